@@ -1,0 +1,57 @@
+#pragma once
+// The message boxes that every part of the editor reports through, in the
+// language chosen at start-up.
+#include "platform/message_box.h"
+#include "platform/process.h"
+
+namespace orvex {
+
+class Boxes {
+ public:
+  Boxes(platform::MessageBoxService& service, platform::ProcessControl& process)
+      : service_(service), process_(process) {}
+
+  void setLanguage(char letter) { language_ = letter; }
+  char language() const { return language_; }
+
+  const char* infoText(int index) const;
+  const char* commErrorText(int index) const;
+
+  // Shows the fatal box and ends the program with status 0. With a backend
+  // that does not end the process, it returns and fatalErrorShown() is true;
+  // the caller must then stop.
+  void showFatalError(int code, const char* detail);
+  bool fatalErrorShown() const { return fatalShown_; }
+
+  void showCommError(int code, const char* detail);
+  void showCommErrorNumber(int code, const char* detail, int number);
+  // Returns true only when `ask` is set and the user answered Yes.
+  bool showInfo(int code, const char* detail, bool ask);
+
+  void showMaintenance(const char* text);
+  void showMaintenanceNumber(const char* text, int number);
+  void showMaintenanceNumbers(const char* text, int first, int second);
+
+  // Any other box (for example "Cannot open font file" / "File error").
+  platform::BoxAnswer showBox(const char* text, const char* caption,
+                              platform::BoxButtons buttons, platform::BoxIcon icon) {
+    return service_.showBox(text, caption, buttons, icon);
+  }
+
+ private:
+  platform::MessageBoxService& service_;
+  platform::ProcessControl& process_;
+  char language_ = kEnglishLetter;
+  bool fatalShown_ = false;
+  static constexpr char kEnglishLetter = 'U';
+};
+
+// True for the two codes that end a line: 12 (soft break) and 13 (hard break).
+constexpr bool isBreak(unsigned char c) { return c == 12 || c == 13; }
+
+// The glyph of a character code in the sign fonts: code - 32, or 255 (no
+// glyph) for codes below 32; codes other than 0, 12 and 13 below 32 are
+// reported through the maintenance box.
+int glyphIndex(Boxes& boxes, int code);
+
+}  // namespace orvex

@@ -1,0 +1,19 @@
+#pragma once
+// The editor's own texts in five languages, as Windows-1252 bytes.
+
+namespace orvex {
+
+// Language letters: 'F' French, 'G' German, 'I' Italian, 'S' Spanish; any
+// other letter means English.
+constexpr char kEnglish = 'U';
+
+constexpr int kFatalTextCount = 7;
+constexpr int kInfoTextCount = 33;
+constexpr int kCommErrorTextCount = 10;
+
+// A lookup outside a table gives its entry 0. Fatal texts exist in English only.
+const char* fatalText(int index);
+const char* infoText(char language, int index);
+const char* commErrorText(char language, int index);
+
+}  // namespace orvex
