@@ -1,0 +1,32 @@
+#pragma once
+// Message files: one text file ("msg"/"dms" + number) and, for a message with
+// a header, one header file ("msh"/"dmh" + number) in the working folder.
+//
+// Text file, logical content (before the text-mode translation that stores
+// byte 10 as 13 10): "1.a1", the four 256-byte line records, three count
+// digits, then the five 1500-byte arrays text, colorFlash, font, aspect,
+// fieldMark. The header file has the same shape with 8-byte records and
+// 255-byte arrays.
+
+namespace orvex {
+
+struct Editor;
+
+constexpr int kFileNameSize = 16;
+
+void textFileName(const Editor& editor, int number, char (&name)[kFileNameSize]);
+void headerFileName(const Editor& editor, int number, char (&name)[kFileNameSize]);
+
+// Each save replaces the file whole and atomically; it returns false (and
+// leaves the previous file as it was) when the file could not be written.
+bool saveMessageText(Editor& editor, int number);
+bool saveMessageHeader(Editor& editor, int number);
+
+void loadMessage(Editor& editor, int number);
+void loadMessageHeader(Editor& editor, int number);
+int readHeaderLength(const Editor& editor, int number);
+int deleteHeaderFile(const Editor& editor, int number);
+int countMessages(const Editor& editor);
+int removeMessage(Editor& editor, int number);
+
+}  // namespace orvex
