@@ -1,0 +1,296 @@
+#include "editor/shell/settings.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "editor/shell/boxes.h"
+#include "platform/ini_profile.h"
+
+namespace orvex {
+
+const char* const kSettingsPath = "./Editor.ini";
+
+const char* const kModeKeys[kModeCount] = {
+    "Automode", "Flash",      "Hold",      "Interlock", "Rotate s",   "Rotate c",  "Roll up",
+    "Roll down", "Roll left", "Roll right", "Roll in",  "Roll out",   "Scroll",    "Slide",
+    "Snow",     "Sparkle",    "Spray",     "Starburst", "Switch",     "Twinkle",   "Wipe up",
+    "Wipe down", "Wipe left", "Wipe right", "Wipe in",  "Wipe out"};
+
+namespace {
+
+// Every string value is read into a buffer of 20 bytes: at most 19 characters.
+constexpr int kReadBufferSize = 20;
+constexpr char kMissing[] = "err";
+
+// Fatal error codes.
+constexpr int kBadFlag = 1;
+constexpr int kMissingInteger = 2;
+constexpr int kMissingString = 3;
+constexpr int kBadDisplayName = 6;
+
+const char* const kFontKeys[kFontKeyCount] = {"ss5",  "ss7",  "sf7",  "sf10", "ss15",
+                                              "sf15", "ss16", "sf16", "ss24"};
+const char* const kAspectKeys[kAspectKeyCount] = {"Normal", "Wide", "Double wide",
+                                                  "Character flash"};
+const char* const kSpeedKeys[kSpeedCount] = {"Nohold", "Speed1", "Speed2",
+                                             "Speed3", "Speed4", "Speed5"};
+// Colour slot of each key Color0..Color11: Color4 and Color7 are crossed.
+constexpr int kColorSlotOfKey[kColorCount] = {0, 1, 2, 3, 7, 5, 6, 4, 8, 9, 10, 11};
+
+// Reads one INI file with the readers the settings use. The first error shows
+// the fatal box; from then on every read does nothing, so no second box can
+// appear even where the process does not end at once.
+class SettingsReader {
+ public:
+  SettingsReader(Boxes& boxes, const char* path) : boxes_(boxes), path_(path) {}
+
+  bool failed() const { return failed_; }
+
+  // A required string: missing, empty or "err" is error 3.
+  template <int N>
+  void requiredString(const char* section, const char* key, char (&field)[N]) {
+    char value[kReadBufferSize];
+    if (!read(section, key, kMissing, value)) return;
+    if (value[0] == 0 || std::strcmp(value, kMissing) == 0) {
+      report(kMissingString, section, key);
+      return;
+    }
+    copyCut(field, value);
+  }
+
+  // Reads a required string into a caller buffer of the read size.
+  bool requiredValue(const char* section, const char* key, char (&value)[kReadBufferSize]) {
+    if (!read(section, key, kMissing, value)) return false;
+    if (value[0] == 0 || std::strcmp(value, kMissing) == 0) {
+      report(kMissingString, section, key);
+      return false;
+    }
+    return true;
+  }
+
+  void stringWithDefault(const char* section, const char* key, const char* defaultValue,
+                         char (&value)[kReadBufferSize]) {
+    read(section, key, defaultValue, value);
+  }
+
+  // A flag: the first character "1" or "T" is true, "0" or "F" false;
+  // anything else (a missing key too) is error 1.
+  void flag(const char* section, const char* key, bool& field) {
+    char value[kReadBufferSize];
+    field = false;
+    if (!read(section, key, kMissing, value)) return;
+    if (value[0] == '1' || value[0] == 'T')
+      field = true;
+    else if (value[0] != '0' && value[0] != 'F')
+      report(kBadFlag, section, key);
+  }
+
+  void requiredInteger(const char* section, const char* key, std::int32_t& field) {
+    if (failed_) return;
+    field = platform::readProfileInt(section, key, -1, path_);
+    if (field == -1) report(kMissingInteger, section, key);
+  }
+
+  void optionalInteger(const char* section, const char* key, std::int32_t& field) {
+    if (failed_) return;
+    field = platform::readProfileInt(section, key, -1, path_);
+    if (field == -1) field = 0;
+  }
+
+  // reportSettingsError: the fatal box naming file, section and key.
+  void report(int code, const char* section, const char* key) {
+    char detail[256];
+    std::snprintf(detail, sizeof detail, "File: %s\nSection: %s\nField: %s", path_, section, key);
+    failed_ = true;
+    boxes_.showFatalError(code, detail);
+  }
+
+  template <int N>
+  static void copyCut(char (&field)[N], const char* value) {
+    std::snprintf(field, N, "%s", value);
+  }
+
+ private:
+  bool read(const char* section, const char* key, const char* defaultValue,
+            char (&value)[kReadBufferSize]) {
+    value[0] = 0;
+    if (failed_) return false;
+    platform::readProfileString(section, key, defaultValue, value, kReadBufferSize, path_);
+    return true;
+  }
+
+  Boxes& boxes_;
+  const char* path_;
+  bool failed_ = false;
+};
+
+void toUpperAscii(char* text) {
+  for (; *text; ++text)
+    if (*text >= 'a' && *text <= 'z') *text = static_cast<char>(*text - 'a' + 'A');
+}
+
+// A display name names a file in the working folder and nothing else.
+bool isPlainFileName(const char* name) {
+  if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
+  return std::strpbrk(name, "/\\") == nullptr;
+}
+
+void readWindowGeometry(SettingsReader& ini, EditorSettings& s) {
+  ini.optionalInteger("RoravoZe", "WindowX", s.windowX);
+  ini.optionalInteger("RoravoZe", "WindowY", s.windowY);
+  ini.optionalInteger("RoravoZe", "WindowDX", s.windowWidth);
+  ini.optionalInteger("RoravoZe", "WindowDY", s.windowHeight);
+  // The product is taken in 32 bits, as the stored values are.
+  const std::int32_t area = static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(s.windowWidth) * static_cast<std::uint32_t>(s.windowHeight));
+  if (area < 100000) {
+    s.windowWidth = 640;
+    s.windowHeight = 480;
+  }
+  if (s.windowX > 2000 || s.windowY > 10000) {
+    s.windowX = 10;
+    s.windowY = 10;
+  }
+}
+
+void readZoom(SettingsReader& ini, EditorSettings& s) {
+  std::int32_t zoom = 0;
+  ini.optionalInteger("RoravoZe", "Zoom", zoom);
+  s.zoomIndex = zoom - 1;
+  if (s.zoomIndex < 0 || s.zoomIndex > 2) s.zoomIndex = 1;
+}
+
+void readCharacterMap(SettingsReader& ini, EditorSettings& s) {
+  for (CharacterPair& pair : s.characterMap) pair.typed = 0;
+  int used = 0;
+  for (int code = 128; code <= 254; ++code) {
+    char key[8];
+    std::snprintf(key, sizeof key, "%d", code);
+    std::int32_t value = 0;
+    ini.optionalInteger("Fonts", key, value);
+    if (value == 0 || used == kCharacterMapSize) continue;
+    s.characterMap[used].typed = static_cast<std::uint32_t>(code);
+    s.characterMap[used].replacement = static_cast<std::uint32_t>(value);
+    ++used;
+  }
+}
+
+void readProfile(SettingsReader& ini, EditorSettings& s, DisplayProfile& p) {
+  char name[kReadBufferSize];
+  if (!isPlainFileName(s.displayName)) {
+    // A name with a path in it would open a file outside the working folder:
+    // it is treated as a profile that does not exist.
+    ini.report(kMissingString, "Display", "Name");
+    return;
+  }
+  if (!ini.requiredValue("Display", "Name", name)) return;
+  toUpperAscii(name);
+  toUpperAscii(s.displayName);
+  name[sizeof s.displayName - 1] = 0;  // compared as the field holds it
+  if (std::strcmp(name, s.displayName) != 0) {
+    ini.report(kBadDisplayName, "Display", "Name");
+    return;
+  }
+
+  ini.requiredString("Display", "Signature", p.signature);
+  char matrix[kReadBufferSize];
+  if (ini.requiredValue("Display", "Matrix", matrix))
+    p.matrixKind = (matrix[0] == '0' || matrix[0] == 'F') ? 0
+                   : (matrix[0] == '2' || matrix[0] == 'L') ? 2
+                                                            : 1;
+  ini.requiredInteger("Display", "Xres", p.xres);
+  ini.requiredInteger("Display", "Yres", p.yres);
+  ini.requiredInteger("Display", "Xchar", p.xchar);
+  ini.requiredInteger("Display", "Ychar", p.ychar);
+  ini.requiredInteger("Display", "Number of messages", p.messageCount);
+  ini.requiredInteger("Display", "Protocol", p.protocol);
+  ini.requiredInteger("Display", "Number of lines", p.lineCount);
+
+  for (int key = 0; key < kColorCount; ++key) {
+    char keyName[8];
+    std::snprintf(keyName, sizeof keyName, "Color%d", key);
+    char value[kReadBufferSize];
+    if (ini.requiredValue("Colors", keyName, value))
+      p.colorEnabled[kColorSlotOfKey[key]] = std::strlen(value) > 2;
+  }
+
+  for (int m = 0; m < kModeCount; ++m) ini.flag("Modes", kModeKeys[m], p.modeEnabled[m]);
+  for (int i = 0; i < kSpeedCount; ++i) ini.requiredString("Speeds", kSpeedKeys[i], p.speedText[i]);
+  for (int i = 0; i < kFontKeyCount; ++i) ini.flag("Font", kFontKeys[i], p.fontEnabled[i]);
+  for (int i = 0; i < kAspectKeyCount; ++i)
+    ini.flag("Font aspect", kAspectKeys[i], p.aspectEnabled[i]);
+  ini.flag("Font aspect", "Shadow", p.shadowEnabled);
+  ini.flag("Justify", "left", p.justifyLeftEnabled);
+  for (int i = 0; i < kAnimationCount; ++i) {
+    char keyName[8];
+    std::snprintf(keyName, sizeof keyName, "ani%d", i + 1);
+    ini.requiredString("Animations", keyName, p.animationName[i]);
+  }
+}
+
+}  // namespace
+
+bool loadSettings(Boxes& boxes, EditorSettings& s, DisplayProfile& p, std::int32_t& comPort,
+                  char& countryLetter) {
+  SettingsReader ini(boxes, kSettingsPath);
+  ini.requiredString("RoravoZe", "Display", s.displayName);
+
+  char country[kReadBufferSize];
+  ini.stringWithDefault("RoravoZe", "Country", "UnitedStates", country);
+  s.countryLetter = country[0];
+  countryLetter = s.countryLetter;
+
+  ini.requiredInteger("RoravoZe", "COM", comPort);
+  readWindowGeometry(ini, s);
+  readZoom(ini, s);
+  readCharacterMap(ini, s);
+  ini.optionalInteger("Time", "Time format", s.timeFormat);
+  ini.optionalInteger("Date", "Date format", s.dateFormat);
+  if (ini.failed()) return false;
+
+  char profilePath[kReadBufferSize + 16];
+  std::snprintf(profilePath, sizeof profilePath, "./%s.ini", s.displayName);
+  std::snprintf(s.windowTitle, sizeof s.windowTitle, "%s %s", s.displayName,
+                " Messaging Software - 1.1.b.4");
+
+  SettingsReader profileIni(boxes, profilePath);
+  readProfile(profileIni, s, p);
+  return !profileIni.failed();
+}
+
+void buildTimeDateSamples(EditorSettings& s) {
+  SettingsReader::copyCut(s.timeSample, s.timeFormat == 1 ? "23:30" : "10:30 PM");
+  SettingsReader::copyCut(s.dateSample, s.dateFormat == 1 ? "14 12 98" : "DEC. 14, 1998");
+  s.timeSampleLength = static_cast<std::int32_t>(std::strlen(s.timeSample));
+  s.dateSampleLength = static_cast<std::int32_t>(std::strlen(s.dateSample));
+  s.timeFirst = s.timeSample[0];
+  s.timeLast = s.timeSample[s.timeSampleLength - 1];
+  s.dateFirst = s.dateSample[0];
+  s.dateLast = s.dateSample[s.dateSampleLength - 1];
+}
+
+std::uint32_t mapTypedCharacter(const EditorSettings& s, std::uint32_t code) {
+  for (const CharacterPair& pair : s.characterMap) {
+    if (pair.typed == 0) break;
+    if (pair.typed == code) return pair.replacement;
+  }
+  return code;
+}
+
+void saveWindowSettings(const EditorSettings& s) {
+  const struct {
+    const char* key;
+    std::int32_t value;
+  } values[] = {{"WindowX", s.windowX},
+                {"WindowY", s.windowY},
+                {"WindowDX", s.windowWidth},
+                {"WindowDY", s.windowHeight},
+                {"Zoom", s.zoomIndex + 1}};
+  for (const auto& v : values) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d ", v.value);
+    platform::writeProfileString("RoravoZe", v.key, text, kSettingsPath);
+  }
+}
+
+}  // namespace orvex

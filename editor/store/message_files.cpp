@@ -1,0 +1,345 @@
+#include "editor/store/message_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "editor/shell/editor.h"
+
+namespace orvex {
+namespace {
+
+// The logical layout of a message file, before the text-mode translation.
+// A text file keeps 256 record slots and 1500 character slots; a header file
+// 8 and 255.
+//
+//   offset  size      content
+//   0       4         version tag "1.a1" (read and ignored)
+//   4       R         lineAnimRecord
+//   4+R     R         lineModeRecord
+//   4+2R    R         lineSpeedRecord
+//   4+3R    R         lineJustifyRecord (slot 255 of a text file: on/off)
+//   4+4R    3         number of characters, three zero-padded digits
+//   7+4R    5 x C     text, colorFlash, font, aspect, fieldMark
+struct FileLayout {
+  int recordSlots;     // R
+  int characterSlots;  // C
+  const char* textPrefix;
+  const char* dmPrefix;  // the prefix used with protocol 2
+
+  constexpr int countOffset() const { return 4 + 4 * recordSlots; }
+  constexpr int arraysOffset() const { return countOffset() + kCountDigits; }
+  constexpr int size() const { return arraysOffset() + 5 * characterSlots; }
+  static constexpr int kCountDigits = 3;
+};
+
+constexpr FileLayout kTextLayout{kRecordSlots, kSlots, "msg", "dms"};
+constexpr FileLayout kHeaderLayout{kHeaderRecordSlots, kMaxHeaderLength, "msh", "dmh"};
+static_assert(kTextLayout.size() == 8531);
+static_assert(kHeaderLayout.size() == 1314);
+static_assert(kTextLayout.countOffset() == 1028 && kHeaderLayout.countOffset() == 36);
+
+constexpr char kVersionTag[] = "1.a1";
+constexpr char kSavingSuffix[] = ".saving";  // a save in progress
+constexpr int kLargestCount = 999;           // the three digits hold no more
+
+// Bytes of the text-mode translation.
+constexpr unsigned char kLineFeed = 10;
+constexpr unsigned char kCarriageReturn = 13;
+constexpr unsigned char kEndOfFile = 26;
+
+void fileName(const Editor& e, const FileLayout& layout, int number, char (&name)[kFileNameSize]) {
+  std::snprintf(name, sizeof name, "%s%d", e.profile.protocol == 2 ? layout.dmPrefix : layout.textPrefix,
+                number);
+}
+
+// Reads a message file and undoes the text-mode translation: 13 10 becomes
+// 10 and byte 26 ends the file. Returns the number of logical bytes (at most
+// `capacity`), or -1 when the file cannot be opened.
+int readLogical(const char* name, unsigned char* out, int capacity) {
+  std::FILE* f = std::fopen(name, "rb");
+  if (!f) return -1;
+  int n = 0;
+  int c = std::fgetc(f);
+  while (c != EOF && c != kEndOfFile && n < capacity) {
+    if (c == kCarriageReturn) {
+      const int next = std::fgetc(f);
+      if (next == kLineFeed) {
+        out[n++] = kLineFeed;
+        c = std::fgetc(f);
+        continue;
+      }
+      out[n++] = kCarriageReturn;
+      c = next;
+      continue;
+    }
+    out[n++] = static_cast<unsigned char>(c);
+    c = std::fgetc(f);
+  }
+  std::fclose(f);
+  return n;
+}
+
+// Writes the logical bytes with the text-mode translation (10 as 13 10) into
+// a new file beside `name`, flushes it to disk and renames it over `name`, so
+// a reader sees either the old file or the new one, never a part of one.
+bool writeLogicalAtomically(const char* name, const unsigned char* data, int size) {
+  char temporary[kFileNameSize + sizeof kSavingSuffix];
+  std::snprintf(temporary, sizeof temporary, "%s%s", name, kSavingSuffix);
+  std::FILE* f = std::fopen(temporary, "wb");
+  if (!f) return false;
+  bool ok = true;
+  for (int i = 0; i < size && ok; ++i) {
+    if (data[i] == kLineFeed) ok = std::fputc(kCarriageReturn, f) != EOF;
+    if (ok) ok = std::fputc(data[i], f) != EOF;
+  }
+  ok = ok && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) ok = std::rename(temporary, name) == 0;
+  if (!ok) std::remove(temporary);
+  return ok;
+}
+
+bool isLineStart(const MessageStore& s, int p) { return p == 0 || isBreak(s.text[p]); }
+
+// Fills the record slots from the per-character values at each line start.
+void compactRecords(MessageStore& s, int recordSlots) {
+  const int limit = recordSlots < kOnOffSlot ? recordSlots : kOnOffSlot;
+  int k = 0;
+  for (int p = 0; p < s.length && k < limit; ++p) {
+    if (!isLineStart(s, p)) continue;
+    const int after = p + 1;
+    s.lineAnimRecord[k] = s.animCode[p == 0 ? 0 : after];
+    s.lineModeRecord[k] = s.pageMode[after];
+    s.lineSpeedRecord[k] = s.pageSpeed[after];
+    s.lineJustifyRecord[k] = s.lineJustify[after];
+    ++k;
+  }
+}
+
+// Spreads the record slots back over the lines of the text in the buffers.
+// Line starts behind slot 254 have no record and keep what they hold.
+void spreadRecords(Editor& e) {
+  MessageStore& s = e.store;
+  int k = 0;
+  for (int p = 0; p < s.length && k < kOnOffSlot; ++p) {
+    if (!isLineStart(s, p)) continue;
+    s.animCode[p == 0 ? 0 : p + 1] = s.lineAnimRecord[k];
+    s.penMode = s.lineModeRecord[k];
+    setPageMode(e, p + 1);
+    s.penSpeed = s.lineSpeedRecord[k];
+    setPageSpeed(e, p + 1);
+    s.penJustify = s.lineJustifyRecord[k];
+    setLineJustify(s, p + 1);
+    ++k;
+  }
+}
+
+// The three count digits as a number; anything that is not a digit ends it.
+int parseCount(const unsigned char* digits) {
+  int value = 0;
+  for (int i = 0; i < FileLayout::kCountDigits && digits[i] >= '0' && digits[i] <= '9'; ++i)
+    value = value * 10 + (digits[i] - '0');
+  return value;
+}
+
+bool saveMessage(Editor& e, const FileLayout& layout, int number) {
+  MessageStore& s = e.store;
+  unsigned char content[kTextLayout.size()];
+  const int size = layout.size();
+  const int R = layout.recordSlots;
+  const int C = layout.characterSlots;
+
+  compactRecords(s, R);
+  std::memcpy(content, kVersionTag, 4);
+  std::memcpy(content + 4, s.lineAnimRecord, R);
+  std::memcpy(content + 4 + R, s.lineModeRecord, R);
+  std::memcpy(content + 4 + 2 * R, s.lineSpeedRecord, R);
+  std::memcpy(content + 4 + 3 * R, s.lineJustifyRecord, R);
+  const int count = s.length < kLargestCount ? s.length : kLargestCount;
+  char digits[12];
+  std::snprintf(digits, sizeof digits, "%03d", count < 0 ? 0 : count);
+  std::memcpy(content + layout.countOffset(), digits, FileLayout::kCountDigits);
+  const std::uint8_t* arrays[] = {s.text, s.colorFlash, s.font, s.aspect, s.fieldMark};
+  for (int a = 0; a < 5; ++a) std::memcpy(content + layout.arraysOffset() + a * C, arrays[a], C);
+
+  char name[kFileNameSize];
+  fileName(e, layout, number, name);
+  return writeLogicalAtomically(name, content, size);
+}
+
+// Reads a message file into the buffers, as far as the file goes. Returns
+// the count field (-1 when the file does not open, 0 when it ends before the
+// count).
+int readMessage(Editor& e, const FileLayout& layout, int number) {
+  MessageStore& s = e.store;
+  unsigned char content[kTextLayout.size()];
+  char name[kFileNameSize];
+  fileName(e, layout, number, name);
+  const int size = readLogical(name, content, layout.size());
+  if (size < 0) return -1;
+
+  // Copies block [offset, offset + n) of the content, cut where the file ends.
+  auto copyBlock = [&](std::uint8_t* target, int offset, int n) {
+    const int available = size - offset;
+    if (available > 0) std::memcpy(target, content + offset, available < n ? available : n);
+  };
+  const int R = layout.recordSlots;
+  const int C = layout.characterSlots;
+  copyBlock(s.lineAnimRecord, 4, R);
+  copyBlock(s.lineModeRecord, 4 + R, R);
+  copyBlock(s.lineSpeedRecord, 4 + 2 * R, R);
+  copyBlock(s.lineJustifyRecord, 4 + 3 * R, R);
+  std::uint8_t* arrays[] = {s.text, s.colorFlash, s.font, s.aspect, s.fieldMark};
+  for (int a = 0; a < 5; ++a) copyBlock(arrays[a], layout.arraysOffset() + a * C, C);
+  if (size < layout.arraysOffset()) return 0;
+  return parseCount(content + layout.countOffset());
+}
+
+// The position of the first 0 in the text, which ends it.
+int terminatorPosition(const MessageStore& s, int limit) {
+  const void* zero = std::memchr(s.text, 0, limit);
+  return zero ? static_cast<int>(static_cast<const std::uint8_t*>(zero) - s.text) : limit;
+}
+
+int headerLines(const MessageStore& s) {
+  if (s.length == 0) return 0;
+  return 1 + lineOf(s, s.length);
+}
+
+// The page grouping of the records: the lines of one page share the mode
+// and speed of its first line.
+void groupRecordsByPage(Editor& e) {
+  MessageStore& s = e.store;
+  const int perPage = e.metrics.signLineCount - s.headerLineCount;
+  if (perPage < 1) return;
+  for (int i = 0; i <= 252; i += perPage)
+    for (int j = i + 1; j < i + perPage && j < kOnOffSlot; ++j) {
+      s.lineModeRecord[j] = s.lineModeRecord[i];
+      s.lineSpeedRecord[j] = s.lineSpeedRecord[i];
+    }
+}
+
+}  // namespace
+
+void textFileName(const Editor& e, int number, char (&name)[kFileNameSize]) {
+  fileName(e, kTextLayout, number, name);
+}
+
+void headerFileName(const Editor& e, int number, char (&name)[kFileNameSize]) {
+  fileName(e, kHeaderLayout, number, name);
+}
+
+bool saveMessageText(Editor& e, int number) { return saveMessage(e, kTextLayout, number); }
+
+bool saveMessageHeader(Editor& e, int number) {
+  if (e.store.length == 0) {
+    deleteHeaderFile(e, number);
+    return true;
+  }
+  return saveMessage(e, kHeaderLayout, number);
+}
+
+void loadMessageHeader(Editor& e, int number) {
+  MessageStore& s = e.store;
+  s.length = 0;
+  const int count = readMessage(e, kHeaderLayout, number);
+  if (count < 0) return;
+  // A header holds at most 255 characters whatever its count says.
+  s.length = count < kMaxHeaderLength ? count : kMaxHeaderLength;
+  s.text[s.length] = 0;
+  spreadRecords(e);
+}
+
+void loadMessage(Editor& e, int number) {
+  MessageStore& s = e.store;
+  loadMessageHeader(e, number);
+  s.headerLineCount = headerLines(s);
+
+  s.length = 0;
+  const int count = readMessage(e, kTextLayout, number);
+  if (count < 0) {
+    s.text[0] = 0;
+  } else if (count == kLargestCount) {
+    // 999 also stands for any longer text: its terminating 0 tells the length.
+    s.length = terminatorPosition(s, kMaxTextLength);
+  } else {
+    s.length = count;
+  }
+  groupRecordsByPage(e);
+  spreadRecords(e);
+}
+
+int readHeaderLength(const Editor& e, int number) {
+  char name[kFileNameSize];
+  headerFileName(e, number, name);
+  unsigned char content[kHeaderLayout.arraysOffset()];
+  const int size = readLogical(name, content, kHeaderLayout.arraysOffset());
+  if (size < kHeaderLayout.arraysOffset()) return 0;
+  const int count = parseCount(content + kHeaderLayout.countOffset());
+  return count < kMaxHeaderLength ? count : kMaxHeaderLength;
+}
+
+int deleteHeaderFile(const Editor& e, int number) {
+  char name[kFileNameSize];
+  headerFileName(e, number, name);
+  std::remove(name);
+  return number;
+}
+
+int countMessages(const Editor& e) {
+  int last = -1;
+  for (int n = 0; n < kMaxMessages; ++n) {
+    char name[kFileNameSize];
+    textFileName(e, n, name);
+    const int fd = open(name, O_RDONLY);
+    if (fd < 0) break;
+    close(fd);
+    last = n;
+  }
+  return last;
+}
+
+int removeMessage(Editor& e, int number) {
+  const int last = countMessages(e);
+  if (last < 0) return 0;
+  int result = 0;
+  if (last > 0) {
+    for (int i = number; i < last; ++i) {
+      loadMessage(e, i + 1);
+      // A message that cannot be moved down stays where it is, and so does
+      // every message behind it: nothing is removed.
+      if (!saveMessageText(e, i)) return number;
+      loadMessageHeader(e, i + 1);
+      if (!saveMessageHeader(e, i)) return number;
+    }
+    result = number == last ? number - 1 : number;
+  }
+  char name[kFileNameSize];
+  textFileName(e, last, name);
+  std::remove(name);
+  deleteHeaderFile(e, last);
+  return result;
+}
+
+void removeInterruptedSaves() {
+  DIR* folder = opendir(".");
+  if (!folder) return;
+  const std::size_t suffixLength = std::strlen(kSavingSuffix);
+  while (const dirent* entry = readdir(folder)) {
+    const std::size_t length = std::strlen(entry->d_name);
+    const bool ours = length > suffixLength &&
+                      std::strcmp(entry->d_name + length - suffixLength, kSavingSuffix) == 0 &&
+                      (std::strncmp(entry->d_name, "msg", 3) == 0 ||
+                       std::strncmp(entry->d_name, "msh", 3) == 0 ||
+                       std::strncmp(entry->d_name, "dms", 3) == 0 ||
+                       std::strncmp(entry->d_name, "dmh", 3) == 0);
+    if (ours) unlink(entry->d_name);
+  }
+  closedir(folder);
+}
+
+}  // namespace orvex
