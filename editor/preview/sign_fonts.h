@@ -1,0 +1,94 @@
+#pragma once
+// The sign's own dot-matrix fonts. Eight small text files in the working
+// folder ("Char_5.asm" and the others) fill ten font slots at start-up; for
+// every glyph the loader also derives how many dot columns it occupies in each
+// of the five font aspects. The renderer, the layout and the editing
+// operations read both tables through the lookups below.
+#include <cstddef>
+#include <cstdint>
+
+namespace orvex {
+
+constexpr int kFontSlotCount = 10;
+constexpr int kGlyphCount = 256;
+constexpr int kGlyphRowCapacity = 24;   // cell rows of the stretched faces
+constexpr int kGlyphColumnCount = 16;
+constexpr int kFontAspectCount = 5;
+constexpr int kBlankGlyph = 255;        // the glyph of every code below 32
+constexpr std::size_t kFontFileLimit = 80000;  // bytes of a font file that count
+
+// The font aspect attribute of a character, 0 to 4, in the order of the
+// advance table.
+enum FontAspect : int {
+  kAspectNormal = 0,
+  kAspectWide = 1,
+  kAspectDoubleWide = 2,
+  kAspectWideDoubleWide = 3,
+  kAspectShadow = 4,
+};
+
+// The fixed shape of one slot: which file fills it and how.
+struct SignFontLayout {
+  const char* fileName;     // opened in the current working folder
+  std::int32_t glyphRows;   // records per glyph in the file (H)
+  std::int32_t columnCount; // digits of a record that are used (C)
+  std::int32_t cellRows;    // height of the character cell (R >= H)
+  std::int32_t boxHeight;   // rows of the highlight box behind a selection
+};
+
+extern const SignFontLayout kSignFontLayouts[kFontSlotCount];
+
+// One font slot. Row r of glyph g is a bit set: bit c lit means column c is
+// lit. Only rows below the slot's cell rows are ever lit.
+struct SignFont {
+  std::uint16_t rows[kGlyphCount][kGlyphRowCapacity] = {};
+  // Width in dot columns per aspect (Normal, Wide, Double wide, Wide double
+  // wide, Shadow). The renderer may write the one lazy adjustment of slot 6's
+  // "w" in Wide double wide here; nothing else changes after loading.
+  std::int32_t advance[kGlyphCount][kFontAspectCount] = {};
+};
+
+// The ten slots, owned by the program run (or a test). About 170 KB: keep it
+// in a long-lived object, not on a small stack.
+struct SignFonts {
+  SignFont slot[kFontSlotCount];
+};
+
+// Runs the whole load sequence from the current working folder: the ten
+// loads in slot order 0..4, the stretch of slot 4, slots 5..9, the stretch of
+// slot 7, with the width derivation after every successful load (protocol 0
+// and 1) or the fixed wide advances of slot 1 (protocol 2 and more). `fonts`
+// should be freshly value-initialised. Returns how many loads failed because
+// their file could not be opened ("Char_15.asm" and "Char_15f.asm" serve two
+// slots each and count twice); the slots of those loads stay blank.
+int loadSignFonts(SignFonts& fonts, std::int32_t protocol, std::int32_t xres);
+
+// Reads one slot from the file at `path` (at most kFontFileLimit bytes) and
+// records the measured Normal advances. No stretch and no derivation. Returns
+// false, changing nothing, when the file cannot be opened.
+bool readFontFile(SignFont& font, const SignFontLayout& layout, const char* path,
+                  std::int32_t protocol);
+
+// Reads the records of font text already in memory, as the file reader does:
+// a carriage return before a line feed is dropped, blanks and tabs anywhere
+// are ignored. Never reads past `length`.
+void readFontText(SignFont& font, const SignFontLayout& layout, const char* text,
+                  std::size_t length, std::int32_t protocol);
+
+// Spreads the 15 glyph rows of a 24-row slot (rows 9..23 after reading) over
+// all 24 cell rows.
+void stretchTo24Rows(SignFont& font);
+
+// One run of the width derivation over all ten slots (protocol 0 and 1).
+void deriveAdvances(SignFonts& fonts, std::int32_t protocol, std::int32_t xres);
+
+// Lookups. Anything out of range (a slot outside 0..9, a glyph outside
+// 0..255, a row at or beyond the slot's cell rows, a column at or beyond 16,
+// an aspect outside 0..4) is unlit or 0.
+bool glyphLit(const SignFonts& fonts, int slot, int glyph, int row, int column);
+std::uint16_t glyphRow(const SignFonts& fonts, int slot, int glyph, int row);
+int glyphAdvance(const SignFonts& fonts, int slot, int glyph, int aspect);
+int cellRows(int slot);
+int boxHeight(int slot);
+
+}  // namespace orvex
