@@ -1,0 +1,101 @@
+// signtool dump N: message N as the editor loads it, header and text, every
+// character with its code and attributes, the per-line records and the
+// on/off flag.
+#include <cstdio>
+#include <string>
+
+#include "editor/store/message_files.h"
+#include "platform/windows1252.h"
+#include "tools/signtool/signtool.h"
+
+namespace signtool {
+namespace {
+
+std::string describeCharacter(std::uint8_t code) {
+  switch (code) {
+    case orvex::kSoftBreak: return "<soft break>";
+    case orvex::kHardBreak: return "<hard break>";
+    case orvex::kAnimationPlaceholder: return "<animation>";
+    default: break;
+  }
+  if (code < 32) return "<control>";
+  const char text[2] = {static_cast<char>(code), 0};
+  return "'" + platform::windows1252ToUtf8(text) + "'";
+}
+
+const char* describeField(std::uint8_t mark) {
+  switch (mark) {
+    case orvex::kPlainCharacter: return "-";
+    case orvex::kTimeFieldMark: return "time";
+    case orvex::kDateFieldMark: return "date";
+    case orvex::kBreakBeforeAnimation: return "anim-before";
+    case orvex::kAnimationMark: return "animation";
+    case orvex::kBreakAfterAnimation: return "anim-after";
+    default: return "?";
+  }
+}
+
+int lineStarts(const orvex::MessageStore& s) {
+  if (s.length == 0) return 0;
+  int starts = 1;
+  for (int p = 1; p < s.length; ++p)
+    if (orvex::isBreak(s.text[p])) ++starts;
+  return starts;
+}
+
+void printCharacters(const orvex::MessageStore& s) {
+  std::printf("  %4s %4s %-14s %6s %5s %4s %6s %-11s %4s %4s %5s %7s\n", "pos", "code", "char",
+              "colour", "flash", "font", "aspect", "field", "anim", "mode", "speed", "justify");
+  for (int p = 0; p < s.length; ++p)
+    std::printf("  %4d %4d %-14s %6d %5s %4d %6d %-11s %4d %4d %5d %7d\n", p, s.text[p],
+                describeCharacter(s.text[p]).c_str(), s.colorFlash[p] & 0x7F,
+                (s.colorFlash[p] & orvex::kFlashBit) ? "yes" : "-", s.font[p], s.aspect[p],
+                describeField(s.fieldMark[p]), s.animCode[p], s.pageMode[p], s.pageSpeed[p],
+                s.lineJustify[p]);
+}
+
+void printRecords(const orvex::MessageStore& s, int slots) {
+  std::printf("  line records (anim mode speed justify):\n");
+  for (int k = 0; k < slots; ++k)
+    std::printf("  %4d %4d %4d %5d %7d\n", k, s.lineAnimRecord[k], s.lineModeRecord[k],
+                s.lineSpeedRecord[k], s.lineJustifyRecord[k]);
+}
+
+void printPart(const char* what, const char* file, const orvex::MessageStore& s, int recordSlots) {
+  const int lines = s.length == 0 ? 0 : 1 + orvex::lineOf(s, s.length);
+  std::printf("%s (%s): %d characters, %d lines\n", what, file, s.length, lines);
+  if (s.length > 0) printCharacters(s);
+  printRecords(s, recordSlots);
+}
+
+}  // namespace
+
+int dumpCommand(SignTool& tool) {
+  int number = 0;
+  if (tool.argc != 1 || !parseMessageNumber(tool.argv[0], number)) {
+    std::fprintf(stderr, "usage: signtool [--folder DIR] dump N   (N from 0 to 254)\n");
+    return kUsage;
+  }
+  if (!loadConfiguration(tool)) return kConfigurationError;
+  orvex::Editor& e = tool.editor;
+  orvex::MessageStore& s = e.store;
+  char textName[orvex::kFileNameSize], headerName[orvex::kFileNameSize];
+  orvex::textFileName(e, number, textName);
+  orvex::headerFileName(e, number, headerName);
+
+  orvex::clearBuffers(e, true);
+  orvex::loadMessageHeader(e, number);
+  std::printf("message %d\n", number);
+  const int headerSlots = s.length == 0 ? 0 : lineStarts(s);
+  printPart("header", headerName,  s, headerSlots < orvex::kHeaderRecordSlots ? headerSlots : orvex::kHeaderRecordSlots);
+
+  orvex::clearBuffers(e, true);
+  orvex::loadMessage(e, number);
+  const int starts = lineStarts(s);
+  printPart("text", textName, s, starts < orvex::kOnOffSlot ? starts : orvex::kOnOffSlot);
+  std::printf("on/off: %s (%d)\n", orvex::messageIsOn(s) ? "on" : "off",
+              s.lineJustifyRecord[orvex::kOnOffSlot]);
+  return kOk;
+}
+
+}  // namespace signtool

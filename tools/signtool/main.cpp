@@ -1,0 +1,54 @@
+// signtool: the editor's command-line companion. It works on a message
+// folder (Editor.ini, the display profiles, the message files) with the
+// editor's own code.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "tools/signtool/signtool.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  int (*run)(signtool::SignTool&);
+  const char* usage;
+};
+
+const Command kCommands[] = {
+    {"config", signtool::configCommand, "config                 settings and profile as name = value lines"},
+    {"dump", signtool::dumpCommand, "dump N                 message N, character by character"},
+};
+
+int usage() {
+  std::fprintf(stderr, "usage: signtool [--folder DIR] COMMAND [ARGS]\n\ncommands:\n");
+  for (const Command& c : kCommands) std::fprintf(stderr, "  %s\n", c.usage);
+  return signtool::kUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int i = 1;
+  const char* folder = ".";
+  if (i + 1 < argc && std::strcmp(argv[i], "--folder") == 0) {
+    folder = argv[i + 1];
+    i += 2;
+  }
+  if (i >= argc) return usage();
+  // Every file of the editor lives in its working folder.
+  if (chdir(folder) != 0) {
+    std::fprintf(stderr, "signtool: cannot use folder %s: %s\n", folder, std::strerror(errno));
+    return signtool::kUsage;
+  }
+  for (const Command& c : kCommands) {
+    if (std::strcmp(argv[i], c.name) != 0) continue;
+    signtool::SignTool tool;
+    tool.argc = argc - i - 1;
+    tool.argv = argv + i + 1;
+    return c.run(tool);
+  }
+  return usage();
+}
