@@ -1,0 +1,338 @@
+#include "editor/store/message_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/editor_fixture.h"
+
+namespace orvex {
+namespace {
+
+using testing_support::fileExists;
+using testing_support::readFile;
+using testing_support::writeFile;
+
+// Undoes the text-mode translation the way a reader of the files must:
+// 13 10 is one 10, byte 26 ends the file.
+std::string logicalContent(const std::string& disk) {
+  std::string out;
+  for (std::size_t i = 0; i < disk.size(); ++i) {
+    if (disk[i] == 26) break;
+    if (disk[i] == 13 && i + 1 < disk.size() && disk[i + 1] == 10) continue;
+    out += disk[i];
+  }
+  return out;
+}
+
+struct MessageFilesTest : ::testing::Test {
+  testing_support::EditorFixture f;
+  Editor& e = *f.editor;
+  MessageStore& s = e.store;
+
+  MessageFilesTest() {
+    f.configureSign(1, 7);
+    clearBuffers(e, true);
+  }
+  void setText(const std::string& text) {
+    std::memcpy(s.text, text.data(), text.size());
+    s.text[text.size()] = 0;
+    s.length = static_cast<int>(text.size());
+  }
+  std::string text() const { return std::string(reinterpret_cast<const char*>(s.text), s.length); }
+  // Saves message n with the given text and a distinct mode per line.
+  void saveNumbered(int n, const std::string& t, const std::string& header = "") {
+    clearBuffers(e, true);
+    setText(header);
+    ASSERT_TRUE(saveMessageHeader(e, n));
+    clearBuffers(e, true);
+    setText(t);
+    ASSERT_TRUE(saveMessageText(e, n));
+  }
+};
+
+TEST_F(MessageFilesTest, FileNamesDependOnTheProtocol) {
+  char name[kFileNameSize];
+  textFileName(e, 7, name);
+  EXPECT_STREQ(name, "msg7");
+  headerFileName(e, 7, name);
+  EXPECT_STREQ(name, "msh7");
+  f.configureSign(2, 7);
+  textFileName(e, 254, name);
+  EXPECT_STREQ(name, "dms254");
+  headerFileName(e, 0, name);
+  EXPECT_STREQ(name, "dmh0");
+}
+
+TEST_F(MessageFilesTest, TextFileLayoutIsByteExact) {
+  setText("AB\rCD");
+  s.colorFlash[0] = 2 | kFlashBit;
+  s.font[1] = 3;
+  s.aspect[3] = 4;
+  s.fieldMark[4] = kTimeFieldMark;
+  s.pageMode[1] = 6;
+  s.pageSpeed[1] = 1;
+  s.pageMode[3] = 9;
+  s.pageSpeed[3] = 5;
+  s.lineJustify[3] = 1;
+  s.animCode[0] = 'c';
+  s.lineJustifyRecord[kOnOffSlot] = kMessageOff;
+  ASSERT_TRUE(saveMessageText(e, 3));
+
+  const std::string c = logicalContent(readFile("msg3"));
+  ASSERT_EQ(c.size(), 8531u);
+  EXPECT_EQ(c.substr(0, 4), "1.a1");
+  EXPECT_EQ(c[4 + 0], 'c');            // lineAnimRecord[0] from animCode[0]
+  EXPECT_EQ(c[260 + 0], 6);            // lineModeRecord[0] from pageMode[1]
+  EXPECT_EQ(c[260 + 1], 9);            // lineModeRecord[1] from the slot after the break
+  EXPECT_EQ(c[516 + 0], 1);
+  EXPECT_EQ(c[516 + 1], 5);
+  EXPECT_EQ(c[772 + 1], 1);
+  EXPECT_EQ(static_cast<unsigned char>(c[1027]), kMessageOff);
+  EXPECT_EQ(c.substr(1028, 3), "005");
+  EXPECT_EQ(c.substr(1031, 6), std::string("AB\rCD\0", 6));
+  EXPECT_EQ(static_cast<unsigned char>(c[2531]), 2 | kFlashBit);
+  EXPECT_EQ(c[4031 + 1], 3);
+  EXPECT_EQ(c[5531 + 3], 4);
+  EXPECT_EQ(c[7031 + 4], '1');
+}
+
+TEST_F(MessageFilesTest, EmptyMessageIsWrittenWholeWithCount000) {
+  ASSERT_TRUE(saveMessageText(e, 0));
+  const std::string disk = readFile("msg0");
+  EXPECT_EQ(disk.size(), 8531u);  // no byte 10 anywhere
+  EXPECT_EQ(disk.substr(1028, 3), "000");
+}
+
+TEST_F(MessageFilesTest, ColourTenIsStoredAsCarriageReturnLineFeedAndReadBack) {
+  setText("ABC");
+  s.colorFlash[0] = 10;
+  s.colorFlash[2] = 10;
+  s.pageMode[1] = 10;  // "Roll in"
+  ASSERT_TRUE(saveMessageText(e, 0));
+  const std::string disk = readFile("msg0");
+  EXPECT_EQ(disk.size(), 8531u + 3u);
+  EXPECT_EQ(disk.substr(2531 + 1, 2), "\r\n");  // behind the one translated record byte
+
+  clearBuffers(e, true);
+  loadMessage(e, 0);
+  EXPECT_EQ(text(), "ABC");
+  EXPECT_EQ(s.colorFlash[0], 10);
+  EXPECT_EQ(s.colorFlash[1], 0);
+  EXPECT_EQ(s.colorFlash[2], 10);
+  EXPECT_EQ(s.pageMode[1], 10);
+}
+
+TEST_F(MessageFilesTest, PageAndLineValuesSurviveSavingAndLoading) {
+  setText("AB\rCD");
+  s.penMode = 6;
+  s.penSpeed = 1;
+  setPageMode(e, 0);
+  setPageSpeed(e, 0);
+  s.penMode = 12;
+  s.penSpeed = 5;
+  s.penJustify = 1;
+  setPageMode(e, 4);
+  setPageSpeed(e, 4);
+  setLineJustify(s, 4);
+  s.lineJustifyRecord[kOnOffSlot] = kMessageOff;
+  ASSERT_TRUE(saveMessageText(e, 1));
+
+  clearBuffers(e, true);
+  loadMessage(e, 1);
+  EXPECT_EQ(text(), "AB\rCD");
+  EXPECT_EQ(s.pageMode[0], 6);
+  EXPECT_EQ(s.pageMode[2], 6);
+  EXPECT_EQ(s.pageMode[4], 12);
+  EXPECT_EQ(s.pageSpeed[1], 1);
+  EXPECT_EQ(s.pageSpeed[4], 5);
+  EXPECT_EQ(s.lineJustify[1], 0);
+  EXPECT_EQ(s.lineJustify[4], 1);
+  EXPECT_FALSE(messageIsOn(s));
+  EXPECT_EQ(s.penMode, 12);  // the pen keeps the values of the last line start
+}
+
+TEST_F(MessageFilesTest, HeaderIsKeptAndAnEmptyHeaderRemovesItsFile) {
+  setText("TOP");
+  s.colorFlash[1] = 4;
+  ASSERT_TRUE(saveMessageHeader(e, 2));
+  EXPECT_EQ(logicalContent(readFile("msh2")).size(), 1314u);
+  EXPECT_EQ(readHeaderLength(e, 2), 3);
+
+  setText("BODY\rTWO");
+  ASSERT_TRUE(saveMessageText(e, 2));
+  clearBuffers(e, true);
+  loadMessageHeader(e, 2);
+  EXPECT_EQ(text(), "TOP");
+  EXPECT_EQ(s.colorFlash[1], 4);
+  loadMessage(e, 2);
+  EXPECT_EQ(s.headerLineCount, 1);
+  EXPECT_EQ(text(), "BODY\rTWO");
+
+  setText("");
+  ASSERT_TRUE(saveMessageHeader(e, 2));
+  EXPECT_FALSE(fileExists("msh2"));
+  EXPECT_EQ(readHeaderLength(e, 2), 0);
+  loadMessage(e, 2);
+  EXPECT_EQ(s.headerLineCount, 0);
+}
+
+TEST_F(MessageFilesTest, HeaderLinesSetThePageGroupingOfTheText) {
+  f.configureSign(1, 24);  // three lines shown; a one-line header leaves two per page
+  saveNumbered(0, "L0\rL1\rL2\rL3", "HEAD");
+  clearBuffers(e, true);
+  setText("L0\rL1\rL2\rL3");
+  // Give every line its own mode in the file's records, then reload.
+  std::string disk = readFile("msg0");
+  std::string c = logicalContent(disk);
+  for (int k = 0; k < 4; ++k) c[260 + k] = static_cast<char>(20 + k);
+  writeFile("msg0", c);  // no byte 10 in this content
+  loadMessage(e, 0);
+  EXPECT_EQ(s.headerLineCount, 1);
+  // Lines 0 and 1 form page 0 with line 0's mode, lines 2 and 3 page 1 with line 2's.
+  EXPECT_EQ(s.lineModeRecord[1], 20);
+  EXPECT_EQ(s.lineModeRecord[3], 22);
+}
+
+TEST_F(MessageFilesTest, CountMessagesStopsAtTheFirstGap) {
+  EXPECT_EQ(countMessages(e), -1);
+  writeFile("msg0", "");
+  writeFile("msg1", "");
+  writeFile("msg3", "");
+  EXPECT_EQ(countMessages(e), 1);
+  writeFile("msg2", "");
+  EXPECT_EQ(countMessages(e), 3);
+}
+
+TEST_F(MessageFilesTest, RemoveMessageRenumbersTheMessagesBehindIt) {
+  for (int n = 0; n < 5; ++n)
+    saveNumbered(n, "M" + std::to_string(n), n == 4 ? "H4" : "");
+  EXPECT_EQ(removeMessage(e, 2), 2);
+  EXPECT_EQ(countMessages(e), 3);
+  const char* expected[] = {"M0", "M1", "M3", "M4"};
+  for (int n = 0; n < 4; ++n) {
+    loadMessage(e, n);
+    EXPECT_EQ(text(), expected[n]) << n;
+  }
+  EXPECT_EQ(readHeaderLength(e, 3), 2);  // message 4's header moved with it
+  EXPECT_FALSE(fileExists("msg4"));
+  EXPECT_FALSE(fileExists("msh4"));
+
+  EXPECT_EQ(removeMessage(e, 3), 2);  // removing the last shows the one before
+  EXPECT_EQ(countMessages(e), 2);
+}
+
+TEST_F(MessageFilesTest, RemovingTheOnlyMessageLeavesNone) {
+  saveNumbered(0, "ONLY", "H");
+  EXPECT_EQ(removeMessage(e, 0), 0);
+  EXPECT_FALSE(fileExists("msg0"));
+  EXPECT_FALSE(fileExists("msh0"));
+  EXPECT_EQ(countMessages(e), -1);
+}
+
+TEST_F(MessageFilesTest, LongTextsKeepTheirLengthAndEveryLineValue) {
+  // 1200 characters in 12 lines; the count digits can only say 999.
+  std::string t;
+  for (int line = 0; line < 12; ++line) t += std::string(99, 'A' + line) + (line < 11 ? "\r" : "X");
+  setText(t);
+  for (int line = 0; line < 12; ++line) {
+    s.penMode = line + 1;
+    setPageMode(e, line * 100 + 5);
+  }
+  ASSERT_TRUE(saveMessageText(e, 0));
+  EXPECT_EQ(logicalContent(readFile("msg0")).substr(1028, 3), "999");
+
+  clearBuffers(e, true);
+  loadMessage(e, 0);
+  ASSERT_EQ(s.length, 1200);
+  EXPECT_EQ(text(), t);
+  EXPECT_EQ(s.pageMode[1150], 12);  // a line behind position 999 keeps its mode
+  EXPECT_EQ(s.pageMode[1050], 11);
+}
+
+TEST_F(MessageFilesTest, AFailedSaveLeavesThePreviousFileWhole) {
+  setText("FIRST");
+  ASSERT_TRUE(saveMessageText(e, 0));
+  const std::string before = readFile("msg0");
+
+  // The new file cannot be made where a save writes it.
+  std::filesystem::create_directory("msg0.saving");
+  setText("SECOND");
+  EXPECT_FALSE(saveMessageText(e, 0));
+  EXPECT_EQ(readFile("msg0"), before);
+  std::filesystem::remove("msg0.saving");
+
+  // The new file is written but cannot replace the old one.
+  std::filesystem::create_directory("msg1");
+  EXPECT_FALSE(saveMessageText(e, 1));
+  EXPECT_FALSE(fileExists("msg1.saving"));
+}
+
+TEST_F(MessageFilesTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {
+  writeFile("msg4.saving", "half");
+  writeFile("dmh9.saving", "half");
+  writeFile("notes.saving", "keep");
+  writeFile("msg4", "whole");
+  removeInterruptedSaves();
+  EXPECT_FALSE(fileExists("msg4.saving"));
+  EXPECT_FALSE(fileExists("dmh9.saving"));
+  EXPECT_TRUE(fileExists("notes.saving"));
+  EXPECT_TRUE(fileExists("msg4"));
+}
+
+struct BadFileRow {
+  const char* name;
+  std::string bytes;
+  int length;
+  std::string text;
+};
+
+TEST_F(MessageFilesTest, BadFilesGiveWhatTheyHoldAndNeverMore) {
+  std::string whole(8531, '\0');
+  whole.replace(0, 4, "1.a1");
+  std::string withText = whole;
+  withText.replace(1028, 3, "004");
+  withText.replace(1031, 4, "WXYZ");
+  std::string lone13 = withText;
+  lone13[1032] = 13;  // a 13 not followed by 10 stays 13
+  std::string endMark = withText;
+  endMark[1033] = 26;  // everything behind byte 26 is not read
+
+  const BadFileRow rows[] = {
+      {"empty_file", "", 0, ""},
+      {"only_the_tag", "1.a1", 0, ""},
+      {"cut_before_the_count", whole.substr(0, 1029), 0, ""},
+      {"cut_inside_the_text", withText.substr(0, 1033), 4, std::string("WX\0\0", 4)},
+      {"garbage_count", std::string(whole).replace(1028, 3, "x9z"), 0, ""},
+      {"lone_carriage_return", lone13, 4, "W\rYZ"},
+      {"end_of_file_byte", endMark, 4, std::string("WX\0\0", 4)},
+      {"garbage", std::string(20000, '\xff'), 0, ""},
+  };
+  for (const BadFileRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    clearBuffers(e, true);
+    writeFile("msg0", row.bytes);
+    loadMessage(e, 0);
+    EXPECT_EQ(s.length, row.length);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(s.text), row.text.size()), row.text);
+    EXPECT_GE(s.length, 0);
+    EXPECT_LE(s.length, kMaxTextLength);
+  }
+}
+
+TEST_F(MessageFilesTest, AHeaderCountBeyondItsArraysIsCut) {
+  std::string header(1314, 'H');
+  header.replace(0, 4, "1.a1");
+  header.replace(36, 3, "999");
+  writeFile("msh0", header);
+  EXPECT_EQ(readHeaderLength(e, 0), 255);
+  loadMessageHeader(e, 0);
+  EXPECT_EQ(s.length, 255);
+  EXPECT_EQ(s.text[255], 0);
+}
+
+}  // namespace
+}  // namespace orvex

@@ -1,0 +1,39 @@
+#pragma once
+// An editor built on the headless backend in a temporary working folder.
+#include <memory>
+
+#include "editor/shell/editor.h"
+#include "platform/headless/headless_message_boxes.h"
+#include "tests/support/test_folder.h"
+
+namespace testing_support {
+
+// A clock that only moves when a test says so (or when the code sleeps).
+class ManualClock final : public platform::Clock {
+ public:
+  std::int64_t steadyMilliseconds() override { return now; }
+  void sleepMilliseconds(int milliseconds) override { now += milliseconds; }
+  std::tm localTime() override { return local; }
+
+  std::int64_t now = 0;
+  std::tm local{};
+};
+
+struct EditorFixture {
+  TestFolder folder;
+  platform::HeadlessMessageBoxes boxes;
+  platform::HeadlessProcess process;
+  ManualClock clock;
+  std::unique_ptr<orvex::Editor> editor = std::make_unique<orvex::Editor>(boxes, process, clock);
+
+  // Sets the profile values the store and the files depend on, as start-up
+  // would after reading a profile with this protocol and height.
+  void configureSign(int protocol, int yres, int xres = 96) {
+    editor->profile.protocol = protocol;
+    editor->profile.yres = yres;
+    editor->profile.xres = xres;
+    editor->metrics = orvex::computeLayoutMetrics(editor->profile);
+  }
+};
+
+}  // namespace testing_support
