@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "tools/signtool/signtool.h"
 
@@ -45,10 +46,11 @@ int main(int argc, char** argv) {
   }
   for (const Command& c : kCommands) {
     if (std::strcmp(argv[i], c.name) != 0) continue;
-    signtool::SignTool tool;
-    tool.argc = argc - i - 1;
-    tool.argv = argv + i + 1;
-    return c.run(tool);
+    // The editor's records are large (fonts, message buffers): keep them off the stack.
+    auto tool = std::make_unique<signtool::SignTool>();
+    tool->argc = argc - i - 1;
+    tool->argv = argv + i + 1;
+    return c.run(*tool);
   }
   return usage();
 }
