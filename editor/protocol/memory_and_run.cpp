@@ -1,0 +1,56 @@
+#include "editor/protocol/memory_and_run.h"
+
+#include <cstdio>
+
+#include "editor/protocol/text_encoder.h"
+#include "editor/shell/editor.h"
+
+namespace orvex {
+
+void memorySizeEntry(Editor& e, int n, char (&entry)[kMemoryEntryLength + 1]) {
+  // The label does not change the block's length; A stands for any.
+  TextFileBlock block;
+  encodeTextFileBlock(e, n, static_cast<std::uint8_t>(fileLabels[0]), block);
+  int size = (4 * block.size()) / 3 + 100;
+  if (size > kMaxFileSize) {
+    e.boxes.showCommErrorNumber(5, nullptr, n);
+    size = kMaxFileSize;
+  }
+  std::snprintf(entry, sizeof entry, "AU%04XFF00", static_cast<unsigned>(size));
+}
+
+int memoryEntryLimit(const Editor& e) {
+  const int profileLimit = e.profile.messageCount < 0 ? 0 : e.profile.messageCount;
+  return profileLimit < kMaxLabelledEntries ? profileLimit : kMaxLabelledEntries;
+}
+
+void buildMemoryAndRunFrames(Editor& e, int count, const int* numbers) {
+  SignProtocol& p = e.protocol;
+  const int limit = memoryEntryLimit(e);
+  if (count > limit) {
+    e.boxes.showCommErrorNumber(3, nullptr, limit);
+    count = limit;
+  }
+
+  p.memoryBlock.clear();
+  p.memoryBlock.append(kStx);
+  p.memoryBlock.append("E$");
+  for (int k = 0; k < count; ++k) {
+    char entry[kMemoryEntryLength + 1];
+    memorySizeEntry(e, numbers[k], entry);
+    p.memoryBlock.append(static_cast<std::uint8_t>(fileLabels[k]));
+    p.memoryBlock.append(entry);
+  }
+  p.memoryBlock.append(kEtx);
+
+  p.runBlock.clear();
+  p.runBlock.append(kStx);
+  p.runBlock.append("E.TU");
+  for (int k = 0; k < count; ++k) p.runBlock.append(static_cast<std::uint8_t>(fileLabels[k]));
+  p.runBlock.append(kEtx);
+
+  p.encodedText.clear();
+  p.packetBuffer.clear();
+}
+
+}  // namespace orvex

@@ -1,0 +1,143 @@
+#include "editor/protocol/packets.h"
+
+#include "editor/protocol/checksum.h"
+#include "editor/protocol/memory_and_run.h"
+#include "editor/protocol/sign_clock.h"
+#include "editor/protocol/text_encoder.h"
+#include "editor/protocol/transmitter.h"
+#include "editor/shell/editor.h"
+#include "editor/store/message_files.h"
+
+namespace orvex {
+namespace {
+
+constexpr int kSyncLength = 5;  // 0x01 bytes in front of the start-up and preview packets
+constexpr char kAddress[] = "Z00";
+constexpr int kNoPortInfo = 9;
+constexpr int kTooMuchDataError = 6;
+
+// The send-all always sets the 12-hour format, whatever the setting; its
+// checksum is 00C4.
+constexpr std::uint8_t kSendAllTimeFormat[] = {kStx, 'E', '\'', 'S', kEtx};
+
+constexpr std::uint8_t kPreviewLabel = static_cast<std::uint8_t>(fileLabels[kPreviewLabelIndex]);
+
+void startPacket(PacketBuffer& packet, bool withSync) {
+  packet.clear();
+  if (withSync)
+    for (int i = 0; i < kSyncLength; ++i) packet.append(kSoh);
+  packet.append(kSoh);
+  packet.append(kAddress);
+}
+
+void transmitPacket(SignProtocol& p) {
+  if (p.transmitter) p.transmitter->transmit(p.packetBuffer.data(), p.packetBuffer.size());
+}
+
+}  // namespace
+
+void startSendAll(Editor& e) {
+  SignProtocol& p = e.protocol;
+  setClock(e);
+  startPacket(p.packetBuffer, false);
+  appendBlockWithChecksum(p.memoryBlock, p.packetBuffer);
+  appendBlockWithChecksum(p.timeBlock, kTimeBlockLength, p.packetBuffer);
+  appendBlockWithChecksum(kSendAllTimeFormat, sizeof kSendAllTimeFormat, p.packetBuffer);
+  appendBlockWithChecksum(p.dateBlock, kDateBlockLength, p.packetBuffer);
+}
+
+void finishSendAll(Editor& e) {
+  SignProtocol& p = e.protocol;
+  if (p.configuredPort == 0) {
+    e.boxes.showInfo(kNoPortInfo, nullptr, false);
+    return;
+  }
+  appendBlockWithChecksum(p.runBlock, p.packetBuffer);
+  p.packetBuffer.append(kEot);
+  if (p.packetBuffer.size() > kPacketCapacity) {
+    e.boxes.showCommErrorNumber(kTooMuchDataError, nullptr, p.packetBuffer.size());
+    return;
+  }
+  transmitPacket(p);
+}
+
+bool sendPreview(Editor& e) {
+  SignProtocol& p = e.protocol;
+  if (p.configuredPort == 0) {
+    e.boxes.showInfo(kNoPortInfo, nullptr, false);
+    return false;
+  }
+  const int number = e.store.currentMessage;
+  char entry[kMemoryEntryLength + 1];
+  memorySizeEntry(e, number, entry);
+  clearBuffers(e, false);
+  p.encodedText.clear();
+  encodeMessage(e, number);
+
+  PacketBuffer& packet = p.packetBuffer;
+  startPacket(packet, true);
+  packet.append(kStx);
+  packet.append("E$");
+  packet.append(kPreviewLabel);
+  packet.append(entry);
+  packet.append(kEtx);
+  packet.append(kStx);
+  packet.append('A');
+  packet.append(kPreviewLabel);
+  packet.append(p.encodedText);
+  packet.append(kEtx);
+  // The run sequence is the packet's last block: no ETX.
+  packet.append(kStx);
+  packet.append("E.TU");
+  packet.append(kPreviewLabel);
+  packet.append(kEot);
+  transmitPacket(p);
+  return true;
+}
+
+void sendTimeFormat(Editor& e) {
+  PacketBuffer& packet = e.protocol.packetBuffer;
+  startPacket(packet, true);
+  packet.append(kStx);
+  packet.append("E'");
+  packet.append(e.settings.timeFormat == 1 ? 'M' : 'S');
+  packet.append(kEot);
+  transmitPacket(e.protocol);
+}
+
+void sendActiveMessages(Editor& e) {
+  MessageStore& s = e.store;
+  const int last = countMessages(e);
+
+  int active[kMaxMessages];
+  int count = 0;
+  for (int i = 0; i <= last; ++i) {
+    s.currentMessage = i;
+    clearBuffers(e, false);
+    loadMessage(e, i);
+    if (messageIsOn(s)) active[count++] = i;
+  }
+  buildMemoryAndRunFrames(e, count, active);
+
+  // Messages behind the limit of the memory configuration are still sent;
+  // behind the 86th there is no label, and buildTextFileBlock sends nothing.
+  int sent = 0;
+  for (int i = 0; i <= last; ++i) {
+    s.currentMessage = i;
+    clearBuffers(e, false);
+    loadMessage(e, i);
+    if (!messageIsOn(s)) continue;
+    if (sent == 0) startSendAll(e);
+    buildTextFileBlock(e, sent++);
+  }
+  if (sent == 0) {
+    // An empty text under label A: a number that has no files.
+    clearBuffers(e, false);
+    startSendAll(e);
+    s.currentMessage = last + 1;
+    buildTextFileBlock(e, 0);
+  }
+  finishSendAll(e);
+}
+
+}  // namespace orvex

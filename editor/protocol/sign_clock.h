@@ -1,0 +1,16 @@
+#pragma once
+// The sign's clock blocks of a send-all.
+//
+//   12:30 on 15 June 1999:
+//   time block  02 45 20 31 32 33 30 03   STX "E " "1230" ETX
+//   date block  02 45 3B 30 36 31 35 39 39 03   STX "E;" "061599" ETX
+
+namespace orvex {
+
+struct Editor;
+
+// Writes the local time (hour, minute) and date (month, day, the year's last
+// two digits) into the time and date blocks, two decimal digits each.
+void setClock(Editor& editor);
+
+}  // namespace orvex
