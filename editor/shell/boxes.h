@@ -33,8 +33,8 @@ class Boxes {
   void showMaintenanceNumbers(const char* text, int first, int second);
 
   // Any other box (for example "Cannot open font file" / "File error").
-  platform::BoxAnswer showBox(const char* text, const char* caption,
-                              platform::BoxButtons buttons, platform::BoxIcon icon) {
+  platform::BoxAnswer showBox(const char* text, const char* caption, platform::BoxButtons buttons,
+                              platform::BoxIcon icon) {
     return service_.showBox(text, caption, buttons, icon);
   }
 

@@ -4,11 +4,11 @@
 // waits through. Tests build a fresh one in a temporary folder.
 #include <cstdint>
 
+#include "editor/preview/sign_fonts.h"
 #include "editor/protocol/sign_protocol.h"
 #include "editor/shell/boxes.h"
 #include "editor/shell/layout_metrics.h"
 #include "editor/shell/settings.h"
-#include "editor/preview/sign_fonts.h"
 #include "editor/store/message_store.h"
 #include "platform/clock.h"
 

@@ -11,10 +11,10 @@ namespace orvex {
 const char* const kSettingsPath = "./Editor.ini";
 
 const char* const kModeKeys[kModeCount] = {
-    "Automode", "Flash",      "Hold",      "Interlock", "Rotate s",   "Rotate c",  "Roll up",
-    "Roll down", "Roll left", "Roll right", "Roll in",  "Roll out",   "Scroll",    "Slide",
-    "Snow",     "Sparkle",    "Spray",     "Starburst", "Switch",     "Twinkle",   "Wipe up",
-    "Wipe down", "Wipe left", "Wipe right", "Wipe in",  "Wipe out"};
+    "Automode",  "Flash",     "Hold",       "Interlock", "Rotate s", "Rotate c", "Roll up",
+    "Roll down", "Roll left", "Roll right", "Roll in",   "Roll out", "Scroll",   "Slide",
+    "Snow",      "Sparkle",   "Spray",      "Starburst", "Switch",   "Twinkle",  "Wipe up",
+    "Wipe down", "Wipe left", "Wipe right", "Wipe in",   "Wipe out"};
 
 namespace {
 
@@ -141,8 +141,8 @@ void readWindowGeometry(SettingsReader& ini, EditorSettings& s) {
   ini.optionalInteger("RoravoZe", "WindowDX", s.windowWidth);
   ini.optionalInteger("RoravoZe", "WindowDY", s.windowHeight);
   // The product is taken in 32 bits, as the stored values are.
-  const std::int32_t area = static_cast<std::int32_t>(
-      static_cast<std::uint32_t>(s.windowWidth) * static_cast<std::uint32_t>(s.windowHeight));
+  const std::int32_t area = static_cast<std::int32_t>(static_cast<std::uint32_t>(s.windowWidth) *
+                                                      static_cast<std::uint32_t>(s.windowHeight));
   if (area < 100000) {
     s.windowWidth = 640;
     s.windowHeight = 480;
@@ -195,7 +195,7 @@ void readProfile(SettingsReader& ini, EditorSettings& s, DisplayProfile& p) {
   ini.requiredString("Display", "Signature", p.signature);
   char matrix[kReadBufferSize];
   if (ini.requiredValue("Display", "Matrix", matrix))
-    p.matrixKind = (matrix[0] == '0' || matrix[0] == 'F') ? 0
+    p.matrixKind = (matrix[0] == '0' || matrix[0] == 'F')   ? 0
                    : (matrix[0] == '2' || matrix[0] == 'L') ? 2
                                                             : 1;
   ini.requiredInteger("Display", "Xres", p.xres);

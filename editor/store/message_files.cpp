@@ -52,8 +52,8 @@ constexpr unsigned char kCarriageReturn = 13;
 constexpr unsigned char kEndOfFile = 26;
 
 void fileName(const Editor& e, const FileLayout& layout, int number, char (&name)[kFileNameSize]) {
-  std::snprintf(name, sizeof name, "%s%d", e.profile.protocol == 2 ? layout.dmPrefix : layout.textPrefix,
-                number);
+  std::snprintf(name, sizeof name, "%s%d",
+                e.profile.protocol == 2 ? layout.dmPrefix : layout.textPrefix, number);
 }
 
 // Reads a message file and undoes the text-mode translation: 13 10 becomes
@@ -331,12 +331,11 @@ void removeInterruptedSaves() {
   const std::size_t suffixLength = std::strlen(kSavingSuffix);
   while (const dirent* entry = readdir(folder)) {
     const std::size_t length = std::strlen(entry->d_name);
-    const bool ours = length > suffixLength &&
-                      std::strcmp(entry->d_name + length - suffixLength, kSavingSuffix) == 0 &&
-                      (std::strncmp(entry->d_name, "msg", 3) == 0 ||
-                       std::strncmp(entry->d_name, "msh", 3) == 0 ||
-                       std::strncmp(entry->d_name, "dms", 3) == 0 ||
-                       std::strncmp(entry->d_name, "dmh", 3) == 0);
+    const bool ours =
+        length > suffixLength &&
+        std::strcmp(entry->d_name + length - suffixLength, kSavingSuffix) == 0 &&
+        (std::strncmp(entry->d_name, "msg", 3) == 0 || std::strncmp(entry->d_name, "msh", 3) == 0 ||
+         std::strncmp(entry->d_name, "dms", 3) == 0 || std::strncmp(entry->d_name, "dmh", 3) == 0);
     if (ours) unlink(entry->d_name);
   }
   closedir(folder);

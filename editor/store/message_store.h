@@ -8,13 +8,13 @@ namespace orvex {
 
 struct Editor;
 
-constexpr int kSlots = 1500;            // slots of every per-character array
-constexpr int kMaxTextLength = 1499;    // one slot stays for the terminating 0
-constexpr int kMaxHeaderLength = 255;   // header characters kept in its file
-constexpr int kRecordSlots = 256;       // per-line records; lines 0..254
-constexpr int kOnOffSlot = 255;         // slot of lineJustifyRecord holding on/off
-constexpr int kHeaderRecordSlots = 8;   // record slots kept in a header file
-constexpr int kMaxMessages = 255;       // message numbers 0..254
+constexpr int kSlots = 1500;           // slots of every per-character array
+constexpr int kMaxTextLength = 1499;   // one slot stays for the terminating 0
+constexpr int kMaxHeaderLength = 255;  // header characters kept in its file
+constexpr int kRecordSlots = 256;      // per-line records; lines 0..254
+constexpr int kOnOffSlot = 255;        // slot of lineJustifyRecord holding on/off
+constexpr int kHeaderRecordSlots = 8;  // record slots kept in a header file
+constexpr int kMaxMessages = 255;      // message numbers 0..254
 constexpr int kClipboardSize = 256;
 
 constexpr std::uint8_t kSoftBreak = 12;
@@ -119,6 +119,8 @@ void saveUndo(MessageStore& store);
 void swapUndo(MessageStore& store);
 
 // Whether the message in the buffers is switched on (sent by Send All).
-inline bool messageIsOn(const MessageStore& s) { return s.lineJustifyRecord[kOnOffSlot] != kMessageOff; }
+inline bool messageIsOn(const MessageStore& s) {
+  return s.lineJustifyRecord[kOnOffSlot] != kMessageOff;
+}
 
 }  // namespace orvex

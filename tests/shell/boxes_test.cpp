@@ -94,8 +94,8 @@ TEST_F(BoxesTest, GlyphIndexReportsOnlyUnexpectedControlCodes) {
     int code;
     int glyph;
     bool reported;
-  } rows[] = {{65, 33, false}, {32, 0, false}, {255, 223, false}, {13, 255, false},
-              {12, 255, false}, {0, 255, false}, {9, 255, true},   {31, 255, true}};
+  } rows[] = {{65, 33, false},  {32, 0, false},  {255, 223, false}, {13, 255, false},
+              {12, 255, false}, {0, 255, false}, {9, 255, true},    {31, 255, true}};
   for (const auto& row : rows) {
     service.clearLog();
     EXPECT_EQ(glyphIndex(boxes, row.code), row.glyph) << row.code;
@@ -106,7 +106,8 @@ TEST_F(BoxesTest, GlyphIndexReportsOnlyUnexpectedControlCodes) {
 }
 
 TEST(IsBreak, OnlySoftAndHardBreaks) {
-  for (int c = 0; c < 256; ++c) EXPECT_EQ(isBreak(static_cast<unsigned char>(c)), c == 12 || c == 13) << c;
+  for (int c = 0; c < 256; ++c)
+    EXPECT_EQ(isBreak(static_cast<unsigned char>(c)), c == 12 || c == 13) << c;
 }
 
 }  // namespace

@@ -68,8 +68,9 @@ struct SettingsTest : ::testing::Test {
 };
 
 TEST_F(SettingsTest, LoadsACompleteConfiguration) {
-  writeEditorIni("Display=abc\nCountry=Germany\nCOM=2\nZoom=3\n",
-                 "[Time]\nTime format=1\n[Date]\nDate format=2\n[Fonts]\n130=233\n131=0\n233=130\n");
+  writeEditorIni(
+      "Display=abc\nCountry=Germany\nCOM=2\nZoom=3\n",
+      "[Time]\nTime format=1\n[Date]\nDate format=2\n[Fonts]\n130=233\n131=0\n233=130\n");
   writeFile("abc.ini", profileText("ABC"));
   ASSERT_TRUE(load());
   EXPECT_TRUE(f.boxes.log().empty());
@@ -141,14 +142,13 @@ TEST_F(SettingsTest, EachFatalErrorNamesFileSectionAndKey) {
       {"profile_with_every_key_missing", "Display=abc\nCOM=1\n", "; nothing\n", 3, "./abc.ini",
        "Display", "Name"},
       {"other_name", "Display=abc\nCOM=1\n", profileText("abd"), 6, "./abc.ini", "Display", "Name"},
-      {"lower_case_flag", "Display=abc\nCOM=1\n", profileText("abc", "Hold=t\n"), 1,
-       "./abc.ini", "Modes", "Hold"},
-      {"missing_integer", "Display=abc\nCOM=1\n", profileText("abc", "Xres=\n"), 2,
-       "./abc.ini", "Display", "Xres"},
-      {"missing_colour", "Display=abc\nCOM=1\n", profileText("abc", "Color5=\n"), 3,
-       "./abc.ini", "Colors", "Color5"},
-      {"path_in_display_name", "Display=../abc\nCOM=1\n", "", 3, "./../abc.ini", "Display",
-       "Name"},
+      {"lower_case_flag", "Display=abc\nCOM=1\n", profileText("abc", "Hold=t\n"), 1, "./abc.ini",
+       "Modes", "Hold"},
+      {"missing_integer", "Display=abc\nCOM=1\n", profileText("abc", "Xres=\n"), 2, "./abc.ini",
+       "Display", "Xres"},
+      {"missing_colour", "Display=abc\nCOM=1\n", profileText("abc", "Color5=\n"), 3, "./abc.ini",
+       "Colors", "Color5"},
+      {"path_in_display_name", "Display=../abc\nCOM=1\n", "", 3, "./../abc.ini", "Display", "Name"},
       {"dot_dot_display_name", "Display=..\nCOM=1\n", "", 3, "./...ini", "Display", "Name"},
   };
   for (const FatalRow& row : rows) {
@@ -162,8 +162,8 @@ TEST_F(SettingsTest, EachFatalErrorNamesFileSectionAndKey) {
                               port, letter));
     ASSERT_EQ(fresh.boxes.log().size(), 1u);
     EXPECT_EQ(fresh.boxes.log()[0].caption, "Fatal Error # " + std::to_string(row.code));
-    const std::string detail = std::string("File: ") + row.file + "\nSection: " + row.section +
-                               "\nField: " + row.key;
+    const std::string detail =
+        std::string("File: ") + row.file + "\nSection: " + row.section + "\nField: " + row.key;
     const std::string& text = fresh.boxes.log()[0].text;
     ASSERT_GE(text.size(), detail.size());
     EXPECT_EQ(text.substr(text.size() - detail.size()), detail);
@@ -190,9 +190,11 @@ TEST_F(SettingsTest, WindowGeometryAndZoomAreRepaired) {
   } rows[] = {
       {"small_area", "WindowDX=300\nWindowDY=300\n", 0, 0, 640, 480, 1},
       {"x_too_far", "WindowX=2001\nWindowY=0\nWindowDX=800\nWindowDY=600\n", 10, 10, 800, 600, 1},
-      {"y_10000_kept", "WindowX=5\nWindowY=10000\nWindowDX=800\nWindowDY=600\n", 5, 10000, 800, 600, 1},
+      {"y_10000_kept", "WindowX=5\nWindowY=10000\nWindowDX=800\nWindowDY=600\n", 5, 10000, 800, 600,
+       1},
       {"y_too_far", "WindowX=5\nWindowY=10001\nWindowDX=800\nWindowDY=600\n", 10, 10, 800, 600, 1},
-      {"negative_kept", "WindowX=-20\nWindowY=-5\nWindowDX=800\nWindowDY=600\n", -20, -5, 800, 600, 1},
+      {"negative_kept", "WindowX=-20\nWindowY=-5\nWindowDX=800\nWindowDY=600\n", -20, -5, 800, 600,
+       1},
       {"zoom_0", "Zoom=0\n", 0, 0, 640, 480, 1},
       {"zoom_1", "Zoom=1\n", 0, 0, 640, 480, 0},
       {"zoom_3", "Zoom=3\n", 0, 0, 640, 480, 2},
@@ -217,8 +219,9 @@ TEST_F(SettingsTest, WindowGeometryAndZoomAreRepaired) {
 
 TEST_F(SettingsTest, ColoursAreEnabledByTextLengthWithSlotsFourAndSevenCrossed) {
   writeEditorIni("Display=abc\nCOM=1\nCountry=france\n");
-  writeFile("abc.ini", profileText("abc", "Color4=Amber\nColor7=no\nColor0=Red\nColor1=abc\n"
-                                          "Color2=ab\n"));
+  writeFile("abc.ini", profileText("abc",
+                                   "Color4=Amber\nColor7=no\nColor0=Red\nColor1=abc\n"
+                                   "Color2=ab\n"));
   ASSERT_TRUE(load());
   EXPECT_EQ(country, 'f');
   EXPECT_TRUE(p().colorEnabled[7]);
@@ -229,9 +232,9 @@ TEST_F(SettingsTest, ColoursAreEnabledByTextLengthWithSlotsFourAndSevenCrossed) 
 
 TEST_F(SettingsTest, OverlongValuesAreCutToTheirFields) {
   writeEditorIni("Display=abcdefghijklmnopqrstuvw\nCOM=1\n");
-  writeFile("abcdefghijklmno.ini",
-            profileText("abcdefghijklmno", "Signature=12345678901234\n"
-                                           "Speed1=A speed name of many letters\n"));
+  writeFile("abcdefghijklmno.ini", profileText("abcdefghijklmno",
+                                               "Signature=12345678901234\n"
+                                               "Speed1=A speed name of many letters\n"));
   ASSERT_TRUE(load());
   EXPECT_STREQ(s().displayName, "ABCDEFGHIJKLMNO");
   EXPECT_STREQ(p().signature, "1234567890");

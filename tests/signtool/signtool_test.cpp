@@ -20,10 +20,10 @@ TEST(SignTool, ConfigPrintsSettingsAndProfileOfTheFolder) {
   testing_support::copyShippedData();
   const CommandRun run = runSignTool("--folder " + folder.path().string() + " config");
   EXPECT_EQ(run.status, 0) << run.output;
-  for (const char* line : {"displayName = OV2416\n", "signature = 2416\n", "yres = 16\n",
-                           "protocol = 1\n", "timeSample = 23:30\n", "comPort = 1\n",
-                           "modeEnabled[4] = 1  (Rotate s)\n", "animationName[5] = Fireworks\n",
-                           "windowTitle = OV2416  Messaging Software - 1.1.b.4\n"})
+  for (const char* line :
+       {"displayName = OV2416\n", "signature = 2416\n", "yres = 16\n", "protocol = 1\n",
+        "timeSample = 23:30\n", "comPort = 1\n", "modeEnabled[4] = 1  (Rotate s)\n",
+        "animationName[5] = Fireworks\n", "windowTitle = OV2416  Messaging Software - 1.1.b.4\n"})
     EXPECT_NE(run.output.find(line), std::string::npos) << line;
 }
 

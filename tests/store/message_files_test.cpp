@@ -85,9 +85,9 @@ TEST_F(MessageFilesTest, TextFileLayoutIsByteExact) {
   const std::string c = logicalContent(readFile("msg3"));
   ASSERT_EQ(c.size(), 8531u);
   EXPECT_EQ(c.substr(0, 4), "1.a1");
-  EXPECT_EQ(c[4 + 0], 'c');            // lineAnimRecord[0] from animCode[0]
-  EXPECT_EQ(c[260 + 0], 6);            // lineModeRecord[0] from pageMode[1]
-  EXPECT_EQ(c[260 + 1], 9);            // lineModeRecord[1] from the slot after the break
+  EXPECT_EQ(c[4 + 0], 'c');  // lineAnimRecord[0] from animCode[0]
+  EXPECT_EQ(c[260 + 0], 6);  // lineModeRecord[0] from pageMode[1]
+  EXPECT_EQ(c[260 + 1], 9);  // lineModeRecord[1] from the slot after the break
   EXPECT_EQ(c[516 + 0], 1);
   EXPECT_EQ(c[516 + 1], 5);
   EXPECT_EQ(c[772 + 1], 1);
@@ -208,8 +208,7 @@ TEST_F(MessageFilesTest, CountMessagesStopsAtTheFirstGap) {
 }
 
 TEST_F(MessageFilesTest, RemoveMessageRenumbersTheMessagesBehindIt) {
-  for (int n = 0; n < 5; ++n)
-    saveNumbered(n, "M" + std::to_string(n), n == 4 ? "H4" : "");
+  for (int n = 0; n < 5; ++n) saveNumbered(n, "M" + std::to_string(n), n == 4 ? "H4" : "");
   EXPECT_EQ(removeMessage(e, 2), 2);
   EXPECT_EQ(countMessages(e), 3);
   const char* expected[] = {"M0", "M1", "M3", "M4"};

@@ -12,8 +12,8 @@ namespace signtool {
 
 class ConsoleBoxes final : public platform::MessageBoxService {
  public:
-  platform::BoxAnswer showBox(const char* text, const char* caption,
-                              platform::BoxButtons buttons, platform::BoxIcon icon) override;
+  platform::BoxAnswer showBox(const char* text, const char* caption, platform::BoxButtons buttons,
+                              platform::BoxIcon icon) override;
 
   void answerYes(bool yes) { yes_ = yes; }
   // The last box shown, in UTF-8.

@@ -13,10 +13,14 @@ namespace {
 
 std::string describeCharacter(std::uint8_t code) {
   switch (code) {
-    case orvex::kSoftBreak: return "<soft break>";
-    case orvex::kHardBreak: return "<hard break>";
-    case orvex::kAnimationPlaceholder: return "<animation>";
-    default: break;
+    case orvex::kSoftBreak:
+      return "<soft break>";
+    case orvex::kHardBreak:
+      return "<hard break>";
+    case orvex::kAnimationPlaceholder:
+      return "<animation>";
+    default:
+      break;
   }
   if (code < 32) return "<control>";
   const char text[2] = {static_cast<char>(code), 0};
@@ -25,13 +29,20 @@ std::string describeCharacter(std::uint8_t code) {
 
 const char* describeField(std::uint8_t mark) {
   switch (mark) {
-    case orvex::kPlainCharacter: return "-";
-    case orvex::kTimeFieldMark: return "time";
-    case orvex::kDateFieldMark: return "date";
-    case orvex::kBreakBeforeAnimation: return "anim-before";
-    case orvex::kAnimationMark: return "animation";
-    case orvex::kBreakAfterAnimation: return "anim-after";
-    default: return "?";
+    case orvex::kPlainCharacter:
+      return "-";
+    case orvex::kTimeFieldMark:
+      return "time";
+    case orvex::kDateFieldMark:
+      return "date";
+    case orvex::kBreakBeforeAnimation:
+      return "anim-before";
+    case orvex::kAnimationMark:
+      return "animation";
+    case orvex::kBreakAfterAnimation:
+      return "anim-after";
+    default:
+      return "?";
   }
 }
 
@@ -87,7 +98,8 @@ int dumpCommand(SignTool& tool) {
   orvex::loadMessageHeader(e, number);
   std::printf("message %d\n", number);
   const int headerSlots = s.length == 0 ? 0 : lineStarts(s);
-  printPart("header", headerName,  s, headerSlots < orvex::kHeaderRecordSlots ? headerSlots : orvex::kHeaderRecordSlots);
+  printPart("header", headerName, s,
+            headerSlots < orvex::kHeaderRecordSlots ? headerSlots : orvex::kHeaderRecordSlots);
 
   orvex::clearBuffers(e, true);
   orvex::loadMessage(e, number);

@@ -19,7 +19,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"config", signtool::configCommand, "config                 settings and profile as name = value lines"},
+    {"config", signtool::configCommand,
+     "config                 settings and profile as name = value lines"},
     {"dump", signtool::dumpCommand, "dump N                 message N, character by character"},
 };
 

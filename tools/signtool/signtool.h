@@ -17,7 +17,7 @@ struct SignTool {
   CommandProcess process;
   platform::SystemClock clock;
   orvex::Editor editor{boxes, process, clock};
-  int argc = 0;        // arguments after the command name
+  int argc = 0;  // arguments after the command name
   char** argv = nullptr;
 };
 
