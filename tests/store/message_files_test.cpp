@@ -37,12 +37,8 @@ struct MessageFilesTest : ::testing::Test {
     f.configureSign(1, 7);
     clearBuffers(e, true);
   }
-  void setText(const std::string& text) {
-    std::memcpy(s.text, text.data(), text.size());
-    s.text[text.size()] = 0;
-    s.length = static_cast<int>(text.size());
-  }
-  std::string text() const { return std::string(reinterpret_cast<const char*>(s.text), s.length); }
+  void setText(const std::string& t) { f.setText(t); }
+  std::string text() const { return f.text(); }
   // Saves message n with the given text and a distinct mode per line.
   void saveNumbered(int n, const std::string& t, const std::string& header = "") {
     clearBuffers(e, true);

@@ -19,11 +19,7 @@ struct MessageStoreTest : ::testing::Test {
     f.configureSign(1, 7);  // one line per page
     clearBuffers(e, true);
   }
-  void setText(const std::string& text) {
-    std::memcpy(s.text, text.data(), text.size());
-    s.text[text.size()] = 0;
-    s.length = static_cast<int>(text.size());
-  }
+  void setText(const std::string& t) { f.setText(t); }
 };
 
 TEST_F(MessageStoreTest, ClearBuffersResetsPenAndLeavesTheMessageOnAtSpeedThree) {

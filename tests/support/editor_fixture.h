@@ -1,6 +1,8 @@
 #pragma once
 // An editor built on the headless backend in a temporary working folder.
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "editor/shell/editor.h"
 #include "platform/headless/headless_message_boxes.h"
@@ -33,6 +35,17 @@ struct EditorFixture {
     editor->profile.yres = yres;
     editor->profile.xres = xres;
     editor->metrics = orvex::computeLayoutMetrics(editor->profile);
+  }
+
+  // Puts `text` into the buffers as the message (attributes as they are).
+  void setText(const std::string& text) {
+    orvex::MessageStore& s = editor->store;
+    std::memcpy(s.text, text.data(), text.size());
+    s.text[text.size()] = 0;
+    s.length = static_cast<int>(text.size());
+  }
+  std::string text() const {
+    return std::string(reinterpret_cast<const char*>(editor->store.text), editor->store.length);
   }
 };
 
