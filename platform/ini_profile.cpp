@@ -1,0 +1,312 @@
+#include "platform/ini_profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+// A file is read whole for every call and scanned line by line through
+// string_views into that one buffer, so no line or value is ever copied
+// until the caller's buffer receives it. Every scan is bounded by the file's
+// size, never by a terminator, so NUL bytes and very long lines are harmless.
+//
+// How a line is read (the way the Windows private-profile functions read
+// hand-edited files):
+//   [ Display ]          a section header; the name runs to the last ']'
+//   Number of lines = 4  a key line; key and value split at the first '='
+//   ; a remark           a comment; never a key
+//   anything else        ignored, including "[Display" without its ']'
+// A line ends at LF, CR or CRLF.
+namespace platform {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Names compare without regard to the case of A-Z, as the names in the files
+// are plain ASCII words.
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// One physical line: its text without the line end, and where the next one
+// begins (after LF, CR or CRLF; the file's size for a last line without one).
+struct Line {
+  std::string_view content;
+  std::size_t next = 0;
+};
+
+Line lineAt(std::string_view file, std::size_t begin) {
+  std::size_t end = begin;
+  while (end < file.size() && !isLineEnd(file[end])) ++end;
+  std::size_t next = end;
+  if (next < file.size()) {
+    next += (file[next] == '\r' && next + 1 < file.size() && file[next + 1] == '\n') ? 2 : 1;
+  }
+  return {file.substr(begin, end - begin), next};
+}
+
+enum class LineKind { section, key, other };
+
+struct ParsedLine {
+  LineKind kind = LineKind::other;
+  std::string_view name;   // section or key name, blanks dropped
+  std::string_view value;  // key lines: the value, blanks dropped
+};
+
+ParsedLine parseLine(std::string_view content) {
+  std::string_view text = trimBlanks(content);
+  if (text.empty() || text.front() == ';') return {};
+  if (text.front() == '[') {
+    std::size_t close = text.rfind(']');
+    if (close != std::string_view::npos) {
+      return {LineKind::section, trimBlanks(text.substr(1, close - 1)), {}};
+    }
+  }
+  std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return {};
+  return {LineKind::key, trimBlanks(text.substr(0, equals)), trimBlanks(text.substr(equals + 1))};
+}
+
+// What a search for one key in one section found. Offsets are into the file.
+struct KeyPlace {
+  bool sectionFound = false;
+  bool keyFound = false;
+  std::string_view value;      // the key's value, blanks dropped
+  std::size_t valueBegin = 0;  // where the old value starts (the line's text end when empty)
+  std::size_t contentEnd = 0;  // end of the key line's text, before its line end
+  std::size_t insertAt = 0;    // where a new key of the section goes: after its last key line
+};
+
+// Only the first section of a name is searched, and in it the first key of a
+// name wins. Lines before the first header form a section with the empty name.
+KeyPlace findKey(std::string_view file, std::string_view section, std::string_view key) {
+  KeyPlace place;
+  bool inSection = section.empty();
+  place.sectionFound = inSection;
+  for (std::size_t begin = 0; begin < file.size();) {
+    Line line = lineAt(file, begin);
+    ParsedLine parsed = parseLine(line.content);
+    if (parsed.kind == LineKind::section) {
+      if (place.sectionFound) break;
+      inSection = sameName(parsed.name, section);
+      place.sectionFound = inSection;
+      if (inSection) place.insertAt = line.next;
+    } else if (parsed.kind == LineKind::key && inSection) {
+      place.insertAt = line.next;
+      if (sameName(parsed.name, key)) {
+        place.keyFound = true;
+        place.value = parsed.value;
+        std::size_t contentBegin = static_cast<std::size_t>(line.content.data() - file.data());
+        place.contentEnd = contentBegin + line.content.size();
+        place.valueBegin = parsed.value.empty()
+                               ? place.contentEnd
+                               : static_cast<std::size_t>(parsed.value.data() - file.data());
+        break;
+      }
+    }
+    begin = line.next;
+  }
+  return place;
+}
+
+// A value in matching single or double quotes loses them; blanks inside stay.
+std::string_view unquote(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+enum class FileState { read, missing, unreadable };
+
+struct LoadedFile {
+  FileState state = FileState::missing;
+  mode_t mode = 0;
+  std::string bytes;
+};
+
+// Only a regular file counts: a directory or a device at the path is
+// unreadable, a path that names nothing is missing.
+LoadedFile loadFile(const char* path) {
+  LoadedFile file;
+  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    file.state = (errno == ENOENT) ? FileState::missing : FileState::unreadable;
+    return file;
+  }
+  struct stat info {};
+  file.state = FileState::unreadable;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    file.mode = info.st_mode & 07777;
+    file.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[8192];
+    for (;;) {
+      ssize_t got = ::read(fd, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) break;
+      if (got == 0) {
+        file.state = FileState::read;
+        break;
+      }
+      file.bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+  }
+  ::close(fd);
+  if (file.state != FileState::read) file.bytes.clear();
+  return file;
+}
+
+// Finds the value of a key, or nothing when the file, section or key is
+// missing. The view points into `file`.
+bool lookUpValue(const char* section, const char* key, const char* path, LoadedFile& file,
+                 std::string_view& value) {
+  if (section == nullptr || key == nullptr || path == nullptr) return false;
+  file = loadFile(path);
+  KeyPlace place = findKey(file.bytes, trimBlanks(section), trimBlanks(key));
+  if (!place.keyFound) return false;
+  value = unquote(place.value);
+  return true;
+}
+
+// Copies up to outSize - 1 characters and the terminator. A NUL byte in the
+// text ends it, so the count returned is always the length the caller sees.
+int copyOut(std::string_view text, char* out, int outSize) {
+  std::size_t room = static_cast<std::size_t>(outSize - 1);
+  std::size_t count = 0;
+  while (count < text.size() && count < room && text[count] != '\0') {
+    out[count] = text[count];
+    ++count;
+  }
+  out[count] = '\0';
+  return static_cast<int>(count);
+}
+
+// The same line end as the file's first line, so a file keeps one style;
+// LF for a file that has none yet.
+std::string_view lineEndOf(std::string_view file) {
+  std::size_t end = file.find_first_of("\r\n");
+  if (end == std::string_view::npos) return "\n";
+  if (file[end] == '\n') return "\n";
+  return (end + 1 < file.size() && file[end + 1] == '\n') ? "\r\n" : "\r";
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+// The new contents go to a temporary file beside the old one, reach the disk,
+// and then take the old one's name in one rename, so a crash or a full disk
+// leaves either the old file or the new one, never half of one.
+bool replaceFile(const char* path, std::string_view bytes, mode_t mode) {
+  std::string temporary = std::string(path) + ".XXXXXX";
+  int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  written = (::close(fd) == 0) && written;
+  if (written && ::rename(temporary.c_str(), path) == 0) return true;
+  ::unlink(temporary.c_str());
+  return false;
+}
+
+// A new file gets the permissions any new file of this process would get.
+mode_t newFileMode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool hasLineEnd(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+}  // namespace
+
+int readProfileString(const char* section, const char* key, const char* defaultValue, char* out,
+                      int outSize, const char* path) {
+  if (out == nullptr || outSize <= 0) return 0;
+  LoadedFile file;
+  std::string_view value;
+  if (!lookUpValue(section, key, path, file, value)) {
+    // Trailing blanks of the default are dropped, as Windows does.
+    value = defaultValue != nullptr ? std::string_view(defaultValue) : std::string_view();
+    while (!value.empty() && isBlank(value.back())) value.remove_suffix(1);
+  }
+  return copyOut(value, out, outSize);
+}
+
+// Digits beyond 32 bits wrap around, as they do on Windows: the arithmetic is
+// unsigned so that a long run of digits is well defined.
+int readProfileInt(const char* section, const char* key, int defaultValue, const char* path) {
+  LoadedFile file;
+  std::string_view value;
+  if (!lookUpValue(section, key, path, file, value) || value.empty()) return defaultValue;
+  bool negative = value.front() == '-';
+  if (negative || value.front() == '+') value.remove_prefix(1);
+  unsigned int number = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9') break;
+    number = number * 10u + static_cast<unsigned int>(c - '0');
+  }
+  if (negative) number = 0u - number;
+  return static_cast<int>(number);
+}
+
+bool writeProfileString(const char* section, const char* key, const char* value, const char* path) {
+  if (section == nullptr || key == nullptr || value == nullptr || path == nullptr) return false;
+  // A line break would split the written line and let the value become
+  // lines of its own (even a section header), so it is refused.
+  if (hasLineEnd(section) || hasLineEnd(key) || hasLineEnd(value)) return false;
+  LoadedFile file = loadFile(path);
+  if (file.state == FileState::unreadable) return false;
+  std::string_view sectionName = trimBlanks(section);
+  std::string_view keyName = trimBlanks(key);
+  std::string_view old = file.bytes;
+  KeyPlace place = findKey(old, sectionName, keyName);
+  std::string_view lineEnd = lineEndOf(old);
+
+  std::string updated;
+  if (place.keyFound) {
+    // The key part of the line, with its spelling and blanks, stays.
+    updated.append(old.substr(0, place.valueBegin));
+    updated.append(value);
+    updated.append(old.substr(place.contentEnd));
+  } else {
+    std::size_t insertAt = place.sectionFound ? place.insertAt : old.size();
+    updated.append(old.substr(0, insertAt));
+    if (insertAt > 0 && !isLineEnd(old[insertAt - 1])) updated.append(lineEnd);
+    if (!place.sectionFound) {
+      updated.append("[").append(sectionName).append("]").append(lineEnd);
+    }
+    updated.append(keyName).append("=").append(value).append(lineEnd);
+    updated.append(old.substr(insertAt));
+  }
+  mode_t mode = file.state == FileState::read ? file.mode : newFileMode();
+  return replaceFile(path, updated, mode);
+}
+
+}  // namespace platform
