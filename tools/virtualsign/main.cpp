@@ -145,6 +145,9 @@ void waitForAnswerToBeRead(const PseudoTerminal& terminal, int stop) {
 }
 
 int run(const Options& options) {
+  // A reader of standard output that goes away (a pipe closed early) must
+  // not end the sign; its progress lines are then lost, nothing else.
+  signal(SIGPIPE, SIG_IGN);
   int stop = stopSignals();
   if (stop < 0) {
     std::fprintf(stderr, "virtualsign: signalfd: %s\n", std::strerror(errno));
