@@ -1,0 +1,331 @@
+#include "editor/protocol/packets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/protocol/memory_and_run.h"
+#include "editor/protocol/sign_clock.h"
+#include "editor/protocol/text_encoder.h"
+#include "editor/store/message_files.h"
+#include "tests/protocol/protocol_fixture.h"
+
+namespace orvex {
+namespace {
+
+using protocol_testing::bytes;
+using protocol_testing::hex;
+using protocol_testing::Segment;
+using protocol_testing::text;
+using protocol_testing::TextFileImage;
+using protocol_testing::writeMessage;
+
+constexpr const char* kPreviewOfHI =
+    "01 01 01 01 01 01 5A 30 30 02 45 24 3F 41 55 30 30 37 39 46 46 30 30 03 02 41 3F 1B 30 62 1C "
+    "31 07 30 1A 33 17 48 49 03 02 45 2E 54 55 3F 04";
+constexpr const char* kSendAllOfHI =
+    "01 5A 30 30 02 45 24 41 41 55 30 30 37 39 46 46 30 30 03 30 33 30 31 02 45 20 31 32 33 30 03 "
+    "30 31 33 30 02 45 27 53 03 30 30 43 34 02 45 3B 30 36 31 35 39 39 03 30 31 43 33 02 41 41 1B "
+    "30 62 1C 31 07 30 1A 33 17 48 49 03 30 32 41 44 02 45 2E 54 55 41 03 30 31 36 32 04";
+
+// The blocks of a send-all packet, each checked against the checksum that
+// follows it: the text between STX and ETX.
+std::vector<std::string> sendAllBlocks(const std::string& packet) {
+  std::vector<std::string> blocks;
+  EXPECT_EQ(packet.substr(0, 4), "\x01Z00");
+  std::size_t at = 4;
+  while (at < packet.size() && packet[at] == '\x02') {
+    const std::size_t end = packet.find('\x03', at);
+    if (end == std::string::npos || end + 5 > packet.size()) break;
+    int sum = 0;
+    for (std::size_t i = at; i <= end; ++i) sum += static_cast<signed char>(packet[i]);
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04X", sum & 0xFFFF);
+    EXPECT_EQ(packet.substr(end + 1, 4), digits) << "block " << blocks.size();
+    blocks.push_back(packet.substr(at + 1, end - at - 1));
+    at = end + 5;
+  }
+  EXPECT_EQ(packet.substr(at), "\x04");
+  return blocks;
+}
+
+struct PacketTest : protocol_testing::ProtocolFixture {
+  PacketTest() {
+    f.clock.local.tm_hour = 12;
+    f.clock.local.tm_min = 30;
+    f.clock.local.tm_mday = 15;
+    f.clock.local.tm_mon = 5;
+    f.clock.local.tm_year = 99;
+  }
+  // Saves message n through the editor's own files.
+  void save(int n, const std::vector<Segment>& message, bool on = true) {
+    clearBuffers(e, true);
+    writeMessage(s, message);
+    s.lineJustifyRecord[kOnOffSlot] = on ? 0 : kMessageOff;
+    ASSERT_TRUE(saveMessageText(e, n));
+  }
+  void saveHI(int n, bool on = true) { save(n, {{"HI"}}, on); }
+  // The text-file block content of message n as the send-all carries it.
+  std::string encodedMessage(int n) {
+    resetEncoder(p);
+    encodeMessage(e, n);
+    return encoded();
+  }
+};
+
+// "HI" as message 0, written by the editor or laid out byte by byte.
+enum class Route { savedByTheEditor, laidOutByHand };
+
+struct WorkedExamples : PacketTest, ::testing::WithParamInterface<Route> {
+  void writeHI(bool on = true) {
+    if (GetParam() == Route::savedByTheEditor) {
+      saveHI(0, on);
+    } else {
+      TextFileImage m;
+      m.modeRecord[0] = 2;  // Hold
+      m.speedRecord[0] = 3;
+      m.justifyRecord[kOnOffSlot] = on ? 0 : kMessageOff;
+      m.count = "002";
+      m.text[0] = 'H';
+      m.text[1] = 'I';
+      for (int i = 0; i < kSlots; ++i) {
+        m.font[i] = 1;
+        // Leftover colour 10 behind the text: on disk every one is 13 10.
+        if (i >= 2) m.colorFlash[i] = 10;
+      }
+      testing_support::writeFile("msg0", protocol_testing::layOutTextFile(m));
+    }
+    clearBuffers(e, true);
+    s.currentMessage = 0;
+  }
+};
+
+TEST_P(WorkedExamples, PreviewPacketOf47Bytes) {
+  writeHI();
+  EXPECT_TRUE(sendPreview(e));
+  ASSERT_EQ(link.count(), 1);
+  EXPECT_EQ(hex(text(link.last())), kPreviewOfHI);
+  EXPECT_EQ(link.last().size(), 47u);
+  EXPECT_TRUE(boxes().empty());
+
+  // The on/off flag plays no part in a preview.
+  writeHI(false);
+  EXPECT_TRUE(sendPreview(e));
+  ASSERT_EQ(link.count(), 2);
+  EXPECT_EQ(hex(text(link.last())), kPreviewOfHI);
+}
+
+TEST_P(WorkedExamples, SendAllPacketOf90BytesAt1230On15June1999) {
+  writeHI();
+  sendActiveMessages(e);
+  ASSERT_EQ(link.count(), 1);
+  EXPECT_EQ(hex(text(link.last())), kSendAllOfHI);
+  EXPECT_EQ(link.last().size(), 90u);
+  EXPECT_TRUE(boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, WorkedExamples,
+                         ::testing::Values(Route::savedByTheEditor, Route::laidOutByHand),
+                         [](const auto& info) {
+                           return info.param == Route::savedByTheEditor ? "SavedByTheEditor"
+                                                                        : "LaidOutByHand";
+                         });
+
+TEST_F(PacketTest, ValuesTheEditorNeverWritesAreEncodedByTheTables) {
+  configure(1, "2416");
+  TextFileImage m;
+  m.modeRecord[0] = 40;    // no such mode
+  m.speedRecord[0] = 200;  // no such speed
+  m.count = "007";
+  const std::string chars = "AZ1234C";
+  for (int i = 0; i < kSlots; ++i) m.font[i] = 1;
+  for (std::size_t i = 0; i < chars.size(); ++i) m.text[i] = static_cast<std::uint8_t>(chars[i]);
+  m.font[0] = 12;                   // slot 2
+  m.aspect[0] = 7;                  // double wide
+  m.colorFlash[0] = 15;             // no code: colour 0
+  m.fieldMark[1] = kTimeFieldMark;  // a time mark without its field
+  testing_support::writeFile("msg0", protocol_testing::layOutTextFile(m));
+  s.currentMessage = 0;
+  const int length = buildTextFileBlock(e, 0);
+  EXPECT_EQ(length, 3 + p.encodedText.size() + 1);
+  EXPECT_EQ(hex(encoded()), hex(bytes("1B '0o' 1C '1' 07 '0' 1A '6' 1D '00' 1D '11' 17 'A' 1A '3' "
+                                      "1D '00' 1D '10' 13 'C'")));
+}
+
+TEST_F(PacketTest, HeaderAndBodyOfAMessageFormOneTextFileBlock) {
+  clearBuffers(e, true);
+  writeMessage(s, {{"T"}});
+  ASSERT_TRUE(saveMessageHeader(e, 4));
+  saveHI(4);
+  s.currentMessage = 4;
+  p.packetBuffer.clear();
+  const int length = buildTextFileBlock(e, 2);
+  const std::string block = "\x02" "AC" + bytes("1B 22 'b' 1C '1' 07 '0' 1A '3' 17 'T' 1B '&b' 1C '1' "
+                                                "07 '0' 1A '3' 17 'HI'") + "\x03";
+  EXPECT_EQ(length, static_cast<int>(block.size()));
+  EXPECT_EQ(hex(packet().substr(0, block.size())), hex(block));
+  EXPECT_EQ(packet().size(), block.size() + 4);
+  // The buffers hold the message's text afterwards.
+  EXPECT_EQ(text(s.text, s.length), "HI");
+}
+
+TEST_F(PacketTest, LabelBeyondTheLastBuildsNothing) {
+  saveHI(0);
+  s.currentMessage = 0;
+  EXPECT_EQ(buildTextFileBlock(e, kFileLabelCount), 0);
+  EXPECT_EQ(p.packetBuffer.size(), 0);
+  EXPECT_EQ(buildTextFileBlock(e, kFileLabelCount - 1), 16);
+  EXPECT_EQ(packet()[2], '}');
+}
+
+TEST_F(PacketTest, MemorySizeEntryAtTheLimitOfAFile) {
+  struct Row {
+    const char* name;
+    int characters;  // behind the 10 opening bytes; the block adds 4
+    const char* entry;
+    bool box;
+  };
+  for (const Row& row : {Row{"Block674", 660, "AU03E6FF00", false},
+                         Row{"Block675FitsExactly", 661, "AU03E8FF00", false},
+                         Row{"Block676IsReportedAndCut", 662, "AU03E8FF00", true}}) {
+    f.boxes.clearLog();
+    save(7, {{std::string(row.characters, 'A')}});
+    char entry[kMemoryEntryLength + 1];
+    memorySizeEntry(e, 7, entry);
+    EXPECT_STREQ(entry, row.entry) << row.name;
+    ASSERT_EQ(boxes().size(), row.box ? 1u : 0u) << row.name;
+    if (row.box) {
+      EXPECT_EQ(boxes()[0].caption, "Error # 5");
+      EXPECT_EQ(boxes()[0].text, "Too many characters in message  7");
+    }
+  }
+}
+
+TEST_F(PacketTest, OnlyActiveMessagesAreSentInAscendingOrder) {
+  saveHI(0);
+  save(1, {{"OFF"}}, false);
+  save(2, {{std::string(30, 'B')}});
+  save(3, {{std::string(60, 'C')}});
+  const std::string encoded0 = encodedMessage(0), encoded2 = encodedMessage(2),
+                    encoded3 = encodedMessage(3);
+  sendActiveMessages(e);
+  ASSERT_EQ(link.count(), 1);
+  const std::vector<std::string> blocks = sendAllBlocks(text(link.last()));
+  ASSERT_EQ(blocks.size(), 8u);
+  // Sizes (4 x L) / 3 + 100 for blocks of 16, 44 and 74 bytes.
+  EXPECT_EQ(blocks[0], "E$AAU0079FF00BAU009EFF00CAU00C6FF00");
+  EXPECT_EQ(blocks[4], "AA" + encoded0);
+  EXPECT_EQ(blocks[5], "AB" + encoded2);
+  EXPECT_EQ(blocks[6], "AC" + encoded3);
+  EXPECT_EQ(blocks[7], "E.TUABC");
+  EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(PacketTest, MoreActiveMessagesThanTheSignHoldsAreStillSent) {
+  e.profile.messageCount = 2;
+  for (int n = 0; n < 3; ++n) saveHI(n);
+  sendActiveMessages(e);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].caption, "Error # 3");
+  EXPECT_EQ(boxes()[0].text, "Too many messages 2");
+  ASSERT_EQ(link.count(), 1);
+  const std::vector<std::string> blocks = sendAllBlocks(text(link.last()));
+  ASSERT_EQ(blocks.size(), 8u);
+  EXPECT_EQ(blocks[0], "E$AAU0079FF00BAU0079FF00");
+  EXPECT_EQ(blocks[4].substr(0, 2), "AA");
+  EXPECT_EQ(blocks[6].substr(0, 2), "AC");
+  EXPECT_EQ(blocks[7], "E.TUAB");
+}
+
+TEST_F(PacketTest, MessagesBehindTheLastLabelHaveNoBlock) {
+  e.profile.messageCount = 200;
+  for (int n = 0; n < kFileLabelCount + 1; ++n) saveHI(n);
+  sendActiveMessages(e);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].text, "Too many messages 86");
+  ASSERT_EQ(link.count(), 1);
+  const std::vector<std::string> blocks = sendAllBlocks(text(link.last()));
+  ASSERT_EQ(blocks.size(), 4u + kFileLabelCount + 1);
+  EXPECT_EQ(blocks[4 + kFileLabelCount - 1].substr(0, 2), "A}");
+  EXPECT_EQ(blocks.back(), std::string("E.TU") + fileLabels);
+}
+
+TEST_F(PacketTest, EveryMessageOffSendsOneEmptyTextUnderLabelA) {
+  save(0, {{"X"}}, false);
+  save(1, {{"Y"}}, false);
+  sendActiveMessages(e);
+  ASSERT_EQ(link.count(), 1);
+  const std::vector<std::string> blocks = sendAllBlocks(text(link.last()));
+  ASSERT_EQ(blocks.size(), 6u);
+  EXPECT_EQ(blocks[0], "E$");
+  EXPECT_EQ(blocks[1], "E 1230");
+  EXPECT_EQ(blocks[2], "E'S");
+  EXPECT_EQ(blocks[3], "E;061599");
+  EXPECT_EQ(hex(blocks[4]), hex("AA" + bytes("1B '0o' 1C '1' 07 '0' 1A '3' 17")));
+  EXPECT_EQ(blocks[5], "E.TU");
+  EXPECT_EQ(s.currentMessage, 2);
+}
+
+TEST_F(PacketTest, ClockBlocksCarryTwoDigitsEach) {
+  EXPECT_EQ(text(p.timeBlock, kTimeBlockLength), "\x02" "E 0000\x03");
+  EXPECT_EQ(text(p.dateBlock, kDateBlockLength), "\x02" "E;010197\x03");
+  f.clock.local = {};
+  f.clock.local.tm_hour = 9;
+  f.clock.local.tm_min = 5;
+  f.clock.local.tm_mday = 7;
+  f.clock.local.tm_mon = 2;
+  f.clock.local.tm_year = 100;
+  setClock(e);
+  EXPECT_EQ(text(p.timeBlock, kTimeBlockLength), "\x02" "E 0905\x03");
+  EXPECT_EQ(text(p.dateBlock, kDateBlockLength), "\x02" "E;030700\x03");
+}
+
+TEST_F(PacketTest, WithoutAConfiguredPortNothingIsSent) {
+  saveHI(0);
+  p.configuredPort = 0;
+  s.currentMessage = 0;
+  EXPECT_FALSE(sendPreview(e));
+  sendActiveMessages(e);
+  EXPECT_EQ(link.count(), 0);
+  ASSERT_EQ(boxes().size(), 2u);
+  for (const platform::LoggedBox& box : boxes()) {
+    EXPECT_EQ(box.caption, "Info # 9");
+    EXPECT_EQ(box.text, "Communication to display failure\nCheck your connection");
+    EXPECT_EQ(box.buttons, platform::BoxButtons::Ok);
+  }
+}
+
+TEST_F(PacketTest, SendAllPacketOfAtMost65535Bytes) {
+  // With no entries, the run block, its checksum and EOT are 11 bytes.
+  for (const int filled : {kPacketCapacity - 11, kPacketCapacity - 10}) {
+    buildMemoryAndRunFrames(e, 0, nullptr);
+    for (int i = 0; i < filled; ++i) p.packetBuffer.append('x');
+    f.boxes.clearLog();
+    const int sentBefore = link.count();
+    finishSendAll(e);
+    if (filled + 11 <= kPacketCapacity) {
+      ASSERT_EQ(link.count(), sentBefore + 1);
+      EXPECT_EQ(link.last().size(), static_cast<std::size_t>(kPacketCapacity));
+      EXPECT_TRUE(boxes().empty());
+    } else {
+      EXPECT_EQ(link.count(), sentBefore);
+      ASSERT_EQ(boxes().size(), 1u);
+      EXPECT_EQ(boxes()[0].caption, "Error # 6");
+      EXPECT_EQ(boxes()[0].text, "Too much data to send to display 65536");
+    }
+  }
+}
+
+TEST_F(PacketTest, TimeFormatPacketFollowsTheSetting) {
+  for (const int format : {1, 0, 2}) {
+    e.settings.timeFormat = format;
+    sendTimeFormat(e);
+    EXPECT_EQ(hex(text(link.last())),
+              hex(bytes(std::string("01 01 01 01 01 01 'Z00' 02 'E' 27 ") + (format == 1 ? "'M'" : "'S'") +
+                        " 04")));
+  }
+}
+
+}  // namespace
+}  // namespace orvex
