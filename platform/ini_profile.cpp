@@ -1,5 +1,7 @@
 #include "platform/ini_profile.h"
 
+#include "platform/replace_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -209,37 +211,6 @@ std::string_view lineEndOf(std::string_view file) {
   return (end + 1 < file.size() && file[end + 1] == '\n') ? "\r\n" : "\r";
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-// The new contents go to a temporary file beside the old one, reach the disk,
-// and then take the old one's name in one rename, so a crash or a full disk
-// leaves either the old file or the new one, never half of one.
-bool replaceFile(const char* path, std::string_view bytes, mode_t mode) {
-  std::string temporary = std::string(path) + ".XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-  written = (::close(fd) == 0) && written;
-  if (written && ::rename(temporary.c_str(), path) == 0) return true;
-  ::unlink(temporary.c_str());
-  return false;
-}
-
-// A new file gets the permissions any new file of this process would get.
-mode_t newFileMode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 bool hasLineEnd(std::string_view text) {
   return text.find_first_of("\r\n") != std::string_view::npos;
 }
@@ -306,7 +277,7 @@ bool writeProfileString(const char* section, const char* key, const char* value,
     updated.append(old.substr(insertAt));
   }
   mode_t mode = file.state == FileState::read ? file.mode : newFileMode();
-  return replaceFile(path, updated, mode);
+  return replaceFile(path, updated.data(), updated.size(), mode);
 }
 
 }  // namespace platform

@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "editor/shell/editor.h"
+#include "platform/replace_file.h"
 
 namespace orvex {
 namespace {
@@ -43,8 +45,7 @@ static_assert(kHeaderLayout.size() == 1314);
 static_assert(kTextLayout.countOffset() == 1028 && kHeaderLayout.countOffset() == 36);
 
 constexpr char kVersionTag[] = "1.a1";
-constexpr char kSavingSuffix[] = ".saving";  // a save in progress
-constexpr int kLargestCount = 999;           // the three digits hold no more
+constexpr int kLargestCount = 999;  // the three digits hold no more
 
 // Bytes of the text-mode translation.
 constexpr unsigned char kLineFeed = 10;
@@ -83,24 +84,16 @@ int readLogical(const char* name, unsigned char* out, int capacity) {
   return n;
 }
 
-// Writes the logical bytes with the text-mode translation (10 as 13 10) into
-// a new file beside `name`, flushes it to disk and renames it over `name`, so
-// a reader sees either the old file or the new one, never a part of one.
-bool writeLogicalAtomically(const char* name, const unsigned char* data, int size) {
-  char temporary[kFileNameSize + sizeof kSavingSuffix];
-  std::snprintf(temporary, sizeof temporary, "%s%s", name, kSavingSuffix);
-  std::FILE* f = std::fopen(temporary, "wb");
-  if (!f) return false;
-  bool ok = true;
-  for (int i = 0; i < size && ok; ++i) {
-    if (data[i] == kLineFeed) ok = std::fputc(kCarriageReturn, f) != EOF;
-    if (ok) ok = std::fputc(data[i], f) != EOF;
+// Writes the logical bytes with the text-mode translation (10 as 13 10),
+// replacing the file whole so a reader sees the old file or the new one.
+bool writeLogical(const char* name, const unsigned char* data, int size) {
+  unsigned char disk[2 * kTextLayout.size()];
+  int n = 0;
+  for (int i = 0; i < size; ++i) {
+    if (data[i] == kLineFeed) disk[n++] = kCarriageReturn;
+    disk[n++] = data[i];
   }
-  ok = ok && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temporary, name) == 0;
-  if (!ok) std::remove(temporary);
-  return ok;
+  return platform::replaceFile(name, disk, static_cast<std::size_t>(n), platform::newFileMode());
 }
 
 bool isLineStart(const MessageStore& s, int p) { return p == 0 || isBreak(s.text[p]); }
@@ -168,7 +161,7 @@ bool saveMessage(Editor& e, const FileLayout& layout, int number) {
 
   char name[kFileNameSize];
   fileName(e, layout, number, name);
-  return writeLogicalAtomically(name, content, size);
+  return writeLogical(name, content, size);
 }
 
 // Reads a message file into the buffers, as far as the file goes. Returns
@@ -221,6 +214,18 @@ void groupRecordsByPage(Editor& e) {
       s.lineModeRecord[j] = s.lineModeRecord[i];
       s.lineSpeedRecord[j] = s.lineSpeedRecord[i];
     }
+}
+
+// What replaceFile adds to a name while it writes: ".saving-" and six characters.
+constexpr std::size_t kTemporaryTail = 14;
+
+// The files the editor replaces whole: message files and INI files.
+bool isOwnFileName(const std::string& name) {
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ini") == 0) return true;
+  if (name.size() < 4 || name.size() > 6) return false;
+  const std::string prefix = name.substr(0, 3);
+  if (prefix != "msg" && prefix != "msh" && prefix != "dms" && prefix != "dmh") return false;
+  return name.find_first_not_of("0123456789", 3) == std::string::npos;
 }
 
 }  // namespace
@@ -328,15 +333,12 @@ int removeMessage(Editor& e, int number) {
 void removeInterruptedSaves() {
   DIR* folder = opendir(".");
   if (!folder) return;
-  const std::size_t suffixLength = std::strlen(kSavingSuffix);
   while (const dirent* entry = readdir(folder)) {
     const std::size_t length = std::strlen(entry->d_name);
-    const bool ours =
-        length > suffixLength &&
-        std::strcmp(entry->d_name + length - suffixLength, kSavingSuffix) == 0 &&
-        (std::strncmp(entry->d_name, "msg", 3) == 0 || std::strncmp(entry->d_name, "msh", 3) == 0 ||
-         std::strncmp(entry->d_name, "dms", 3) == 0 || std::strncmp(entry->d_name, "dmh", 3) == 0);
-    if (ours) unlink(entry->d_name);
+    if (length <= kTemporaryTail) continue;
+    const std::string base(entry->d_name, length - kTemporaryTail);
+    if (platform::isInterruptedReplacement(entry->d_name, base.size()) && isOwnFileName(base))
+      unlink(entry->d_name);
   }
   closedir(folder);
 }

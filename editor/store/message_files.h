@@ -29,7 +29,8 @@ int deleteHeaderFile(const Editor& editor, int number);
 int countMessages(const Editor& editor);
 int removeMessage(Editor& editor, int number);
 
-// Removes what an interrupted save left in the working folder. Run at start-up.
+// Removes what an interrupted save of a message or INI file left in the
+// working folder. Run at start-up.
 void removeInterruptedSaves();
 
 }  // namespace orvex

@@ -1,11 +1,14 @@
 #include "editor/store/message_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/editor_fixture.h"
 
@@ -248,34 +251,53 @@ TEST_F(MessageFilesTest, LongTextsKeepTheirLengthAndEveryLineValue) {
   EXPECT_EQ(s.pageMode[1050], 11);
 }
 
-TEST_F(MessageFilesTest, AFailedSaveLeavesThePreviousFileWhole) {
+// The folder holds only the files the test named.
+std::vector<std::string> folderContents() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(MessageFilesTest, AFailedSaveLeavesThePreviousFileWholeAndNoTemporaryFile) {
   setText("FIRST");
   ASSERT_TRUE(saveMessageText(e, 0));
   const std::string before = readFile("msg0");
 
-  // The new file cannot be made where a save writes it.
-  std::filesystem::create_directory("msg0.saving");
-  setText("SECOND");
-  EXPECT_FALSE(saveMessageText(e, 0));
+  {
+    // A full disk: no file may grow beyond 100 bytes while this lasts.
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = 100;
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    setText("SECOND");
+    const bool saved_ok = saveMessageText(e, 0);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(saved_ok);
+  }
   EXPECT_EQ(readFile("msg0"), before);
-  std::filesystem::remove("msg0.saving");
+  EXPECT_EQ(folderContents(), std::vector<std::string>{"msg0"});
 
-  // The new file is written but cannot replace the old one.
+  // The new file is written but cannot take the old one's place.
   std::filesystem::create_directory("msg1");
   EXPECT_FALSE(saveMessageText(e, 1));
-  EXPECT_FALSE(fileExists("msg1.saving"));
+  EXPECT_EQ(folderContents(), (std::vector<std::string>{"msg0", "msg1"}));
 }
 
 TEST_F(MessageFilesTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {
-  writeFile("msg4.saving", "half");
-  writeFile("dmh9.saving", "half");
-  writeFile("notes.saving", "keep");
-  writeFile("msg4", "whole");
+  const char* leftovers[] = {"msg4.saving-a8Kq2Z", "dmh9.saving-000000", "Editor.ini.saving-Qw12ab",
+                             "msh254.saving-zzzzzz"};
+  const char* kept[] = {"msg4",        "notes.saving-a8Kq2Z", "msg4.backup",
+                        "msg4.a8Kq2Z", "msgx.saving-a8Kq2Z",  "msg4.saving-a8Kq2Zq"};
+  for (const char* name : leftovers) writeFile(name, "half");
+  for (const char* name : kept) writeFile(name, "whole");
   removeInterruptedSaves();
-  EXPECT_FALSE(fileExists("msg4.saving"));
-  EXPECT_FALSE(fileExists("dmh9.saving"));
-  EXPECT_TRUE(fileExists("notes.saving"));
-  EXPECT_TRUE(fileExists("msg4"));
+  for (const char* name : leftovers) EXPECT_FALSE(fileExists(name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(fileExists(name)) << name;
 }
 
 struct BadFileRow {

@@ -1,0 +1,56 @@
+#include "platform/replace_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace platform {
+namespace {
+
+// mkstemp fills in the six X; the word makes the name plainly ours.
+constexpr char kTemporarySuffix[] = ".saving-XXXXXX";
+constexpr std::size_t kSavingLength = sizeof ".saving-" - 1;
+
+bool writeAll(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t put = ::write(fd, bytes, size);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes += put;
+    size -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool replaceFile(const char* path, const void* bytes, std::size_t size, mode_t mode) {
+  std::string temporary = std::string(path) + kTemporarySuffix;
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, static_cast<const char*>(bytes), size) &&
+                 ::fsync(fd) == 0;
+  written = (::close(fd) == 0) && written;
+  if (written && ::rename(temporary.c_str(), path) == 0) return true;
+  ::unlink(temporary.c_str());
+  return false;
+}
+
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool isInterruptedReplacement(const char* name, std::size_t baseLength) {
+  const std::size_t suffixLength = sizeof kTemporarySuffix - 1;
+  return std::strlen(name) == baseLength + suffixLength &&
+         std::strncmp(name + baseLength, kTemporarySuffix, kSavingLength) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// Replacing a file whole, safely: the new contents go to a temporary file
+// beside the old one (its name is the file's name, ".saving-" and six
+// random characters), reach the disk, and then take the old one's name in one
+// rename. A crash or a full disk leaves either the old file or the new one,
+// never half of one.
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace platform {
+
+// Returns false, leaving the old file as it was and no temporary file
+// behind, when any step fails.
+bool replaceFile(const char* path, const void* bytes, std::size_t size, mode_t mode);
+
+// The permissions any new file of this process gets (0666 less the umask).
+mode_t newFileMode();
+
+// Whether `name` is what replaceFile leaves behind when it is interrupted
+// before its rename: the first `baseLength` characters followed by
+// ".saving-" and six characters.
+bool isInterruptedReplacement(const char* name, std::size_t baseLength);
+
+}  // namespace platform
