@@ -330,8 +330,13 @@ int openDevice(SerialPort* port, TermiosPort& driver) {
     releaseDevice(fd, false);
     return reportFailure(port, SERIALPORT_ERROR_NO_PORT, device, "not a serial device");
   }
+  if (ioctl(fd, TIOCEXCL) != 0) {
+    int error = errno;
+    releaseDevice(fd, false);
+    return reportSystemError(port, codeForSystemError(error), error, device, "open");
+  }
   termios settings{};
-  if (ioctl(fd, TIOCEXCL) != 0 || tcgetattr(fd, &settings) != 0) {
+  if (tcgetattr(fd, &settings) != 0) {
     int error = errno;
     releaseDevice(fd, true);
     return reportSystemError(port, codeForSystemError(error), error, device, "open");

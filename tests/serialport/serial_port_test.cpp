@@ -410,6 +410,19 @@ TEST_P(SerialPortDefaultsTest, AnswerUnsupportedAndStoreIt) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, SerialPortDefaultsTest, ::testing::ValuesIn(kDefaultRecordRows), rowName);
 
+TEST(SerialPortDefaultRecordTest, OutOfMemoryRecordIsSharedAndSurvivesItsClose) {
+  SerialPort* port = serialport::outOfMemoryPort();
+  EXPECT_EQ(port->status, SERIALPORT_ERROR_MEMORY);
+  EXPECT_EQ(port->portNumber, -1);
+  EXPECT_EQ(port->driverKind, -1);
+  EXPECT_EQ(port->driverData, nullptr);
+  EXPECT_EQ(port->operations.readChar(port), SERIALPORT_ERROR_UNSUPPORTED);
+  EXPECT_EQ(port->operations.close(port), 0);  // frees nothing: it is a static
+  // The next caller that runs out of memory gets it with its own status again.
+  EXPECT_EQ(serialport::outOfMemoryPort(), port);
+  EXPECT_EQ(port->status, SERIALPORT_ERROR_MEMORY);
+}
+
 std::vector<std::string> printedLines;
 void collectLine(const char* line) { printedLines.emplace_back(line); }
 
