@@ -105,13 +105,14 @@ def draft(name):
     out = [f"; drafted by draft_from_ttf.py from {ttf} at {size} pixels; do not edit,",
            f"; correct glyphs in faces/{name}.txt instead", ""]
     for code, ch, cell, base_cell, spare in zip(codes, chars, glyph_cells, base_cells, fallback):
+        source = ttf
         if cell == missing:
-            cell = spare
+            cell, source = spare, FALLBACK
         # A sign too wide for the cell is drawn smaller, from the same face.
         smaller = size
         while ink_width(cell) > columns and smaller > size - 4:
             smaller -= 1
-            cell = render(TTF + ttf, smaller, [ch])[0]
+            cell = render(TTF + source, smaller, [ch])[0]
         top = ink_top(cell)
         overflow = shift - top if top is not None else 0
         if overflow > 0:

@@ -352,12 +352,15 @@ def record_digits(face):
 def describe(code):
     ch = charset.character(code)
     if ch is None:
-        return "reserved, blank"
+        return "reserved"
     if 0x21 <= code <= 0x7E:
-        return f"'{ch}'"
-    if ch == " ":
-        return "space"
-    return unicodedata.name(ch, "").lower()
+        return ch
+    return ""
+
+
+# The editor reads no more than this many bytes of a font file, so the
+# records are written as tightly as stays readable: one a line, no labels.
+FILE_LIMIT = 80000
 
 
 def write_asm(face, built, path):
@@ -368,16 +371,16 @@ def write_asm(face, built, path):
         f"; {face.name}.asm: {face.rows}-row sign font, {face.columns} columns used",
         "; made by tools/fontgen/fontgen.py from tools/fontgen/faces; edit the faces",
         "; one record per glyph row, top row first, leftmost column first",
-        "",
     ]
     for code in range(charset.FIRST_CODE, last + 1):
         rows = built.get(code, ["."] * face.rows)
-        out.append(f"; {code:3d} {describe(code)}")
-        for k, r in enumerate(rows):
+        out.append(f"; {code} {describe(code)}".rstrip())
+        for r in rows:
             bits = "".join("1" if v == "#" else "0" for v in r).ljust(digits, "0")
-            label = f"c{code:03d}:" if k == 0 else "     "
-            out.append(f"{label} {tag} {bits}B")
-    text = "\r\n".join(out) + "\r\n"
+            out.append(f"{tag} {bits}B")
+    text = "\n".join(out) + "\n"
+    if len(text) > FILE_LIMIT:
+        raise FaceError(f"{face.name}.asm would be {len(text)} bytes; the editor reads {FILE_LIMIT}")
     with open(path, "w", encoding="ascii", newline="") as f:
         f.write(text)
     return text
