@@ -78,7 +78,8 @@ int rowB(int slot) { return slot == 0 ? 0 : slot == 1 ? 1 : slot == 5 ? 2 : -1; 
 void writeFontA(EncodedText& out, int slot, int aspect) {
   out.append(kFontLead);
   const int row = rowA(slot);
-  if (row >= 0 && kFontsA[row][aspect] != 0) out.append(static_cast<std::uint8_t>(kFontsA[row][aspect]));
+  if (row >= 0 && kFontsA[row][aspect] != 0)
+    out.append(static_cast<std::uint8_t>(kFontsA[row][aspect]));
 }
 
 void writeFontB(EncodedText& out, int slot, int aspect) {
@@ -98,7 +99,10 @@ void writeFontB(EncodedText& out, int slot, int aspect) {
 void writeFaceC(EncodedText& out, int slot) {
   out.append(kFontLead);
   out.append(static_cast<std::uint8_t>(kFacesC[slot]));
-  if (isTallFace(slot)) out.append("\x1D" "21");
+  if (isTallFace(slot)) {
+    out.append(kLayoutLead);
+    out.append("21");
+  }
 }
 
 void writeAspectC(EncodedText& out, int aspect) {
@@ -132,8 +136,8 @@ bool usesShortFontTable(Editor& e) {
   SignProtocol& p = e.protocol;
   if (p.shortFontTable < 0) {
     const char* s = e.profile.signature;
-    p.shortFontTable = std::strcmp(s, "364") == 0 || std::strcmp(s, "144") == 0 ||
-                       std::strcmp(s, "145") == 0;
+    p.shortFontTable =
+        std::strcmp(s, "364") == 0 || std::strcmp(s, "144") == 0 || std::strcmp(s, "145") == 0;
   }
   return p.shortFontTable == 1;
 }

@@ -43,8 +43,8 @@ constexpr int kPreviewLabelIndex = 80;
 // Most memory-configuration entries a sign is given, whatever its profile
 // says; and the entries there are labels for.
 constexpr int kMaxMemoryEntries = 90;
-constexpr int kMaxLabelledEntries = kMaxMemoryEntries < kFileLabelCount ? kMaxMemoryEntries
-                                                                          : kFileLabelCount;
+constexpr int kMaxLabelledEntries =
+    kMaxMemoryEntries < kFileLabelCount ? kMaxMemoryEntries : kFileLabelCount;
 
 // Memory configuration: STX "E$", per entry label + "AU" size "FF00", ETX.
 constexpr int kMemoryEntryLength = 10;
@@ -65,20 +65,20 @@ using TextFileBlock = ByteString<kTextFileBlockCapacity>;
 // repeats, and the one value not forced out at the start of an encoding (the
 // flash state under protocol kind 2) compares against the encoding before.
 struct SignProtocol {
-  std::uint32_t protocolKind = 1;  // 0, 1, 2; 3 for any other profile value
-  std::uint32_t lastColor = 8;     // colour value 0-11 written last
-  std::uint32_t lastFlash = 0;     // flash bit (0 or 0x80) written last
-  std::uint32_t lastFont = 1;      // font slot 0-9 written last
-  std::uint32_t lastJustify = 1;   // 0 centred, 1 left; protocol kind 2 only
-  std::int32_t configuredPort = 0; // the COM key of Editor.ini: 0 none, 1-4 COM1-COM4
-  std::uint8_t positionChar = '0'; // written after ESC: '0', '&' behind a header, or ' '
+  std::uint32_t protocolKind = 1;   // 0, 1, 2; 3 for any other profile value
+  std::uint32_t lastColor = 8;      // colour value 0-11 written last
+  std::uint32_t lastFlash = 0;      // flash bit (0 or 0x80) written last
+  std::uint32_t lastFont = 1;       // font slot 0-9 written last
+  std::uint32_t lastJustify = 1;    // 0 centred, 1 left; protocol kind 2 only
+  std::int32_t configuredPort = 0;  // the COM key of Editor.ini: 0 none, 1-4 COM1-COM4
+  std::uint8_t positionChar = '0';  // written after ESC: '0', '&' behind a header, or ' '
 
   // Kept beside the record rather than in it.
-  std::uint32_t lastAspect = 0;    // font aspect 0-4 written last
-  std::int8_t shortFontTable = -1; // usesShortFontTable(): -1 until worked out
+  std::uint32_t lastAspect = 0;     // font aspect 0-4 written last
+  std::int8_t shortFontTable = -1;  // usesShortFontTable(): -1 until worked out
 
-  EncodedText encodedText;         // header part, then body part, of one message
-  PacketBuffer packetBuffer;       // the packet being assembled
+  EncodedText encodedText;    // header part, then body part, of one message
+  PacketBuffer packetBuffer;  // the packet being assembled
 
   // Built by buildMemoryAndRunFrames, kept until its next call.
   ByteString<kMemoryBlockCapacity> memoryBlock;

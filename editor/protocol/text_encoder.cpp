@@ -186,8 +186,8 @@ void encodeText(Editor& e, Part part) {
   while (out.size() < kEncodeLimit && x.i < kSlots && s.text[x.i] != 0) {
     // The breaks placed around an animation are not sent: the animation
     // sequence stands for them.
-    if (part == Part::body && (s.fieldMark[x.i] == kBreakBeforeAnimation ||
-                               s.fieldMark[x.i] == kBreakAfterAnimation)) {
+    if (part == Part::body &&
+        (s.fieldMark[x.i] == kBreakBeforeAnimation || s.fieldMark[x.i] == kBreakAfterAnimation)) {
       ++x.i;
       if (textAt(s, x.i) == 0) break;
     }

@@ -29,9 +29,10 @@ TEST_P(Checksum, Digits) {
   const std::string block = protocol_testing::bytes(GetParam().block);
   ByteString<16> packet;
   packet.append('x');
-  appendChecksum(reinterpret_cast<const std::uint8_t*>(block.data()), static_cast<int>(block.size()),
-                 packet);
-  EXPECT_EQ(protocol_testing::text(packet.data(), packet.size()), std::string("x") + GetParam().digits);
+  appendChecksum(reinterpret_cast<const std::uint8_t*>(block.data()),
+                 static_cast<int>(block.size()), packet);
+  EXPECT_EQ(protocol_testing::text(packet.data(), packet.size()),
+            std::string("x") + GetParam().digits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Checksum, ::testing::ValuesIn(kRows),

@@ -161,8 +161,8 @@ TEST_F(PacketTest, HeaderAndBodyOfAMessageFormOneTextFileBlock) {
   s.currentMessage = 4;
   p.packetBuffer.clear();
   const int length = buildTextFileBlock(e, 2);
-  const std::string block = "\x02" "AC" + bytes("1B 22 'b' 1C '1' 07 '0' 1A '3' 17 'T' 1B '&b' 1C '1' "
-                                                "07 '0' 1A '3' 17 'HI'") + "\x03";
+  const std::string block = bytes(
+      "02 'AC' 1B 22 'b' 1C '1' 07 '0' 1A '3' 17 'T' 1B '&b' 1C '1' 07 '0' 1A '3' 17 'HI' 03");
   EXPECT_EQ(length, static_cast<int>(block.size()));
   EXPECT_EQ(hex(packet().substr(0, block.size())), hex(block));
   EXPECT_EQ(packet().size(), block.size() + 4);
@@ -268,8 +268,8 @@ TEST_F(PacketTest, EveryMessageOffSendsOneEmptyTextUnderLabelA) {
 }
 
 TEST_F(PacketTest, ClockBlocksCarryTwoDigitsEach) {
-  EXPECT_EQ(text(p.timeBlock, kTimeBlockLength), "\x02" "E 0000\x03");
-  EXPECT_EQ(text(p.dateBlock, kDateBlockLength), "\x02" "E;010197\x03");
+  EXPECT_EQ(text(p.timeBlock, kTimeBlockLength), bytes("02 'E 0000' 03"));
+  EXPECT_EQ(text(p.dateBlock, kDateBlockLength), bytes("02 'E;010197' 03"));
   f.clock.local = {};
   f.clock.local.tm_hour = 9;
   f.clock.local.tm_min = 5;
@@ -277,8 +277,8 @@ TEST_F(PacketTest, ClockBlocksCarryTwoDigitsEach) {
   f.clock.local.tm_mon = 2;
   f.clock.local.tm_year = 100;
   setClock(e);
-  EXPECT_EQ(text(p.timeBlock, kTimeBlockLength), "\x02" "E 0905\x03");
-  EXPECT_EQ(text(p.dateBlock, kDateBlockLength), "\x02" "E;030700\x03");
+  EXPECT_EQ(text(p.timeBlock, kTimeBlockLength), bytes("02 'E 0905' 03"));
+  EXPECT_EQ(text(p.dateBlock, kDateBlockLength), bytes("02 'E;030700' 03"));
 }
 
 TEST_F(PacketTest, WithoutAConfiguredPortNothingIsSent) {
@@ -321,9 +321,8 @@ TEST_F(PacketTest, TimeFormatPacketFollowsTheSetting) {
   for (const int format : {1, 0, 2}) {
     e.settings.timeFormat = format;
     sendTimeFormat(e);
-    EXPECT_EQ(hex(text(link.last())),
-              hex(bytes(std::string("01 01 01 01 01 01 'Z00' 02 'E' 27 ") + (format == 1 ? "'M'" : "'S'") +
-                        " 04")));
+    EXPECT_EQ(hex(text(link.last())), hex(bytes(std::string("01 01 01 01 01 01 'Z00' 02 'E' 27 ") +
+                                                (format == 1 ? "'M'" : "'S'") + " 04")));
   }
 }
 

@@ -24,8 +24,13 @@ constexpr const char* kOpening = "1B '0b' 1C '1' 07 '0' 1A '3' 17";
 struct EncodeRow {
   EncodeRow(const char* n, std::vector<Segment> m, std::string x, int kind = 1,
             const char* sig = "364", int lines = 1, int date = 1)
-      : name(n), message(std::move(m)), expected(std::move(x)), protocol(kind), signature(sig),
-        lineCount(lines), dateFormat(date) {}
+      : name(n),
+        message(std::move(m)),
+        expected(std::move(x)),
+        protocol(kind),
+        signature(sig),
+        lineCount(lines),
+        dateFormat(date) {}
   const char* name;
   std::vector<Segment> message;
   std::string expected;  // in the notation of protocol_testing::bytes
@@ -52,7 +57,7 @@ const EncodeRow kBodyRows[] = {
      {{"AB\rCD", {.mode = 4}}},
      "1B '0a' 1C '1' 07 '0' 1A '3' 17 'AB CD'"},
     {"SecondRotateModeTurnsASoftBreakIntoABlank",
-     {{"AB\x0C" "CD", {.mode = 5}}},
+     {{"AB\fCD", {.mode = 5}}},
      "1B '0t' 1C '1' 07 '0' 1A '3' 17 'AB CD'"},
     {"NoholdAfterNoholdStillSendsItsCode",
      {{"AB\rCD", {.speed = 0}}},
@@ -72,13 +77,17 @@ const EncodeRow kBodyRows[] = {
     {"MonthNameDateField",
      {{"A"}, {"DEC. 14, 1998", {.mark = kDateFieldMark}}, {"B"}},
      withOpening("'A' 0B '8' 'B'"),
-     1, "364", 1, 2},
-    {"ExtendedCharactersEndAt0xC1",
-     {{"\x80\xC1\xC2"}},
-     withOpening("08 20 08 61 C2")},
+     1,
+     "364",
+     1,
+     2},
+    {"ExtendedCharactersEndAt0xC1", {{"\x80\xC1\xC2"}}, withOpening("08 20 08 61 C2")},
     {"AnimationStandsForTheBreaksAroundIt",
-     {{"A"}, {"\r", {.mark = kBreakBeforeAnimation}}, {"\xFE", {.mark = kAnimationMark, .anim = 'c'}},
-      {"\r", {.mark = kBreakAfterAnimation}}, {"B"}},
+     {{"A"},
+      {"\r", {.mark = kBreakBeforeAnimation}},
+      {"\xFE", {.mark = kAnimationMark, .anim = 'c'}},
+      {"\r", {.mark = kBreakAfterAnimation}},
+      {"B"}},
      withOpening("'A' 1B '0nc' 'B'")},
     {"FlashChangeInsideTheText", {{"A"}, {"B", {.flash = true}}}, withOpening("'A' 07 '1' 'B'")},
     {"KindZeroSendsNoFlashCodes", {{"AB"}}, "1B '0b' 1C '1' 1A '3' 17 'AB'", 0},
@@ -90,13 +99,19 @@ const EncodeRow kBodyRows[] = {
      {{"A", {.aspect = 4}}, {"B", {.font = 5, .aspect = 4}}, {"C", {.font = 7}}},
      "1B '0b' 1C '1' 07 '0' 1A '3' 1A '7' 17 'A' 1A '5' 1A ':' 'B' 1A '1' 'C'"},
     {"FullFontTableSetsFaceAndAspectIndependently",
-     {{"A"}, {"B", {.aspect = 1}}, {"C", {.font = 4, .aspect = 1}}, {"D", {.font = 4, .aspect = 4}}},
-     "1B '0b' 1C '1' 07 '0' 1A '3' 1D '00' 1D '10' 17 'A' 1D '01' 1D '10' 'B' 1A '9' 1D '21' 'C' 'D'",
-     1, "2416"},
+     {{"A"},
+      {"B", {.aspect = 1}},
+      {"C", {.font = 4, .aspect = 1}},
+      {"D", {.font = 4, .aspect = 4}}},
+     "1B '0b' 1C '1' 07 '0' 1A '3' 1D '00' 1D '10' 17 'A' 1D '01' 1D '10' 'B' 1A '9' 1D '21' 'C' "
+     "'D'",
+     1,
+     "2416"},
     {"SignatureMustMatchTheShortTableExactly",
      {{"A"}},
      "1B '0b' 1C '1' 07 '0' 1A '3' 1D '00' 1D '10' 17 'A'",
-     1, "3640"},
+     1,
+     "3640"},
     {"KindTwoOpensWithJustificationAndNoFlash",
      {{"AB\r"}, {"CD", {.mode = 0, .justify = 1}}},
      "1B '0b' 1C '1' 1A '3' 1D '40' 1E '0' 17 'AB' 1B '0o' 1D '41' 1E '1' 'CD'",
@@ -108,13 +123,16 @@ const EncodeRow kBodyRows[] = {
     {"SixteenRowFaceOnATwoLineSignTakesABlankPosition",
      {{"A", {.font = 3}}},
      "1B ' b' 1C '1' 07 '0' 1A '1' 17 'A'",
-     1, "364", 2},
+     1,
+     "364",
+     2},
     // Values the editor never stores: the tables' own rules, never a read
     // outside a table.
     {"FontAndAspectBeyondTheirTablesWrapAround",
      {{"A", {.font = 12, .aspect = 7}}},
      "1B '0b' 1C '1' 07 '0' 1A '6' 1D '00' 1D '11' 17 'A'",
-     1, "2416"},
+     1,
+     "2416"},
     {"ColourWithoutACodeIsSentAsColourZero",
      {{"A", {.color = 5}}, {"B", {.color = 15}}},
      "1B '0b' 1C '3' 07 '0' 1A '3' 17 'A' 1C '1' 'B'"},
@@ -157,8 +175,9 @@ TEST_F(TextEncoder, HeaderOpensWithAQuoteAndLeavesTheBodyBehindAnAmpersand) {
   EXPECT_EQ(p.positionChar, '&');
   writeMessage(s, {{"HI"}});
   encodeBody(e);
-  EXPECT_EQ(hex(encoded()),
-            hex(bytes("1B 22 'b' 1C '1' 07 '0' 1A '3' 17 'TU' 1B '&b' 1C '1' 07 '0' 1A '3' 17 'HI'")));
+  EXPECT_EQ(
+      hex(encoded()),
+      hex(bytes("1B 22 'b' 1C '1' 07 '0' 1A '3' 17 'TU' 1B '&b' 1C '1' 07 '0' 1A '3' 17 'HI'")));
 }
 
 TEST_F(TextEncoder, EmptyHeaderOnlyChoosesThePositionByte) {
@@ -167,15 +186,16 @@ TEST_F(TextEncoder, EmptyHeaderOnlyChoosesThePositionByte) {
     int yres;
     std::uint8_t position;
   };
-  for (const Row row : {Row{1, 7, '0'}, Row{5, 7, '0'}, Row{3, 7, ' '}, Row{3, 16, ' '}, Row{3, 17, '0'},
-                        Row{9, 32, '0'}}) {
+  for (const Row row : {Row{1, 7, '0'}, Row{5, 7, '0'}, Row{3, 7, ' '}, Row{3, 16, ' '},
+                        Row{3, 17, '0'}, Row{9, 32, '0'}}) {
     e.profile.yres = row.yres;
     p.lastFont = row.lastFont;
     p.positionChar = 'x';
     p.encodedText.append('x');
     encodeHeader(e);
     EXPECT_EQ(p.encodedText.size(), 0);
-    EXPECT_EQ(p.positionChar, row.position) << "last font " << row.lastFont << ", yres " << row.yres;
+    EXPECT_EQ(p.positionChar, row.position)
+        << "last font " << row.lastFont << ", yres " << row.yres;
   }
 }
 
@@ -225,7 +245,8 @@ TEST_F(TextEncoder, HeaderAtTheLimitLeavesTheBodyOnlyItsOpeningAndClosingCodes) 
   encodeBody(e);
   EXPECT_EQ(hex(encoded().substr(headerSize)), hex(bytes("1B '&b' 1C '1' 07 '0' 1A '3' 17")));
   ASSERT_EQ(boxes().size(), 2u);
-  EXPECT_EQ(boxes()[0].text, "Too many characters in message \nWorking buffer " + std::to_string(headerSize));
+  EXPECT_EQ(boxes()[0].text,
+            "Too many characters in message \nWorking buffer " + std::to_string(headerSize));
   EXPECT_EQ(boxes()[1].text,
             "Too many characters in message \nWorking buffer " + std::to_string(headerSize + 10));
   EXPECT_LE(p.encodedText.size(), kEncodedTextCapacity);

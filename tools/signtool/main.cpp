@@ -22,6 +22,9 @@ const Command kCommands[] = {
     {"config", signtool::configCommand,
      "config                 settings and profile as name = value lines"},
     {"dump", signtool::dumpCommand, "dump N                 message N, character by character"},
+    {"packet", signtool::packetCommand,
+     "packet KIND            the packet the editor would send, in hexadecimal; KIND is\n"
+     "                         preview N, send-all [--at YYYY-MM-DDTHH:MM] or time-format"},
 };
 
 int usage() {

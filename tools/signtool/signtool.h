@@ -4,6 +4,7 @@
 #include "editor/shell/editor.h"
 #include "platform/clock.h"
 #include "tools/signtool/console_boxes.h"
+#include "tools/signtool/tool_clock.h"
 
 namespace signtool {
 
@@ -15,7 +16,7 @@ constexpr int kConfigurationError = 2;
 struct SignTool {
   ConsoleBoxes boxes;
   CommandProcess process;
-  platform::SystemClock clock;
+  ToolClock clock;
   orvex::Editor editor{boxes, process, clock};
   int argc = 0;  // arguments after the command name
   char** argv = nullptr;
@@ -30,5 +31,6 @@ bool parseMessageNumber(const char* text, int& number);
 
 int configCommand(SignTool& tool);
 int dumpCommand(SignTool& tool);
+int packetCommand(SignTool& tool);
 
 }  // namespace signtool
