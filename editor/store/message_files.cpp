@@ -63,24 +63,16 @@ void fileName(const Editor& e, const FileLayout& layout, int number, char (&name
 int readLogical(const char* name, unsigned char* out, int capacity) {
   std::FILE* f = std::fopen(name, "rb");
   if (!f) return -1;
-  int n = 0;
-  int c = std::fgetc(f);
-  while (c != EOF && c != kEndOfFile && n < capacity) {
-    if (c == kCarriageReturn) {
-      const int next = std::fgetc(f);
-      if (next == kLineFeed) {
-        out[n++] = kLineFeed;
-        c = std::fgetc(f);
-        continue;
-      }
-      out[n++] = kCarriageReturn;
-      c = next;
-      continue;
-    }
-    out[n++] = static_cast<unsigned char>(c);
-    c = std::fgetc(f);
-  }
+  // Every logical byte takes at most two bytes on disk.
+  unsigned char disk[2 * kTextLayout.size() + 1];
+  const std::size_t wanted = 2 * static_cast<std::size_t>(capacity) + 1;
+  const std::size_t read = std::fread(disk, 1, wanted < sizeof disk ? wanted : sizeof disk, f);
   std::fclose(f);
+  int n = 0;
+  for (std::size_t i = 0; i < read && n < capacity && disk[i] != kEndOfFile; ++i) {
+    if (disk[i] == kCarriageReturn && i + 1 < read && disk[i + 1] == kLineFeed) ++i;
+    out[n++] = disk[i];
+  }
   return n;
 }
 
