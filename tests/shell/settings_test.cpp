@@ -171,6 +171,23 @@ TEST_F(SettingsTest, EachFatalErrorNamesFileSectionAndKey) {
   }
 }
 
+TEST_F(SettingsTest, BinaryAndOverlongSettingsFilesGiveTheSpecifiedBox) {
+  std::string garbage;
+  for (int i = 0; i < 5000; ++i) garbage += static_cast<char>((i * 37) % 256);
+  writeFile("Editor.ini", garbage);
+  EXPECT_FALSE(load());
+  expectFatal(3, "./Editor.ini", "RoravoZe", "Display");
+
+  testing_support::EditorFixture fresh;
+  writeFile("Editor.ini", "[RoravoZe]\nDisplay=" + std::string(100000, 'A') + "\nCOM=1\n");
+  std::int32_t port = 0;
+  char letter = 0;
+  EXPECT_FALSE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile,
+                            port, letter));
+  ASSERT_EQ(fresh.boxes.log().size(), 1u);
+  EXPECT_NE(fresh.boxes.log()[0].text.find("File: ./AAAAAAAAAAAAAAA.ini\n"), std::string::npos);
+}
+
 TEST_F(SettingsTest, ADisplayNameWithAPathOpensNothingOutsideTheFolder) {
   // A valid profile one folder up must not be read.
   std::filesystem::create_directory("inner");
