@@ -249,18 +249,19 @@ int clearLineStatus(SerialPort* port) {
 
 // tcdrain could wait forever on a stalled line, and close() itself waits up
 // to the driver's closing time for unsent bytes. So wait only as long as the
-// queued bytes need at the line's baud, then discard the rest.
-void drainTransmitQueue(const TermiosPort& driver) {
+// queued bytes need at the line's baud. True when the queue is empty.
+bool drainTransmitQueue(const TermiosPort& driver) {
   int queued = 0;
-  if (ioctl(driver.fd, TIOCOUTQ, &queued) != 0 || queued <= 0) return;
+  if (ioctl(driver.fd, TIOCOUTQ, &queued) != 0 || queued <= 0) return true;
   int baud = std::max(50, baudOfSpeed(cfgetospeed(&driver.settings)));
   std::int64_t deadline = monotonicMilliseconds() +
                           std::int64_t{queued} * kBitsPerCharacter * 1000 / baud +
                           kDrainMarginMilliseconds;
   while (monotonicMilliseconds() < deadline) {
     sleepOneMillisecond();
-    if (ioctl(driver.fd, TIOCOUTQ, &queued) != 0 || queued <= 0) return;
+    if (ioctl(driver.fd, TIOCOUTQ, &queued) != 0 || queued <= 0) return true;
   }
+  return false;
 }
 
 // Undoes an open: exclusive mode belongs to the device, not to the
@@ -272,10 +273,12 @@ int releaseDevice(int fd, bool exclusive) {
 
 int closePort(SerialPort* port) {
   TermiosPort& driver = termiosPort(port);
-  drainTransmitQueue(driver);
+  // Only what could not leave is discarded: a pseudo-terminal counts no
+  // queue, and flushing it would drop bytes still on their way across.
+  const bool drained = drainTransmitQueue(driver);
   int lines = TIOCM_DTR | TIOCM_RTS;
   ioctl(driver.fd, TIOCMBIC, &lines);  // a device without modem lines has nothing to drop
-  tcflush(driver.fd, TCOFLUSH);
+  if (!drained) tcflush(driver.fd, TCOFLUSH);
   int result = 0;
   if (releaseDevice(driver.fd, true) != 0) result = codeForSystemError(errno);
   std::free(port->driverData);

@@ -1,0 +1,91 @@
+#include "editor/protocol/send_commands.h"
+
+#include <cstdio>
+
+#include "editor/protocol/packets.h"
+#include "editor/shell/editor.h"
+#include "editor/store/message_files.h"
+
+namespace orvex {
+namespace {
+
+constexpr int kSendAllOthersQuestion = 1;
+constexpr int kAllSentNotice = 4;
+constexpr int kActiveOnlyNotice = 5;
+
+// Saves the part of the message that the buffers hold; on failure says so.
+bool saveOnScreen(Editor& e, bool header) {
+  const int n = e.store.currentMessage;
+  if (header ? saveMessageHeader(e, n) : saveMessageText(e, n)) return true;
+  char name[kFileNameSize];
+  (header ? headerFileName : textFileName)(e, n, name);
+  char text[128];
+  std::snprintf(text, sizeof text,
+                "Message %d could not be saved to %s.\nNothing was sent; the message stays on "
+                "screen as it is.",
+                n, name);
+  e.boxes.showBox(text, "File error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation);
+  return false;
+}
+
+void previewAndAsk(Editor& e) {
+  if (sendPreview(e) && e.boxes.showInfo(kSendAllOthersQuestion, nullptr, true)) sendAll(e);
+}
+
+}  // namespace
+
+void previewCommand(Editor& e) {
+  MessageStore& s = e.store;
+  resetEncoder(e.protocol);
+  const bool header = s.editingHeader != 0;
+  if (!saveOnScreen(e, header)) return;
+  if (header) {
+    // The preview is built from the text in the buffers; the header goes
+    // back into them afterwards.
+    loadMessage(e, s.currentMessage);
+    previewAndAsk(e);
+    loadMessageHeader(e, s.currentMessage);
+  } else {
+    previewAndAsk(e);
+  }
+}
+
+void sendAllCommand(Editor& e) {
+  MessageStore& s = e.store;
+  const bool header = s.editingHeader != 0;
+  if (!saveOnScreen(e, header)) return;
+  if (header) {
+    // sendAll saves the text in the buffers, so the text must be there; the
+    // header is safe in its file.
+    loadMessage(e, s.currentMessage);
+    sendAll(e);
+  } else if (!sendAll(e)) {
+    return;
+  }
+  clearBuffers(e, false);
+  if (header) {
+    loadMessageHeader(e, s.currentMessage);
+  } else {
+    loadMessage(e, s.currentMessage);
+  }
+  s.cursor = s.selAnchor = s.selEnd = 0;
+}
+
+bool sendAll(Editor& e) {
+  MessageStore& s = e.store;
+  const int saved = s.currentMessage;
+  if (!saveOnScreen(e, false)) return false;
+  sendActiveMessages(e);
+  s.currentMessage = saved;
+  clearBuffers(e, false);
+  loadMessage(e, saved);
+
+  // Shown after every send-all, also when an error box came before it.
+  char notice[256];
+  std::snprintf(notice, sizeof notice, "%s%s", e.boxes.infoText(kAllSentNotice),
+                e.boxes.infoText(kActiveOnlyNotice));
+  e.boxes.showBox(notice, "", platform::BoxButtons::Ok, platform::BoxIcon::None);
+  return true;
+}
+
+}  // namespace orvex

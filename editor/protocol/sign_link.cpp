@@ -1,0 +1,197 @@
+#include "editor/protocol/sign_link.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "editor/protocol/serial_library.h"
+#include "editor/shell/editor.h"
+#include "editor/shell/settings.h"
+#include "platform/ini_profile.h"
+
+namespace orvex {
+
+const char* const kPacketCopyPath = "out.txt";
+
+namespace {
+
+constexpr int kNoPortInfo = 9;
+constexpr int kPortError = 4;
+
+constexpr int kSyncLength = 5;
+constexpr std::uint8_t kSignatureQuery[] = {0x01, 'Z', '0', '0', 0x02, 'F', '"', 0x04};
+
+// Pacing: the sign takes a breath after every 100 bytes.
+constexpr int kBytesPerPause = 100;
+constexpr int kPauseMilliseconds = 100;
+
+// The answer is looked for after 2, 4, ... 20 seconds.
+constexpr int kAnswerAttempts = 10;
+constexpr int kAnswerWaitMilliseconds = 2000;
+
+// A byte needs about 1.15 ms on the line at 9600 baud (start, 7 data,
+// parity, 2 stop bits). One still queued a whole second after it was written
+// will not leave: the device has gone or the peer holds the line.
+constexpr int kDrainLimitMilliseconds = 1000;
+constexpr int kDrainPollMilliseconds = 1;
+
+const char* const kDefaultDevices[SERIALPORT_DEVICE_COUNT] = {"/dev/ttyS0", "/dev/ttyS1",
+                                                              "/dev/ttyS2", "/dev/ttyS3"};
+
+// Selections 1 to 4 open COM1 to COM4; any other value opens COM1.
+int portNumberOf(int selection) { return selection >= 1 && selection <= 4 ? selection - 1 : 0; }
+
+}  // namespace
+
+const char* portName(int selection) {
+  static const char* const kNames[] = {"COM 1", "COM 2", "COM 3", "COM 4"};
+  return selection >= 1 && selection <= 4 ? kNames[selection - 1] : "COM ?";
+}
+
+void SignLink::connect(const SerialLibrary& library) {
+  library_ = &library;
+  for (int i = 0; i < SERIALPORT_DEVICE_COUNT; ++i) {
+    char key[8];
+    std::snprintf(key, sizeof key, "COM%d", i + 1);
+    platform::readProfileString("Ports", key, kDefaultDevices[i], devices_[i], sizeof devices_[i],
+                                kSettingsPath);
+    if (devices_[i][0] == '\0')
+      std::snprintf(devices_[i], sizeof devices_[i], "%s", kDefaultDevices[i]);
+    library.setPortDevice(i, devices_[i]);
+  }
+}
+
+int SignLink::openLink(int selection) {
+  if (selection == 0) {
+    editor_.boxes.showInfo(kNoPortInfo, " ", false);
+    selectedPort = 0;
+    return 1;
+  }
+  SerialPort* record = library_->openPort(portNumberOf(selection), kLineBaud, kLineParity,
+                                          kLineDataBits, kLineStopBits);
+  if (record != nullptr && record->status >= 0) {
+    port = record;
+    selectedPort = selection;
+    return 0;
+  }
+  // The failed record is not closed here: the layer keeps it in its list of
+  // open ports and closes it at program exit.
+  port = nullptr;
+  selectedPort = 0;
+  reportPortProblem(selection, record != nullptr ? record->systemErrorText : "");
+  return 1;
+}
+
+bool SignLink::sendByte(std::uint8_t byte) {
+  if (port == nullptr) return false;
+  if (port->operations.writeChar(port, byte) < 0)
+    return deviceFailed("write: the device takes no more data");
+  platform::Clock& clock = editor_.clock;
+  const std::int64_t deadline = clock.steadyMilliseconds() + kDrainLimitMilliseconds;
+  for (;;) {
+    const int empty = library_->isTxEmpty(port);
+    if (empty > 0) return true;
+    if (empty < 0) return deviceFailed("the transmit queue cannot be read");
+    if (clock.steadyMilliseconds() >= deadline)
+      return deviceFailed("the transmit queue has not drained (the line is held or gone)");
+    clock.sleepMilliseconds(kDrainPollMilliseconds);
+  }
+}
+
+bool SignLink::sendSync() {
+  for (int i = 0; i < kSyncLength; ++i)
+    if (!sendByte(0x00)) return false;
+  return true;
+}
+
+void SignLink::closeLink() {
+  if (port == nullptr) return;
+  port->operations.close(port);
+  port = nullptr;
+}
+
+void SignLink::transmit(const std::uint8_t* packet, int length) {
+  if (openLink(selectedPort) != 0 || !sendSync()) {
+    ++failedTransmissions;
+    return;
+  }
+  // The copy is a convenience: without it the transmission goes on.
+  std::FILE* copy = std::fopen(kPacketCopyPath, "w");
+  bool complete = true;
+  for (int i = 0; i < length && complete; ++i) {
+    if (copy != nullptr) std::fputc(packet[i], copy);
+    complete = sendByte(packet[i]);
+    if (complete && (i + 1) % kBytesPerPause == 0) wait(kPauseMilliseconds);
+  }
+  closeLink();
+  if (copy != nullptr) std::fclose(copy);
+  ++(complete ? completedTransmissions : failedTransmissions);
+}
+
+int SignLink::querySign(int selection, std::uint8_t* buffer, int max) {
+  if (openLink(selection) != 0 || !sendSync()) return 0;
+  for (std::uint8_t byte : kSignatureQuery)
+    if (!sendByte(byte)) return 0;
+
+  for (int attempt = 0; attempt < kAnswerAttempts; ++attempt) {
+    wait(kAnswerWaitMilliseconds);
+    const int empty = library_->isRxEmpty(port);
+    if (empty == 0) break;
+    if (empty < 0) {
+      deviceFailed("the receive queue cannot be read");
+      return 0;
+    }
+  }
+  // Only what has arrived by now is read; later bytes are not waited for.
+  int n = 0;
+  while (n <= max && library_->isRxEmpty(port) == 0) {
+    const int c = port->operations.readChar(port);
+    if (c < 0) break;
+    buffer[n++] = static_cast<std::uint8_t>(c);
+  }
+  buffer[n] = 0;
+  closeLink();
+  return n;
+}
+
+bool SignLink::deviceFailed(const char* what) {
+  char reason[SERIALPORT_ERROR_TEXT_SIZE];
+  if (port->systemErrorText[0] != '\0') {
+    std::snprintf(reason, sizeof reason, "%s", port->systemErrorText);
+  } else {
+    std::snprintf(reason, sizeof reason, "%s: %s", devices_[portNumberOf(selectedPort)], what);
+  }
+  closeLink();
+  reportPortProblem(selectedPort, reason);
+  return false;
+}
+
+void SignLink::reportPortProblem(int selection, const char* reason) {
+  editor_.boxes.showCommError(kPortError, portName(selection));
+  // Which device and why, e.g. "/dev/ttyUSB0: open: Permission denied (the
+  // device belongs to group dialout; ...)": the name alone does not say.
+  if (reason[0] != '\0')
+    editor_.boxes.showBox(reason, portName(selection), platform::BoxButtons::Ok,
+                          platform::BoxIcon::Exclamation);
+}
+
+void SignLink::wait(int milliseconds) {
+  platform::Clock& clock = editor_.clock;
+  const std::int64_t end = clock.steadyMilliseconds() + milliseconds;
+  for (std::int64_t left = milliseconds; left > 0; left = end - clock.steadyMilliseconds())
+    clock.sleepMilliseconds(static_cast<int>(left));
+}
+
+int extractSignature(const std::uint8_t* answer, int length, char (&out)[kSignatureLength + 1]) {
+  const void* found =
+      length > 0 ? std::memchr(answer, 'E', static_cast<std::size_t>(length)) : nullptr;
+  if (found == nullptr) return 0;
+  const int at = static_cast<int>(static_cast<const std::uint8_t*>(found) - answer);
+  constexpr int kSignatureOffset = 4;
+  int k = 0;
+  for (; k < kSignatureLength && at + kSignatureOffset + k < length; ++k)
+    out[k] = static_cast<char>(answer[at + kSignatureOffset + k]);
+  out[k] = '\0';
+  return 1;
+}
+
+}  // namespace orvex

@@ -1,0 +1,102 @@
+#pragma once
+// The editor's only path to the wire. For each transmission or query it
+// opens the port, writes five NUL bytes and then the bytes one by one, waits
+// for each to leave, and closes the port again; no port is held in between.
+//
+//   signature query   00 00 00 00 00  01 5A 30 30 02 46 22 04
+//   its answer (1840) 01 "000" 02 "E" 22 "00" "1840" 03 checksum 04
+//                     the signature is the 4 bytes 4 to 7 after the first "E"
+//
+// Every wait is timed on the editor's clock and sleeps, so a test with a
+// manual clock runs a 20-second query at once. A transmission never hangs: a
+// device that fails, or a byte that has not left the transmit queue long
+// after its line time, closes the port and is reported once.
+#include <cstdint>
+
+#include "editor/protocol/transmitter.h"
+#include "serialport/serialport.h"
+
+namespace orvex {
+
+struct Editor;
+struct SerialLibrary;
+
+// Line settings of every open: 9600 baud, even parity, 7 data bits, 2 stop bits.
+constexpr int kLineBaud = 9600;
+constexpr char kLineParity = 'E';
+constexpr int kLineDataBits = 7;
+constexpr int kLineStopBits = 2;
+
+// At most this many answer bytes are kept, plus the terminating 0.
+constexpr int kAnswerCapacity = 99;
+constexpr int kSignatureLength = 4;
+
+// The copy of the last packet sent, in the working folder.
+extern const char* const kPacketCopyPath;
+
+class SignLink final : public Transmitter {
+ public:
+  explicit SignLink(Editor& editor) : editor_(editor) {}
+  SignLink(const SignLink&) = delete;
+  SignLink& operator=(const SignLink&) = delete;
+
+  // Binds the serial layer and hands it the device of each COM port from
+  // section Ports of Editor.ini (keys COM1 to COM4, defaults /dev/ttyS0 to
+  // /dev/ttyS3). Called once at start-up, before any open.
+  void connect(const SerialLibrary& library);
+
+  // Opens the port of `selection` (1-4 COM1-COM4, 0 none, any other value
+  // COM1 named "COM ?"). 0 on success, 1 after the box that says why.
+  int openLink(int selection);
+  // Writes one byte and waits until it has left. False when the device
+  // failed or the byte did not leave: that was reported and the port closed.
+  bool sendByte(std::uint8_t byte);
+  // Five NUL bytes, when a port is open; false as for sendByte.
+  bool sendSync();
+  // Closes the port if one is open.
+  void closeLink();
+
+  // Sends the packet to the port of selectedPort: the five NUL bytes, then
+  // the packet with a 100 ms pause after every 100th byte, each byte also
+  // written to "out.txt". Failures are reported by message boxes.
+  void transmit(const std::uint8_t* packet, int length) override;
+
+  // Sends the signature query to the port of `selection` and collects the
+  // answer: looked for after 2, 4, ... 20 seconds, then read while bytes are
+  // waiting. `buffer` holds max + 2 bytes: at most max + 1 answer bytes and a
+  // terminating 0. Returns the number of answer bytes.
+  int querySign(int selection, std::uint8_t* buffer, int max);
+
+  // The port selection that the last successful open used; 0 at start and
+  // after every failed open.
+  std::int32_t selectedPort = 0;
+  // The open port while a transmission or query runs; none otherwise.
+  SerialPort* port = nullptr;
+
+  // Transmissions handed to the link that reached their last byte, and those
+  // that did not (no port, a failed open, a failing device).
+  int completedTransmissions = 0;
+  int failedTransmissions = 0;
+
+ private:
+  // Closes the port at once and reports the fault of the device: box 4 with
+  // the port name, then the device path and the reason.
+  bool deviceFailed(const char* what);
+  void reportPortProblem(int selection, const char* reason);
+  void wait(int milliseconds);
+
+  Editor& editor_;
+  const SerialLibrary* library_ = nullptr;
+  char devices_[SERIALPORT_DEVICE_COUNT][SERIALPORT_DEVICE_PATH_SIZE] = {};
+};
+
+// The name of a port selection in messages: "COM 1" to "COM 4", else "COM ?".
+const char* portName(int selection);
+
+// Finds the first "E" among the `length` bytes of `answer` and copies the
+// characters 4 to 7 after it into `out`, zero-terminated; characters beyond
+// the answer's end are missing, so a short answer gives a short signature.
+// 1 when there was an "E", else 0 (out is then untouched).
+int extractSignature(const std::uint8_t* answer, int length, char (&out)[kSignatureLength + 1]);
+
+}  // namespace orvex

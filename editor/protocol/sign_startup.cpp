@@ -1,0 +1,60 @@
+#include "editor/protocol/sign_startup.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "editor/protocol/sign_link.h"
+#include "editor/shell/editor.h"
+
+namespace orvex {
+namespace {
+
+constexpr int kNotConnectedError = 1;
+constexpr int kWrongDisplayError = 2;
+constexpr std::int32_t kAnswerLimit = kAnswerCapacity - 1;  // querySign keeps up to limit + 1
+
+void upperCase(char* text) {
+  for (; *text; ++text) *text = static_cast<char>(std::toupper(static_cast<unsigned char>(*text)));
+}
+
+// The answer is compared over the signature's length. Signatures of the
+// 1840 family also accept any fourth digit but "1"; the answer must still
+// hold all four characters.
+bool signatureAccepted(const char* signature, const char* answer) {
+  if (std::strncmp(answer, signature, std::strlen(signature)) == 0) return true;
+  return std::strncmp(signature, "1840", 4) == 0 && std::strlen(answer) == kSignatureLength &&
+         std::strncmp(answer, "184", 3) == 0 && answer[3] != '1';
+}
+
+}  // namespace
+
+bool startSignProtocol(Editor& e, const SerialLibrary& library, std::int32_t protocol,
+                       std::int32_t comValue) {
+  e.signLink.connect(library);
+  e.protocol.transmitter = &e.signLink;
+  if (!configureSignProtocol(e.protocol, protocol, comValue)) return false;
+
+  std::uint8_t answer[kAnswerCapacity + 1];
+  const int n = e.signLink.querySign(comValue, answer, kAnswerLimit);
+  if (n < 2) {
+    e.boxes.showCommErrorNumber(kNotConnectedError, "COM ", comValue);
+    return false;
+  }
+  // A sign pads a short signature with NUL bytes; as text they read as "0".
+  for (int i = 0; i < n; ++i)
+    if (answer[i] == 0) answer[i] = '0';
+  char signature[kSignatureLength + 1];
+  if (!extractSignature(answer, n, signature)) {
+    e.boxes.showCommErrorNumber(kWrongDisplayError, "COM ", comValue);
+    return false;
+  }
+  upperCase(e.profile.signature);
+  upperCase(signature);
+  if (signatureAccepted(e.profile.signature, signature)) return true;
+
+  // The display name is upper case since the settings were read.
+  e.boxes.showCommError(kWrongDisplayError, e.settings.displayName);
+  return false;
+}
+
+}  // namespace orvex

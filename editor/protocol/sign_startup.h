@@ -1,0 +1,23 @@
+#pragma once
+// The protocol's start-up: connects SignProtocol to the sign link and the
+// configured port, and checks that the sign on that port is of the type the
+// display profile describes.
+#include <cstdint>
+
+namespace orvex {
+
+struct Editor;
+struct SerialLibrary;
+
+// Binds the link to the serial layer (with the devices of section Ports),
+// takes the profile's protocol variant and the COM port of Editor.ini, and
+// for a known protocol and a configured port queries the sign once:
+//   no answer (fewer than 2 bytes)  error 1 "Display not connected", "COM " n
+//   an answer without "E"           error 2, "COM " n
+//   another signature               error 2 with the display name
+// A signature "1840" also accepts answers "184x" with x other than "1".
+// Returns true when the sign answered with the profile's signature.
+bool startSignProtocol(Editor& editor, const SerialLibrary& library, std::int32_t protocol,
+                       std::int32_t comValue);
+
+}  // namespace orvex

@@ -1,0 +1,226 @@
+// The preview and send-all buttons: what they save, what they send, what
+// they ask, and where they leave the editor. Packets are recorded.
+#include "editor/protocol/send_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "editor/store/message_files.h"
+#include "tests/protocol/protocol_fixture.h"
+
+namespace orvex {
+namespace {
+
+using protocol_testing::Segment;
+using protocol_testing::text;
+using protocol_testing::writeMessage;
+
+const std::string kAllSent =
+    ": All active messages have been sent to your sign.\n(A message is active only if its On/Off "
+    "light is green).";
+const std::string kQuestion = "Info # 1: Send all other messages ?";
+
+struct SendCommandsTest : protocol_testing::ProtocolFixture {
+  // Saves message n through the editor's own files.
+  void save(int n, const std::string& chars, bool on = true) {
+    clearBuffers(e, true);
+    writeMessage(s, {Segment(chars)});
+    s.lineJustifyRecord[kOnOffSlot] = on ? 0 : kMessageOff;
+    ASSERT_TRUE(saveMessageText(e, n));
+  }
+  void saveHeader(int n, const std::string& chars) {
+    clearBuffers(e, true);
+    writeMessage(s, {Segment(chars)});
+    ASSERT_TRUE(saveMessageHeader(e, n));
+  }
+  // Message n on screen with `chars` typed over what its file holds.
+  void editOnScreen(int n, const std::string& chars, bool header = false) {
+    s.currentMessage = n;
+    s.editingHeader = header;
+    clearBuffers(e, true);
+    header ? loadMessageHeader(e, n) : loadMessage(e, n);
+    writeMessage(s, {Segment(chars)});
+    s.cursor = s.length;
+  }
+  std::string onScreen() const { return text(s.text, s.length); }
+  std::string fileText(int n) {
+    clearBuffers(e, true);
+    loadMessage(e, n);
+    return onScreen();
+  }
+  std::vector<std::string> shown() const {
+    std::vector<std::string> all;
+    for (const platform::LoggedBox& box : boxes()) all.push_back(box.caption + ": " + box.text);
+    return all;
+  }
+  bool sentContains(int packet, const std::string& part) const {
+    return text(link.packets()[packet]).find(part) != std::string::npos;
+  }
+};
+
+TEST_F(SendCommandsTest, SendAllSendsWhatIsOnScreenAndComesBackToIt) {
+  save(0, "ZERO");
+  save(1, "OFF", false);
+  save(2, "TWO");
+  save(3, "THREE");
+  editOnScreen(2, "EDITED");
+  sendAllCommand(e);
+
+  ASSERT_EQ(link.count(), 1);
+  EXPECT_TRUE(sentContains(0, "EDITED"));
+  EXPECT_FALSE(sentContains(0, "OFF"));
+  EXPECT_TRUE(sentContains(0,
+                           "\x02"
+                           "E.TUABC\x03"));
+  EXPECT_EQ(shown(), (std::vector<std::string>{kAllSent}));
+  EXPECT_EQ(s.currentMessage, 2);
+  EXPECT_EQ(s.editingHeader, 0);
+  EXPECT_EQ(onScreen(), "EDITED");
+  EXPECT_EQ(s.cursor, 0);
+  EXPECT_EQ(fileText(2), "EDITED");
+}
+
+TEST_F(SendCommandsTest, SendAllWithEveryMessageOffStillSaysAllActiveMessagesWereSent) {
+  save(0, "X", false);
+  editOnScreen(0, "X");
+  s.lineJustifyRecord[kOnOffSlot] = kMessageOff;
+  sendAllCommand(e);
+  ASSERT_EQ(link.count(), 1);
+  EXPECT_TRUE(sentContains(0,
+                           "\x02"
+                           "E$\x03"));
+  EXPECT_TRUE(sentContains(0,
+                           "\x02"
+                           "E.TU\x03"));
+  EXPECT_EQ(shown(), (std::vector<std::string>{kAllSent}));
+}
+
+TEST_F(SendCommandsTest, SendAllWhileEditingTheHeaderReturnsToTheHeaderAtItsTop) {
+  save(0, "BODY");
+  saveHeader(0, "HEAD");
+  editOnScreen(0, "NEWHEAD", true);
+  sendAllCommand(e);
+  ASSERT_EQ(link.count(), 1);
+  EXPECT_TRUE(sentContains(0, "NEWHEAD"));
+  EXPECT_TRUE(sentContains(0, "BODY"));
+  EXPECT_EQ(s.editingHeader, 1);
+  EXPECT_EQ(onScreen(), "NEWHEAD");
+  EXPECT_EQ(s.cursor, 0);
+  EXPECT_EQ(fileText(0), "BODY");
+}
+
+struct PreviewAnswer {
+  const char* name;
+  platform::BoxAnswer answer;
+  int packets;
+};
+void PrintTo(const PreviewAnswer& row, std::ostream* out) { *out << row.name; }
+
+struct PreviewQuestion : SendCommandsTest, ::testing::WithParamInterface<PreviewAnswer> {};
+
+TEST_P(PreviewQuestion, PreviewSendsTheMessageThenAsksAboutTheOthers) {
+  save(0, "ZERO");
+  save(1, "OFF", false);
+  editOnScreen(1, "OFFEDIT");
+  s.lineJustifyRecord[kOnOffSlot] = kMessageOff;
+  f.boxes.answerNext(GetParam().answer);
+  previewCommand(e);
+
+  ASSERT_EQ(link.count(), GetParam().packets);
+  // The preview goes out under label "?", whether the message is on or off.
+  EXPECT_EQ(text(link.packets()[0]).substr(0, 6), std::string(6, '\x01'));
+  EXPECT_TRUE(sentContains(0,
+                           "\x02"
+                           "A?"));
+  EXPECT_TRUE(sentContains(0, "OFFEDIT"));
+  const std::vector<std::string> all = shown();
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all[0], kQuestion);
+  EXPECT_EQ(boxes()[0].buttons, platform::BoxButtons::YesNo);
+  if (GetParam().packets == 2) {
+    // Send all: the previewed message is off, so only message 0 goes.
+    EXPECT_TRUE(sentContains(1, "ZERO"));
+    EXPECT_FALSE(sentContains(1, "OFFEDIT"));
+    EXPECT_EQ(all.back(), kAllSent);
+  } else {
+    EXPECT_EQ(all.size(), 1u);
+  }
+  EXPECT_EQ(s.currentMessage, 1);
+  EXPECT_EQ(onScreen(), "OFFEDIT");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PreviewQuestion,
+    ::testing::Values(PreviewAnswer{"YesSendsAllToo", platform::BoxAnswer::Yes, 2},
+                      PreviewAnswer{"NoSendsThePreviewOnly", platform::BoxAnswer::No, 1}),
+    [](const ::testing::TestParamInfo<PreviewAnswer>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST_F(SendCommandsTest, PreviewWhileEditingTheHeaderPutsTheHeaderBack) {
+  save(0, "BODY");
+  editOnScreen(0, "TOP", true);
+  previewCommand(e);
+  ASSERT_EQ(link.count(), 1);
+  EXPECT_TRUE(sentContains(0, "TOP"));
+  EXPECT_TRUE(sentContains(0, "BODY"));
+  EXPECT_EQ(onScreen(), "TOP");
+  EXPECT_EQ(s.editingHeader, 1);
+}
+
+TEST_F(SendCommandsTest, PreviewWithoutAConfiguredPortAsksNothing) {
+  save(0, "ZERO");
+  editOnScreen(0, "ZERO");
+  p.configuredPort = 0;
+  previewCommand(e);
+  EXPECT_EQ(link.count(), 0);
+  EXPECT_EQ(shown(), (std::vector<std::string>{
+                         "Info # 9: Communication to display failure\nCheck your connection"}));
+}
+
+// A save that cannot write its file: the edits exist only in the buffers,
+// so nothing may load another message over them.
+struct FailedSave {
+  const char* name;
+  bool header;
+  void (*command)(Editor&);
+  const char* file;
+};
+void PrintTo(const FailedSave& row, std::ostream* out) { *out << row.name; }
+
+struct SaveFails : SendCommandsTest, ::testing::WithParamInterface<FailedSave> {};
+
+TEST_P(SaveFails, NothingIsSentAndTheTextStaysOnScreen) {
+  save(0, "ZERO");
+  save(1, "ONE");
+  editOnScreen(1, "UNSAVED EDIT", GetParam().header);
+  // A folder where the file should be: it cannot be replaced.
+  std::filesystem::remove(GetParam().file);
+  std::filesystem::create_directory(GetParam().file);
+  GetParam().command(e);
+
+  EXPECT_EQ(link.count(), 0);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].caption, "File error");
+  EXPECT_EQ(boxes()[0].text, std::string("Message 1 could not be saved to ") + GetParam().file +
+                                 ".\nNothing was sent; the message stays on screen as it is.");
+  EXPECT_EQ(onScreen(), "UNSAVED EDIT");
+  EXPECT_EQ(s.currentMessage, 1);
+  EXPECT_EQ(s.editingHeader, GetParam().header);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SaveFails,
+    ::testing::Values(FailedSave{"Preview", false, previewCommand, "msg1"},
+                      FailedSave{"PreviewOfTheHeader", true, previewCommand, "msh1"},
+                      FailedSave{"SendAllCommand", false, sendAllCommand, "msg1"},
+                      FailedSave{"SendAllCommandOnTheHeader", true, sendAllCommand, "msh1"},
+                      FailedSave{"SendAll", false, [](Editor& e) { sendAll(e); }, "msg1"}),
+    [](const ::testing::TestParamInfo<FailedSave>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvex

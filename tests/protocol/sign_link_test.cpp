@@ -1,0 +1,549 @@
+// The sign link over the real serial layer (libserialport.so, loaded as the
+// editor loads it) and a pseudo-terminal that plays the sign. Time is
+// virtual: it moves only when the link sleeps, so the query's 20 seconds and
+// the pacing pauses take no time, and a sleep can let the sign act.
+#include "editor/protocol/sign_link.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "editor/protocol/packets.h"
+#include "editor/protocol/serial_library.h"
+#include "editor/protocol/sign_startup.h"
+#include "editor/shell/editor.h"
+#include "platform/headless/headless_message_boxes.h"
+#include "tests/serialport/pty_pair.h"
+#include "tests/support/test_folder.h"
+
+namespace orvex {
+namespace {
+
+using testing_support::readFile;
+using testing_support::writeFile;
+
+class StepClock final : public platform::Clock {
+ public:
+  std::int64_t steadyMilliseconds() override { return now; }
+  void sleepMilliseconds(int milliseconds) override {
+    sleeps.push_back(milliseconds);
+    now += milliseconds;
+    if (onSleep) onSleep(static_cast<int>(sleeps.size()));
+  }
+  std::tm localTime() override { return {}; }
+
+  std::int64_t now = 0;
+  std::vector<int> sleeps;
+  std::function<void(int sleepNumber)> onSleep;  // the sign's turn
+};
+
+const std::string kSync(5, '\0');
+const std::string kQuery = kSync +
+                           "\x01Z00\x02"
+                           "F\"\x04";
+
+// An answer laid out as a sign sends it: the signature 4 bytes after "E".
+std::string answerWith(const std::string& signature) {
+  return "\x01"
+         "000\x02"
+         "E\"00" +
+         signature +
+         "\x03"
+         "0000\x04";
+}
+
+// An editor in a temporary folder whose COM1 is the pseudo-terminal, with
+// the serial layer bound.
+struct LinkRig {
+  explicit LinkRig(platform::Clock& clock)
+      : editor(std::make_unique<Editor>(boxes, process, clock)) {
+    EXPECT_TRUE(sign.ok());
+    EXPECT_TRUE(loadSerialLibrary(library)) << library.failure;
+    useCom1(sign.devicePath());
+    std::snprintf(editor->settings.displayName, sizeof editor->settings.displayName, "OV2416");
+    std::snprintf(editor->profile.signature, sizeof editor->profile.signature, "2416");
+  }
+  // Editor.ini names the device of COM1; the link reads it when it connects.
+  void useCom1(const std::string& device) {
+    writeFile("Editor.ini", "[Ports]\nCOM1=" + device + "\n");
+    link().connect(library);
+  }
+  SignLink& link() { return editor->signLink; }
+  void transmit(const std::string& packet) {
+    link().transmit(reinterpret_cast<const std::uint8_t*>(packet.data()),
+                    static_cast<int>(packet.size()));
+  }
+  std::string received(std::size_t atMost) {
+    std::string bytes(atMost, '\0');
+    bytes.resize(sign.receive(bytes.data(), atMost));
+    return bytes;
+  }
+  // Every box as "caption: text".
+  std::vector<std::string> shown() const {
+    std::vector<std::string> all;
+    for (const platform::LoggedBox& box : boxes.log()) all.push_back(box.caption + ": " + box.text);
+    return all;
+  }
+
+  ~LinkRig() {
+    if (otherProgram >= 0) close(otherProgram);
+  }
+
+  testing_support::TestFolder folder;
+  platform::HeadlessMessageBoxes boxes;
+  platform::HeadlessProcess process;
+  std::unique_ptr<Editor> editor;
+  serialport_test::PtyPair sign;
+  SerialLibrary library;
+  int otherProgram = -1;  // another program's hold on the device
+};
+
+struct SignLinkTest : ::testing::Test {
+  StepClock clock;
+  LinkRig rig{clock};
+  SignLink& link = rig.link();
+};
+
+// 250 bytes led by the ones a terminal likes to translate or swallow: NUL,
+// line feed, carriage return, XON, XOFF, end of file, DEL and 0xFF.
+std::string packetOf250Bytes() {
+  std::string packet("\x00\x0A\x0D\x11\x13\x1A\x7F\xFF", 8);
+  for (int i = 0; packet.size() < 250; ++i) packet += static_cast<char>(i * 7);
+  return packet;
+}
+
+TEST_F(SignLinkTest, TransmitWritesFiveNulsThenEveryByteUnchangedWithAPausePerHundred) {
+  const std::string packet = packetOf250Bytes();
+  link.selectedPort = 1;
+  rig.transmit(packet);
+  EXPECT_EQ(rig.received(kSync.size() + packet.size()), kSync + packet);
+  EXPECT_EQ(readFile(kPacketCopyPath), packet);
+  // After bytes 100 and 200; nothing else waits on a line that takes every byte.
+  EXPECT_EQ(clock.sleeps, (std::vector<int>{100, 100}));
+  EXPECT_TRUE(rig.shown().empty());
+  EXPECT_EQ(link.port, nullptr);
+  EXPECT_EQ(link.completedTransmissions, 1);
+  // No port is held between transmissions: another program may open it.
+  SerialPort* other = rig.library.openPort(0, 9600, 'E', 7, 2);
+  EXPECT_EQ(other->status, 0) << other->systemErrorText;
+  other->operations.close(other);
+}
+
+TEST_F(SignLinkTest, LastByteOfEveryTransmissionReachesTheSign) {
+  // Closing the port right after the last byte must not discard it.
+  const std::string packet =
+      "\x01Z00\x02"
+      "E'S\x04";
+  link.selectedPort = 1;
+  for (int i = 0; i < 50; ++i) {
+    rig.transmit(packet);
+    ASSERT_EQ(rig.received(kSync.size() + packet.size()), kSync + packet) << "transmission " << i;
+  }
+}
+
+TEST(SignLinkPacing, PausesOfA250BytePacketTake200MillisecondsOnTheSteadyClock) {
+  platform::SystemClock clock;
+  LinkRig rig(clock);
+  rig.link().selectedPort = 1;
+  const auto start = std::chrono::steady_clock::now();
+  rig.transmit(packetOf250Bytes());
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(elapsed, std::chrono::milliseconds(200));
+  EXPECT_LT(elapsed, std::chrono::milliseconds(2000));
+  EXPECT_EQ(rig.received(300).size(), 255u);
+}
+
+// A pseudo-terminal keeps 8 data bits and no parity whatever it is asked;
+// the rest of the line shows.
+TEST_F(SignLinkTest, WhileThePortIsOpenTheLineIs9600Baud2StopBitsRaw) {
+  ASSERT_EQ(link.openLink(1), 0);
+  const std::string report = rig.sign.sttyReport();
+  link.closeLink();
+  EXPECT_NE(report.find("speed 9600 baud"), std::string::npos) << report;
+  for (const char* word : {"cstopb", "-icanon", "-isig", "-iexten", "-echo", "-opost", "-ixon",
+                           "-ixoff", "-icrnl", "-inlcr", "-igncr", "-istrip", "min = 0"})
+    EXPECT_TRUE(serialport_test::hasWord(report, word)) << word << " in\n" << report;
+}
+
+// --- What the user sees when the port is not there to use ---
+
+struct PortProblem {
+  const char* name;
+  int selection;
+  // Makes the problem; returns the device the reason box names.
+  std::function<std::string(LinkRig&)> arrange;
+  std::string portName;
+  const char* reason;  // part of the reason box after the device path
+};
+void PrintTo(const PortProblem& row, std::ostream* out) { *out << row.name; }
+
+struct PortProblems : SignLinkTest, ::testing::WithParamInterface<PortProblem> {};
+
+TEST_P(PortProblems, ShowBox4WithThePortNameThenTheDeviceAndWhyAndSendNothing) {
+  const PortProblem& row = GetParam();
+  const std::string device = row.arrange(rig);
+  writeFile(kPacketCopyPath, "the last packet");
+  link.selectedPort = row.selection;
+  rig.transmit(
+      "\x01Z00\x02"
+      "E'S\x04");
+
+  const std::vector<std::string> shown = rig.shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "Error # 4: Check communication port\n" + row.portName);
+  EXPECT_EQ(shown[1].rfind(row.portName + ": " + device + ": ", 0), 0u) << shown[1];
+  EXPECT_NE(shown[1].find(row.reason), std::string::npos) << shown[1];
+  EXPECT_EQ(link.selectedPort, 0);
+  EXPECT_EQ(link.port, nullptr);
+  EXPECT_EQ(link.failedTransmissions, 1);
+  EXPECT_EQ(readFile(kPacketCopyPath), "the last packet");
+
+  // From now on every transmission only says that no port is usable.
+  rig.boxes.clearLog();
+  rig.transmit("\x01Z00\x04");
+  EXPECT_EQ(rig.shown(),
+            (std::vector<std::string>{
+                "Info # 9: Communication to display failure\nCheck your connection\n "}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PortProblems,
+    ::testing::Values(PortProblem{"MissingDevice", 1,
+                                  [](LinkRig& rig) {
+                                    const std::string device =
+                                        (rig.folder.path() / "ttyGone").string();
+                                    rig.useCom1(device);
+                                    return device;
+                                  },
+                                  "COM 1", "No such file or directory"},
+                      PortProblem{"HeldByAnotherProgram", 1,
+                                  [](LinkRig& rig) {
+                                    rig.otherProgram =
+                                        open(rig.sign.devicePath(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+                                    EXPECT_EQ(flock(rig.otherProgram, LOCK_EX | LOCK_NB), 0);
+                                    return std::string(rig.sign.devicePath());
+                                  },
+                                  "COM 1", "busy"},
+                      PortProblem{"SelectionOutside1To4OpensCom1NamedComQuestionMark", 7,
+                                  [](LinkRig& rig) {
+                                    const std::string device =
+                                        (rig.folder.path() / "ttyGone").string();
+                                    rig.useCom1(device);
+                                    return device;
+                                  },
+                                  "COM ?", "No such file or directory"}),
+    [](const ::testing::TestParamInfo<PortProblem>& info) { return std::string(info.param.name); });
+
+TEST_F(SignLinkTest, NoConfiguredPortShowsInformation9AndLeavesTheCopyAlone) {
+  writeFile(kPacketCopyPath, "the last packet");
+  rig.transmit("\x01Z00\x04");
+  EXPECT_EQ(rig.shown(),
+            (std::vector<std::string>{
+                "Info # 9: Communication to display failure\nCheck your connection\n "}));
+  EXPECT_EQ(readFile(kPacketCopyPath), "the last packet");
+  EXPECT_EQ(link.failedTransmissions, 1);
+}
+
+TEST_F(SignLinkTest, SelectionOutside1To4UsesTheDeviceOfCom1) {
+  ASSERT_EQ(link.openLink(7), 0);
+  EXPECT_EQ(link.selectedPort, 7);
+  EXPECT_TRUE(link.sendByte('S'));
+  link.closeLink();
+  EXPECT_EQ(rig.received(2), "S");
+}
+
+// --- A device that fails while bytes are on their way ---
+
+// One report, the port closed at once, no further byte tried.
+void expectOneReportAndTheRest(LinkRig& rig, const std::string& reason) {
+  const std::vector<std::string> shown = rig.shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "Error # 4: Check communication port\nCOM 1");
+  EXPECT_EQ(shown[1].rfind("COM 1: " + std::string(rig.sign.devicePath()) + ": ", 0), 0u)
+      << shown[1];
+  EXPECT_NE(shown[1].find(reason), std::string::npos) << shown[1];
+  EXPECT_EQ(rig.link().port, nullptr);
+  EXPECT_EQ(rig.link().failedTransmissions, 1);
+  EXPECT_EQ(rig.link().completedTransmissions, 0);
+}
+
+TEST_F(SignLinkTest, SignThatGoesAwayMidTransmissionIsReportedOnceAndThePortClosed) {
+  clock.onSleep = [&](int sleepNumber) {
+    if (sleepNumber == 1) rig.sign.hangUp();  // during the pause after byte 100
+  };
+  link.selectedPort = 1;
+  rig.transmit(packetOf250Bytes());
+  expectOneReportAndTheRest(rig, "Input/output error");
+  EXPECT_EQ(clock.sleeps, (std::vector<int>{100}));
+  // The copy holds what was sent, up to the byte that could not go.
+  EXPECT_EQ(readFile(kPacketCopyPath), packetOf250Bytes().substr(0, 101));
+}
+
+TEST_F(SignLinkTest, SignThatStopsReadingEndsTheTransmissionInsteadOfHangingIt) {
+  // The sign never reads: the terminal's buffers fill and take no more.
+  link.selectedPort = 1;
+  rig.transmit(std::string(60000, 'x'));
+  expectOneReportAndTheRest(rig, "takes no more data");
+}
+
+// A layer whose transmit queue never empties (a line held by a peer, a
+// stalled adapter): what a pseudo-terminal cannot show.
+struct StuckLayer {
+  static SerialPort record;
+  static int closes;
+  static int isTxEmpty(SerialPort*) { return 0; }
+  static SerialPort* open(int, int, char, int, int) {
+    record = {};
+    record.operations.writeChar = [](SerialPort*, int) { return 0; };
+    record.operations.close = [](SerialPort*) { return ++closes, 0; };
+    return &record;
+  }
+  static int setDevice(int, const char*) { return 0; }
+};
+SerialPort StuckLayer::record;
+int StuckLayer::closes = 0;
+
+TEST_F(SignLinkTest, QueueThatNeverDrainsClosesThePortAfterASecond) {
+  SerialLibrary stuck;
+  stuck.openPort = StuckLayer::open;
+  stuck.isTxEmpty = StuckLayer::isTxEmpty;
+  stuck.setPortDevice = StuckLayer::setDevice;
+  link.connect(stuck);
+  StuckLayer::closes = 0;
+  link.selectedPort = 1;
+  rig.transmit("\x01Z00\x04");
+  expectOneReportAndTheRest(rig, "has not drained");
+  EXPECT_EQ(StuckLayer::closes, 1);
+  // The first NUL byte waited about a second, in sleeps, and nothing followed.
+  EXPECT_GE(clock.now, 1000);
+  EXPECT_LE(clock.now, 1002);
+  EXPECT_FALSE(testing_support::fileExists(kPacketCopyPath));
+}
+
+// --- The signature query and the start-up check ---
+
+// The sign puts `answer` on the line during the link's first wait.
+void answerDuringTheFirstWait(StepClock& clock, LinkRig& rig, const std::string& answer) {
+  clock.onSleep = [&clock, &rig, answer](int sleepNumber) {
+    if (sleepNumber != 1 || answer.empty()) return;
+    rig.sign.send(answer.data(), answer.size());
+    // The terminal hands the bytes over a moment after they were written.
+    ASSERT_TRUE(serialport_test::waitForReceived(rig.link().port, static_cast<int>(answer.size())));
+  };
+}
+
+TEST_F(SignLinkTest, UnansweredQueryGivesUpAfterTenWaitsOfTwoSecondsAndShowsBox1) {
+  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library, 1, 1));
+  EXPECT_EQ(rig.received(kQuery.size()), kQuery);
+  // Ten sleeps of two seconds, and no spinning between them.
+  EXPECT_EQ(clock.sleeps, std::vector<int>(10, 2000));
+  EXPECT_EQ(rig.shown(), (std::vector<std::string>{"Error # 1: Display not connected\nCOM  1"}));
+  // The port opened, so later packets go out.
+  EXPECT_EQ(link.selectedPort, 1);
+  EXPECT_EQ(link.port, nullptr);
+  EXPECT_EQ(rig.editor->protocol.transmitter, &link);
+  EXPECT_EQ(rig.editor->protocol.configuredPort, 1);
+}
+
+TEST_F(SignLinkTest, AnswerThatComesAtOnceIsReadAfterTheFirstTwoSeconds) {
+  const std::string answer = answerWith("2416");
+  answerDuringTheFirstWait(clock, rig, answer);
+  std::uint8_t buffer[kAnswerCapacity + 1];
+  const int n = link.querySign(1, buffer, kAnswerCapacity - 1);
+  ASSERT_EQ(n, static_cast<int>(answer.size()));
+  EXPECT_EQ(std::string(buffer, buffer + n), answer);
+  EXPECT_EQ(buffer[n], 0);
+  EXPECT_EQ(clock.sleeps, (std::vector<int>{2000}));
+  EXPECT_EQ(rig.received(kQuery.size()), kQuery);
+  EXPECT_EQ(link.port, nullptr);
+}
+
+TEST_F(SignLinkTest, AnswerLongerThanTheBufferKeeps99BytesAndTheTerminator) {
+  answerDuringTheFirstWait(clock, rig, std::string(200, 'E'));
+  struct {
+    std::uint8_t buffer[kAnswerCapacity + 1];
+    std::uint8_t after[16];
+  } guarded;
+  std::memset(&guarded, 0xA5, sizeof guarded);
+  EXPECT_EQ(link.querySign(1, guarded.buffer, kAnswerCapacity - 1), kAnswerCapacity);
+  EXPECT_EQ(guarded.buffer[kAnswerCapacity - 1], 'E');
+  EXPECT_EQ(guarded.buffer[kAnswerCapacity], 0);
+  for (std::uint8_t byte : guarded.after) EXPECT_EQ(byte, 0xA5);
+}
+
+struct SignatureRow {
+  const char* name;
+  const char* profileSignature;
+  std::string answer;
+  bool accepted;
+  std::vector<std::string> boxes;
+};
+void PrintTo(const SignatureRow& row, std::ostream* out) { *out << row.name; }
+
+const std::string kWrongType = "Error # 2: Incorrect display type selected\nOV2416";
+const std::string kNoTypeInAnswer = "Error # 2: Incorrect display type selected\nCOM  1";
+
+struct SignatureCheck : SignLinkTest, ::testing::WithParamInterface<SignatureRow> {};
+
+TEST_P(SignatureCheck, StartUpComparesTheAnswerWithTheProfile) {
+  const SignatureRow& row = GetParam();
+  std::snprintf(rig.editor->profile.signature, sizeof rig.editor->profile.signature, "%s",
+                row.profileSignature);
+  answerDuringTheFirstWait(clock, rig, row.answer);
+  EXPECT_EQ(startSignProtocol(*rig.editor, rig.library, 1, 1), row.accepted);
+  EXPECT_EQ(rig.shown(), row.boxes);
+  // Whatever the answer, the port opened: the editor sends as usual.
+  EXPECT_EQ(link.selectedPort, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SignatureCheck,
+    ::testing::Values(
+        SignatureRow{"SameSignature", "2416", answerWith("2416"), true, {}},
+        SignatureRow{"LowerCaseOnEitherSide", "ab12", answerWith("Ab12"), true, {}},
+        SignatureRow{
+            "ShortSignaturePaddedWithNul", "364", answerWith(std::string("364\0", 4)), true, {}},
+        SignatureRow{"Family1840Accepts1840", "1840", answerWith("1840"), true, {}},
+        SignatureRow{"Family1840Accepts1842", "1840", answerWith("1842"), true, {}},
+        SignatureRow{"Family1840Rejects1841", "1840", answerWith("1841"), false, {kWrongType}},
+        SignatureRow{"FamilyNeedsAFourthCharacter",
+                     "1840",
+                     "\x01"
+                     "000\x02"
+                     "E\"00184",
+                     false,
+                     {kWrongType}},
+        SignatureRow{"OtherSignature", "2416", answerWith("3224"), false, {kWrongType}},
+        SignatureRow{"EAtTheVeryEndGivesAnEmptySignature",
+                     "2416",
+                     "\x01"
+                     "000E",
+                     false,
+                     {kWrongType}},
+        SignatureRow{"AnswerWithoutE",
+                     "2416",
+                     "\x01"
+                     "000\x02"
+                     "X\"002416\x03",
+                     false,
+                     {kNoTypeInAnswer}},
+        SignatureRow{"NulBytesOnly", "2416", std::string(20, '\0'), false, {kNoTypeInAnswer}},
+        SignatureRow{
+            "OneByteIsNoAnswer", "2416", "E", false, {"Error # 1: Display not connected\nCOM  1"}}),
+    [](const ::testing::TestParamInfo<SignatureRow>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST_F(SignLinkTest, StartUpUpperCasesTheProfileSignatureForTheRestOfTheRun) {
+  std::snprintf(rig.editor->profile.signature, sizeof rig.editor->profile.signature, "ab12");
+  answerDuringTheFirstWait(clock, rig, answerWith("AB12"));
+  EXPECT_TRUE(startSignProtocol(*rig.editor, rig.library, 1, 1));
+  EXPECT_STREQ(rig.editor->profile.signature, "AB12");
+}
+
+TEST_F(SignLinkTest, PortThatDoesNotOpenAtStartUpShowsBox4TheReasonAndBox1) {
+  rig.useCom1((rig.folder.path() / "ttyGone").string());
+  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library, 1, 1));
+  const std::vector<std::string> shown = rig.shown();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], "Error # 4: Check communication port\nCOM 1");
+  EXPECT_NE(shown[1].find("ttyGone: open: No such file or directory"), std::string::npos);
+  EXPECT_EQ(shown[2], "Error # 1: Display not connected\nCOM  1");
+  EXPECT_EQ(link.selectedPort, 0);
+  EXPECT_TRUE(clock.sleeps.empty());
+}
+
+struct NoQueryRow {
+  const char* name;
+  std::int32_t protocol;
+  std::int32_t comValue;
+};
+void PrintTo(const NoQueryRow& row, std::ostream* out) { *out << row.name; }
+
+struct NoQuery : SignLinkTest, ::testing::WithParamInterface<NoQueryRow> {};
+
+TEST_P(NoQuery, StartUpAsksNothingAndNoPacketEverReachesThePort) {
+  EXPECT_FALSE(
+      startSignProtocol(*rig.editor, rig.library, GetParam().protocol, GetParam().comValue));
+  EXPECT_TRUE(rig.shown().empty());
+  sendTimeFormat(*rig.editor);
+  EXPECT_EQ(rig.shown(),
+            (std::vector<std::string>{
+                "Info # 9: Communication to display failure\nCheck your connection\n "}));
+  EXPECT_TRUE(clock.sleeps.empty());
+  EXPECT_EQ(link.completedTransmissions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NoQuery,
+                         ::testing::Values(NoQueryRow{"UnknownProtocol5", 5, 1},
+                                           NoQueryRow{"NoComPort", 1, 0}),
+                         [](const ::testing::TestParamInfo<NoQueryRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// --- extractSignature on whatever the sign sent ---
+
+struct ExtractRow {
+  const char* name;
+  std::string answer;
+  int result;
+  std::string signature;  // "????" when out is left alone
+};
+void PrintTo(const ExtractRow& row, std::ostream* out) { *out << row.name; }
+
+struct ExtractSignature : ::testing::TestWithParam<ExtractRow> {};
+
+TEST_P(ExtractSignature, ReadsOnlyTheAnswerItIsGiven) {
+  const ExtractRow& row = GetParam();
+  // An "E" and letters on both sides: a read outside the answer changes the result.
+  const std::string around = "EWXYZ";
+  const std::string guarded = around + row.answer + around;
+  struct {
+    char out[kSignatureLength + 1];
+    char after[8];
+  } target;
+  std::memcpy(target.out, "????", kSignatureLength + 1);
+  std::memset(target.after, '#', sizeof target.after);
+  const auto* answer = reinterpret_cast<const std::uint8_t*>(guarded.data()) + around.size();
+  EXPECT_EQ(extractSignature(answer, static_cast<int>(row.answer.size()), target.out), row.result);
+  EXPECT_EQ(std::string(target.out), row.signature);
+  for (char c : target.after) EXPECT_EQ(c, '#');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ExtractSignature,
+    ::testing::Values(ExtractRow{"FourBytesFourAfterTheE", answerWith("1840"), 1, "1840"},
+                      ExtractRow{"FirstEWins", "E\"00ABCDE\"00WXYZ", 1, "ABCD"},
+                      ExtractRow{"NoE",
+                                 "\x01"
+                                 "000\x02"
+                                 "X\"001840\x03",
+                                 0, "????"},
+                      ExtractRow{"EmptyAnswer", "", 0, "????"},
+                      ExtractRow{"LowerCaseEIsNoE", "e\"001840", 0, "????"},
+                      ExtractRow{"EAtTheVeryEnd",
+                                 "\x01"
+                                 "000E",
+                                 1, ""},
+                      ExtractRow{"FewerThanSevenAfterTheE", "E\"00AB", 1, "AB"},
+                      ExtractRow{"NulBytesBeforeAndAfterTheE",
+                                 std::string("\0\0E\0\0\0"
+                                             "2416\0",
+                                             11),
+                                 1, "2416"},
+                      ExtractRow{"HighBytesOnly", std::string("\x80\xC5\xFF\xFE\x9A", 5), 0,
+                                 "????"},
+                      ExtractRow{"FullBufferOfE", std::string(kAnswerCapacity, 'E'), 1, "EEEE"}),
+    [](const ::testing::TestParamInfo<ExtractRow>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvex
