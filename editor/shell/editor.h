@@ -4,6 +4,7 @@
 // waits through. Tests build a fresh one in a temporary folder.
 #include <cstdint>
 
+#include "editor/preview/led_preview.h"
 #include "editor/preview/sign_fonts.h"
 #include "editor/protocol/sign_link.h"
 #include "editor/protocol/sign_protocol.h"
@@ -30,6 +31,7 @@ struct Editor {
   LayoutMetrics metrics;
   MessageStore store;
   SignFonts fonts;
+  LedPreview preview;  // dot size, pitch and scale; colour cycle; animation pictures
   SignProtocol protocol;
   SignLink signLink{*this};
 };
