@@ -25,6 +25,12 @@ const Command kCommands[] = {
     {"packet", signtool::packetCommand,
      "packet KIND            the packet the editor would send, in hexadecimal; KIND is\n"
      "                         preview N, send-all [--at YYYY-MM-DDTHH:MM] or time-format"},
+    {"query", signtool::queryCommand,
+     "query                  ask the sign on the configured port for its type, as the\n"
+     "                         editor does at start"},
+    {"send", signtool::sendCommand,
+     "send KIND [--yes]      check the sign as query does, then send to it; KIND is\n"
+     "                         preview N, all or time-format; --yes answers Yes"},
 };
 
 int usage() {

@@ -17,9 +17,6 @@
 namespace signtool {
 namespace {
 
-// Exit status when the editor would send nothing (a box said why).
-constexpr int kNothingSent = 3;
-
 // The packet is printed, not sent: any configured port lets it through, and
 // the COM value of Editor.ini plays no part.
 constexpr int kPrintingPort = 1;

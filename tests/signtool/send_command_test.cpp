@@ -1,0 +1,166 @@
+// signtool send and query as a user runs them, against virtualsign on a
+// pseudo-terminal that the folder's Editor.ini names as COM1. Each run that
+// reaches the sign waits the two seconds the sign has to answer its query.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/store/message_files.h"
+#include "platform/ini_profile.h"
+#include "tests/support/editor_fixture.h"
+#include "tests/support/run_command.h"
+#include "tests/virtualsign/sign_process.h"
+
+namespace {
+
+using testing_support::CommandRun;
+using testing_support::readFile;
+
+const std::string kQuery = std::string(5, '\0') +
+                           "\x01Z00\x02"
+                           "F\"\x04";
+
+CommandRun runSignTool(const std::string& arguments) {
+  return testing_support::runCommand(std::string(SIGNTOOL_PATH) + " " + arguments);
+}
+
+// "01 5A 30 30 ..." on the first line of `packet` output, as bytes.
+std::string packetBytes(const CommandRun& run) {
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::string bytes;
+  const std::string line = run.output.substr(0, run.output.find('\n'));
+  for (std::size_t at = 0; at + 1 < line.size(); at += 3)
+    bytes += static_cast<char>(std::stoi(line.substr(at, 2), nullptr, 16));
+  return bytes;
+}
+
+bool holds(const std::string& output, const std::string& part) {
+  return output.find(part) != std::string::npos;
+}
+
+// The shipped data with COM1 at `device`, and messages saved by the editor.
+struct SendCommandTest : ::testing::Test {
+  testing_support::EditorFixture f;
+  const std::string folder = f.folder.path().string();
+  const std::string link = folder + "/sign";
+
+  SendCommandTest() {
+    testing_support::copyShippedData();
+    f.configureSign(1, 16);
+    useCom1(link);
+  }
+  void useCom1(const std::string& device) {
+    ASSERT_TRUE(platform::writeProfileString("Ports", "COM1", device.c_str(), "Editor.ini"));
+  }
+  void save(int n, const std::string& text, bool on) {
+    orvex::clearBuffers(*f.editor, true);
+    f.setText(text);
+    f.editor->store.lineJustifyRecord[orvex::kOnOffSlot] = on ? 0 : orvex::kMessageOff;
+    ASSERT_TRUE(orvex::saveMessageText(*f.editor, n));
+  }
+  // virtualsign on a new pseudo-terminal behind `link`; it stops after `packets`.
+  std::unique_ptr<virtualsign::testing::SignProcess> startSign(const char* signature, int packets) {
+    auto sign = std::make_unique<virtualsign::testing::SignProcess>(
+        std::vector<std::string>{"--signature", signature, "--link", link, "--raw",
+                                 folder + "/raw.bin", "--packets", std::to_string(packets)},
+        folder + "/sign.err");
+    EXPECT_FALSE(sign->devicePath().empty()) << readFile(folder + "/sign.err");
+    return sign;
+  }
+};
+
+TEST_F(SendCommandTest, SendAllDeliversFiveNulsAndExactlyThePacketOfPacketSendAll) {
+  save(0, "HELLO", true);
+  save(1, "NOT SENT", false);
+  save(2, "WORLD", true);
+  auto sign = startSign("2416", 2);
+
+  // The clock blocks carry the minute: one of the two prints matches.
+  const std::string before = packetBytes(runSignTool("--folder " + folder + " packet send-all"));
+  const CommandRun run = runSignTool("--folder " + folder + " send all");
+  const std::string after = packetBytes(runSignTool("--folder " + folder + " packet send-all"));
+
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(holds(run.output, "Error #")) << run.output;  // the signature matched
+  EXPECT_TRUE(holds(run.output, ": All active messages have been sent to your sign.\n"))
+      << run.output;
+  EXPECT_TRUE(holds(run.output, "1 packet sent to COM 1")) << run.output;
+  ASSERT_EQ(sign->waitForExit(5000), 0);
+  EXPECT_TRUE(holds(sign->restOfOutput(), "packet 2: accepted, send-all"))
+      << readFile(folder + "/sign.err");
+
+  const std::string packet = readFile("out.txt");
+  EXPECT_TRUE(packet == before || packet == after);
+  EXPECT_TRUE(holds(packet, "HELLO") && holds(packet, "WORLD") && !holds(packet, "NOT SENT"));
+  EXPECT_EQ(readFile(folder + "/raw.bin"), kQuery + std::string(5, '\0') + packet);
+}
+
+struct QueryRow {
+  const char* name;
+  const char* profileSignature;
+  const char* signSignature;
+  int status;
+  const char* output;
+};
+void PrintTo(const QueryRow& row, std::ostream* out) { *out << row.name; }
+
+struct Query : SendCommandTest, ::testing::WithParamInterface<QueryRow> {};
+
+TEST_P(Query, ChecksTheSignTypeAsTheEditorDoesAtStart) {
+  const QueryRow& row = GetParam();
+  ASSERT_TRUE(
+      platform::writeProfileString("Display", "Signature", row.profileSignature, "OV2416.ini"));
+  auto sign = startSign(row.signSignature, 1);
+  const CommandRun run = runSignTool("--folder " + folder + " query");
+  EXPECT_EQ(run.status, row.status) << run.output;
+  EXPECT_TRUE(holds(run.output, row.output)) << run.output;
+  EXPECT_EQ(sign->waitForExit(5000), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Query,
+    ::testing::Values(QueryRow{"Family1840Accepts1842", "1840", "1842", 0,
+                               "COM 1: the sign answered as a OV2416 (signature 1840)\n"},
+                      QueryRow{"OtherSignatureShowsBox2WithTheDisplayName", "2416", "3224", 3,
+                               "Error # 2: Incorrect display type selected\nOV2416\n"}),
+    [](const ::testing::TestParamInfo<QueryRow>& info) { return std::string(info.param.name); });
+
+TEST_F(SendCommandTest, MissingDeviceShowsBox4TheDeviceAndWhyThenBox1) {
+  useCom1(folder + "/ttyGone");
+  const CommandRun run = runSignTool("--folder " + folder + " query");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_TRUE(holds(run.output,
+                    "Error # 4: Check communication port\nCOM 1\n"
+                    "COM 1: " +
+                        folder +
+                        "/ttyGone: open: No such file or directory\n"
+                        "Error # 1: Display not connected\nCOM  1\n"))
+      << run.output;
+}
+
+TEST_F(SendCommandTest, NoConfiguredPortSendsNothingAndSaysSo) {
+  ASSERT_TRUE(platform::writeProfileString("RoravoZe", "COM", "0", "Editor.ini"));
+  save(0, "HELLO", true);
+  const CommandRun run = runSignTool("--folder " + folder + " send all");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_TRUE(
+      holds(run.output, "Info # 9: Communication to display failure\nCheck your connection\n"))
+      << run.output;
+  EXPECT_FALSE(testing_support::fileExists("out.txt"));
+}
+
+TEST_F(SendCommandTest, WithoutTheSerialLibrarySignToolNamesItAndStops) {
+  // A copy of signtool in a folder of its own, where no libserialport.so is.
+  const std::string alone = folder + "/alone";
+  std::filesystem::create_directory(alone);
+  std::filesystem::copy_file(SIGNTOOL_PATH, alone + "/signtool");
+  const CommandRun run = testing_support::runCommand("LD_LIBRARY_PATH= " + alone +
+                                                     "/signtool --folder " + folder + " send all");
+  EXPECT_EQ(run.status, 4);
+  EXPECT_TRUE(holds(run.output, "signtool: cannot load the serial port library: libserialport.so"))
+      << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// signtool query: the editor's start-up check of the sign on the configured
+// COM port. The boxes it raises are printed; the exit status is 0 only when
+// the sign answered with the profile's signature.
+#include <cstdio>
+
+#include "editor/protocol/sign_link.h"
+#include "tools/signtool/signtool.h"
+
+namespace signtool {
+
+int queryCommand(SignTool& tool) {
+  if (tool.argc != 0) {
+    std::fprintf(stderr, "usage: signtool [--folder DIR] query\n");
+    return kUsage;
+  }
+  if (!loadConfiguration(tool)) return kConfigurationError;
+  bool recognised = false;
+  if (const int status = startSignLink(tool, recognised); status != kOk) return status;
+  const orvex::Editor& e = tool.editor;
+  // The start-up asks nothing in these two cases, and says nothing either.
+  if (e.protocol.configuredPort == 0) {
+    std::fprintf(stderr, "signtool: no COM port is configured (COM = 0 in Editor.ini)\n");
+  } else if (e.protocol.protocolKind == 3) {  // any profile value other than 0, 1, 2
+    std::fprintf(stderr,
+                 "signtool: the display profile's protocol %d is not one the editor knows\n",
+                 e.profile.protocol);
+  }
+  if (!recognised) return kNothingSent;
+  std::printf("%s: the sign answered as a %s (signature %s)\n", orvex::portName(e.comPort),
+              e.settings.displayName, e.profile.signature);
+  return kOk;
+}
+
+}  // namespace signtool
