@@ -12,6 +12,7 @@
 #include "editor/shell/layout_metrics.h"
 #include "editor/shell/settings.h"
 #include "editor/store/message_store.h"
+#include "editor/store/view_state.h"
 #include "platform/clock.h"
 
 namespace orvex {
@@ -32,6 +33,7 @@ struct Editor {
   MessageStore store;
   SignFonts fonts;
   LedPreview preview;  // dot size, pitch and scale; colour cycle; animation pictures
+  ViewState view;  // scroll, zoom in force, status, caret; windows and toolbar it acts on
   SignProtocol protocol;
   SignLink signLink{*this};
 };
