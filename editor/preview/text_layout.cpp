@@ -1,0 +1,317 @@
+#include "editor/preview/text_layout.h"
+
+#include "editor/preview/animation_pictures.h"
+#include "editor/preview/led_renderer.h"
+#include "editor/shell/editor.h"
+#include "editor/store/caret_view.h"
+
+namespace orvex {
+namespace {
+
+constexpr std::int32_t kScreenUnits = 12;  // line units that fill a screen
+constexpr std::int32_t kLineUnitsOfTwo[kFontSlotCount] = {6, 6, 12, 12, 12, 6, 12, 12, 3, 3};
+constexpr std::int32_t kLineUnitsOther[kFontSlotCount] = {3, 4, 6, 3, 12, 4, 12, 12, 12, 12};
+constexpr std::int32_t kLineHeights[kFontSlotCount] = {44, 44,  64,  150, 150,
+                                                       44, 150, 150, 150, 150};
+constexpr std::int32_t kSmallLineHeight = 33;  // slot 0 on three lines and more
+constexpr std::int32_t kEightLines = 8;
+constexpr std::int32_t kStripHeight = 50;  // one line strip of the eight-line layout
+constexpr platform::Rgb kHeaderBandColour{119, 119, 119};
+
+bool validSlot(int slot) { return slot >= 0 && slot < kFontSlotCount; }
+bool rotating(int mode) { return mode == 4 || mode == 5; }
+int glyphOf(int code) { return code < 32 ? kBlankGlyph : code - 32; }
+
+// The sign's lines that the text (or header) being edited has to itself.
+std::int32_t linesLeft(const Editor& e) {
+  return e.metrics.signLineCount - e.store.headerLineCount;
+}
+
+std::int32_t scaled(const Editor& e, double units) {
+  return scaledLength(e.preview.metrics, units);
+}
+
+// The state of one layout pass: where the next character goes and what the
+// pass has found so far.
+struct LayoutPass {
+  Editor& e;
+  const MessageStore& s;
+  PreviewPaint paint;
+  std::int32_t pitch;
+  std::int32_t scroll;
+  std::int32_t clientHeight;
+  std::int32_t selectionStart, selectionEnd;
+  std::int32_t x = 0, y = 0;
+  std::int32_t breaks = 0;
+
+  LayoutPass(Editor& editor, platform::Canvas& canvas)
+      : e(editor),
+        s(editor.store),
+        paint{canvas, editor.preview, editor.fonts, editor.profile, editor.boxes, 0},
+        pitch(editor.preview.metrics.dotPitch),
+        scroll(editor.view.scrollOffset),
+        clientHeight(editor.view.windows->clientRect(editor.view.mainWindow).bottom),
+        selectionStart(s.selAnchor < s.selEnd ? s.selAnchor : s.selEnd),
+        selectionEnd(s.selAnchor < s.selEnd ? s.selEnd : s.selAnchor) {
+    x = lineStart(0);
+    y = scaled(e, e.metrics.textTop);
+    e.view.caretX = x;
+    e.view.caretY = y;
+    e.view.lineCount = 1;
+  }
+
+  // Texts with more than 255 breaks place their later lines at the last
+  // recorded start.
+  std::int32_t lineStart(int line) const {
+    return scaled(e, e.view.lineStartX[line < kLineStartCount ? line : kLineStartCount - 1]);
+  }
+  bool atEnd(int i) const { return i >= kMaxTextLength || s.text[i] == 0; }
+  bool selected(int i) const { return selectionStart <= i && i < selectionEnd; }
+
+  void startNextLine() {
+    x = lineStart(++breaks);
+    ++e.view.lineCount;
+  }
+
+  void draw(int i, bool picture) {
+    const bool inSelection = selected(i);
+    if (picture && s.text[i] == kAnimationPlaceholder)
+      drawAnimationPicture(paint, y - scroll, static_cast<char>(s.animCode[i]), inSelection);
+    drawSignCharacter(paint, s.text[i], x, y - scroll, s.colorFlash[i] & 0x7F, s.font[i],
+                      inSelection, s.aspect[i]);
+  }
+
+  // x moves behind the character by its advance and the gap that follows it.
+  void advance(int i) {
+    const int glyph = glyphOf(s.text[i]);
+    const int aspect = s.aspect[i];
+    const int gap = glyph == kBlankGlyph                                             ? 1
+                    : aspect == kAspectDoubleWide || aspect == kAspectWideDoubleWide ? 2 * pitch
+                                                                                     : pitch;
+    x += glyphAdvance(e.fonts, s.font[i], glyph, aspect) * pitch + gap;
+    stepAutoColour(paint);
+    if (i + 1 == s.cursor) {
+      e.view.caretX = x;
+      e.view.caretY = y;
+    }
+  }
+
+  // Places the caret and records the rectangles around it and the range the
+  // scroll bar offers.
+  void finish(std::int32_t rowRight, std::int32_t height) {
+    ViewState& v = e.view;
+    v.windows->setCaretPosition(v.caretX - 3, v.caretY - scroll);
+    const std::int32_t top = v.caretY - scroll - 2;
+    const std::int32_t bottom = v.caretY - scroll + height;
+    v.caretBox = {v.caretX - 8, top, v.caretX + 8, bottom};
+    v.caretRow = {0, top, rowRight, bottom};
+    v.scrollRange = v.lineCount;
+    v.windows->setScrollRange(v.textWindow, 0, v.lineCount - 1);
+  }
+};
+
+// The band of a page panel: a third wider at dot pitch 4.
+std::int32_t pagePanelWidth(const Editor& e) {
+  const std::int32_t w = e.metrics.bandWidth;
+  return e.preview.metrics.dotPitch == 4 ? w + w / 3 : w;
+}
+
+// The right edge of the eight-line strips, before the scale.
+std::int32_t stripRight(const Editor& e) {
+  return e.metrics.leftMargin + (e.preview.metrics.dotPitch == 4 ? 440 : 490);
+}
+
+void drawArrow(LayoutPass& pass, int dxAtPitchThree, int dx) {
+  drawRotateArrow(pass.paint, pass.x - (pass.pitch == 3 ? dxAtPitchThree : dx), arrowY(pass.e));
+}
+
+// A break of the page layout: counts its line units, opens a new page with
+// its panel when the screen is full, marks a rotating line and moves to the
+// next line.
+void pageBreak(LayoutPass& pass, int i, std::int32_t& units, std::int32_t& page,
+               int& previousMode) {
+  Editor& e = pass.e;
+  const LayoutMetrics& m = e.metrics;
+  const std::int32_t t = linesLeft(e);
+  units += lineUnits(e, i);
+  if (units >= kScreenUnits || (t == 1 && !pass.s.editingHeader)) {
+    ++page;
+    const std::int32_t pageTop = page * scaled(e, m.pageStep);
+    fillBlack(pass.paint.canvas, scaled(e, 8), pageTop + scaled(e, 9) - pass.scroll - 1,
+              scaled(e, pagePanelWidth(e)), pageTop + scaled(e, m.pageHeight + 5) - pass.scroll);
+  }
+  const int nextMode = pass.s.pageMode[i + 1];
+  if (rotating(previousMode) && rotating(nextMode)) drawArrow(pass, 9, 12);
+  previousMode = nextMode;
+  if (units < kScreenUnits && t > 1) {
+    pass.y += lineHeight(e, i);
+  } else {
+    pass.y = t == 1 ? pass.y + scaled(e, m.lineStep) : scaled(e, page * m.pageHeight + 8);
+    units = 0;
+  }
+  // At three quarters the pages drift: pull every thousand pixels back by one.
+  if (e.preview.metrics.scale == 0.75) pass.y -= pass.y / 1000;
+  pass.startNextLine();
+}
+
+// A break of the eight-line layout: when the line just ended closes a page,
+// the next page's line strips are drawn.
+void eightLineBreak(LayoutPass& pass) {
+  Editor& e = pass.e;
+  const std::int32_t lines = kEightLines - e.store.headerLineCount;
+  const std::int32_t lineCount = e.view.lineCount;
+  if (lines == 0) {
+    e.boxes.showMaintenanceNumber("Zero Divide", 1);
+  } else if (lineCount % lines == 0) {
+    const std::int32_t q = lineCount / lines;
+    const std::int32_t top =
+        pass.pitch == 4 ? lines * q * 37 : scaled(e, static_cast<double>(lines) * q * kStripHeight);
+    const std::int32_t step = scaled(e, e.metrics.lineStep);
+    const std::int32_t left = scaled(e, 8);
+    const std::int32_t right = scaled(e, stripRight(e));
+    for (std::int32_t j = 0; j < lines; ++j) {
+      const std::int32_t stripTop = top + j * step - pass.scroll;
+      if (j > 0)
+        fillBox(pass.paint.canvas, left, stripTop, right, stripTop + scaled(e, 5),
+                kSeparatorColour);
+      fillBlack(pass.paint.canvas, left, stripTop + scaled(e, 5), right,
+                stripTop + scaled(e, kStripHeight));
+    }
+  }
+  pass.y += scaled(e, e.metrics.lineStep);
+  pass.startNextLine();
+}
+
+}  // namespace
+
+std::int32_t lineUnits(const Editor& e, int position) {
+  const int slot = e.store.font[position];
+  if (!validSlot(slot)) return 0;
+  return linesLeft(e) == 2 ? kLineUnitsOfTwo[slot] : kLineUnitsOther[slot];
+}
+
+std::int32_t lineHeight(const Editor& e, int position) {
+  const int slot = e.store.font[position];
+  if (!validSlot(slot)) return 0;
+  const std::int32_t units = slot == 0 && linesLeft(e) >= 3 ? kSmallLineHeight : kLineHeights[slot];
+  return scaled(e, units);
+}
+
+void updatePageGeometry(Editor& e) {
+  LayoutMetrics& m = e.metrics;
+  const std::int32_t shown = e.store.editingHeader ? m.signLineCount : linesLeft(e);
+  if (shown == 2 || shown == 3) {
+    m.pageHeight = m.pageStep = shown == 2 ? 100 : 150;
+    m.lineStep = 44;
+  } else {
+    m.pageHeight = 56;
+    m.pageStep = 60;
+    m.lineStep = e.profile.protocol >= 2 ? 50 : 60;
+  }
+}
+
+std::int32_t arrowY(Editor& e) {
+  struct Placement {
+    double factor;
+    std::int32_t divisor;
+  };
+  // Per pen slot group, for signs of one, two and three lines.
+  static constexpr Placement kSlot0[3] = {{1.06, 1}, {1.025, 2}, {0.83, 4}};
+  static constexpr Placement kSlot1[3] = {{0.95, 1}, {0.94, 2}, {1.0, 3}};
+  static constexpr Placement kSlot2[3] = {{1.0, 1}, {1.0, 1}, {1.02, 2}};
+  static constexpr Placement kSlot3[3] = {{1.0, 1}, {0.92, 2}, {1.02, 2}};
+  static constexpr Placement kSlot4[3] = {{1.0, 1}, {1.0, 1}, {0.935, 1}};
+  const int slot = e.store.penFont;
+  const Placement* group = nullptr;
+  switch (slot) {
+    case 0:
+      group = kSlot0;
+      break;
+    case 1:
+    case 5:
+      group = kSlot1;
+      break;
+    case 2:
+      group = kSlot2;
+      break;
+    case 3:
+    case 6:
+      group = kSlot3;
+      break;
+    case 4:
+    case 7:
+      group = kSlot4;
+      break;
+    default:
+      break;
+  }
+  Placement placement{1.0, 1};
+  if (group) {
+    const std::int32_t m = e.metrics.signLineCount;
+    placement = group[m <= 1 ? 0 : m >= 3 ? 2 : 1];
+  } else {
+    e.boxes.showMaintenanceNumber("Error font", slot);
+  }
+  const double s = e.preview.metrics.scale;
+  const std::int32_t l = e.view.lineCount;
+  return static_cast<std::int32_t>(placement.factor * caretHeightUnits(slot) * l * s +
+                                   18 * s * ((l - 1) / placement.divisor) - e.view.scrollOffset);
+}
+
+void paintMessageText(Editor& e, platform::Canvas& canvas) {
+  LayoutPass pass(e, canvas);
+  const MessageStore& s = e.store;
+  std::int32_t units = 0;
+  std::int32_t page = 0;
+  int previousMode = s.pageMode[1];
+  for (int i = 0; !pass.atEnd(i); ++i) {
+    if (isBreak(s.text[i])) pageBreak(pass, i, units, page, previousMode);
+    const std::int32_t top = pass.y - pass.scroll;
+    if (-40 < top && top < pass.clientHeight - 120) pass.draw(i, true);
+    if (i > 0 && isBreak(s.text[i - 1]) && rotating(s.pageMode[i])) drawArrow(pass, 4, 6);
+    pass.advance(i);
+  }
+  pass.finish(scaled(e, e.metrics.bandWidth + 10), scaled(e, e.metrics.pageHeight));
+}
+
+void paintMessageTextEightLines(Editor& e, platform::Canvas& canvas) {
+  LayoutPass pass(e, canvas);
+  const MessageStore& s = e.store;
+  for (int i = 0; !pass.atEnd(i); ++i) {
+    if (isBreak(s.text[i])) eightLineBreak(pass);
+    const std::int32_t top = pass.y - pass.scroll;
+    if (0 < top && top < pass.clientHeight - 120) pass.draw(i, false);
+    pass.advance(i);
+  }
+  pass.finish(scaled(e, e.metrics.leftMargin + 500), scaled(e, 55));
+}
+
+void paintTextBackground(Editor& e, platform::Canvas& canvas) {
+  const LayoutMetrics& m = e.metrics;
+  const std::int32_t scroll = e.view.scrollOffset;
+  const bool pitchFour = e.preview.metrics.dotPitch == 4;
+  const std::int32_t left = scaled(e, 8);
+  std::int32_t bandRight = 0;  // W of the header band, before the margin
+  if (e.profile.protocol < 2) {
+    bandRight = m.bandWidth - (pitchFour ? m.bandWidth / 12 : 0);
+    fillBlack(canvas, left, scaled(e, 9) - 1 - scroll, scaled(e, bandRight),
+              scaled(e, m.pageHeight + 5) - scroll);
+  } else {
+    bandRight = pitchFour ? 440 : 490;
+    const std::int32_t strips = e.store.editingHeader ? 2 : kEightLines - e.store.headerLineCount;
+    const std::int32_t h = scaled(e, kStripHeight);
+    const std::int32_t right = scaled(e, bandRight + m.leftMargin);
+    for (std::int32_t i = 0; i < strips; ++i) {
+      fillBlack(canvas, left, scaled(e, 5) + i * h - scroll, right, (i + 1) * h - scroll);
+      if (i > 0) fillBox(canvas, left, i * h - scroll, right, i * h + 5 - scroll, kSeparatorColour);
+    }
+  }
+  if (!e.store.editingHeader) return;
+  const std::int32_t width = bandRight + m.leftMargin;
+  fillBox(canvas, left, scaled(e, 180) - scroll, scaled(e, width), scaled(e, 220) - scroll,
+          kHeaderBandColour);
+  canvas.drawText(scaled(e, width / 2 - 30), scaled(e, 185) - scroll, "HEADER", 6, platform::Font{},
+                  platform::kBlack);
+}
+
+}  // namespace orvex
