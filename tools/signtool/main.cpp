@@ -31,6 +31,9 @@ const Command kCommands[] = {
     {"send", signtool::sendCommand,
      "send KIND [--yes]      check the sign as query does, then send to it; KIND is\n"
      "                         preview N, all or time-format; --yes answers Yes"},
+    {"render", signtool::renderCommand,
+     "render N [--header] [--zoom 0|1|2] -o FILE.png\n"
+     "                         message N as the editor's preview shows it, as a picture"},
 };
 
 int usage() {
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
     i += 2;
   }
   if (i >= argc) return usage();
+  char callerFolder[4096] = "";  // output files named by the user are relative to it
+  if (!getcwd(callerFolder, sizeof callerFolder)) callerFolder[0] = 0;
   // Every file of the editor lives in its working folder.
   if (chdir(folder) != 0) {
     std::fprintf(stderr, "signtool: cannot use folder %s: %s\n", folder, std::strerror(errno));
@@ -60,6 +65,7 @@ int main(int argc, char** argv) {
     auto tool = std::make_unique<signtool::SignTool>();
     tool->argc = argc - i - 1;
     tool->argv = argv + i + 1;
+    tool->callerFolder = callerFolder;
     return c.run(*tool);
   }
   return usage();

@@ -24,6 +24,7 @@ struct SignTool {
   orvex::SerialLibrary serialLibrary;  // bound by startSignLink
   int argc = 0;  // arguments after the command name
   char** argv = nullptr;
+  const char* callerFolder = "";  // where signtool was started, before --folder
 };
 
 // Loads Editor.ini and the display profile as the editor does at start-up.
@@ -41,6 +42,7 @@ bool parseMessageNumber(const char* text, int& number);
 
 int configCommand(SignTool& tool);
 int dumpCommand(SignTool& tool);
+int renderCommand(SignTool& tool);
 int packetCommand(SignTool& tool);
 int queryCommand(SignTool& tool);
 int sendCommand(SignTool& tool);

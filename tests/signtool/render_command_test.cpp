@@ -1,0 +1,66 @@
+// signtool render: a message drawn by the editor's own layout into a PNG.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/store/message_files.h"
+#include "platform/pictures.h"
+#include "tests/support/editor_fixture.h"
+#include "tests/support/run_command.h"
+
+namespace {
+
+using testing_support::CommandRun;
+
+CommandRun runSignTool(const std::string& arguments) {
+  return testing_support::runCommand(std::string(SIGNTOOL_PATH) + " " + arguments);
+}
+
+// The shipped data (an OV2416: 96 by 16 dots, two lines) in a subfolder
+// "sign", with message 0 holding "AB" in green, and the test running in the
+// folder above it.
+struct RenderCommand : ::testing::Test {
+  testing_support::EditorFixture f;
+  RenderCommand() {
+    std::filesystem::create_directory("sign");
+    std::filesystem::current_path("sign");
+    testing_support::copyShippedData();
+    f.configureSign(1, 16, 96);
+    orvex::clearBuffers(*f.editor, true);
+    f.setText("AB");
+    f.editor->store.colorFlash[0] = f.editor->store.colorFlash[1] = 2;
+    EXPECT_TRUE(orvex::saveMessageText(*f.editor, 0));
+    std::filesystem::current_path("..");
+  }
+};
+
+TEST_F(RenderCommand, WritesThePreviewWhereSigntoolWasStarted) {
+  const CommandRun run = runSignTool("--folder sign render 0 --zoom 2 -o out.png");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("message 0 text: 2 characters, 1 lines, 610 x"), std::string::npos)
+      << run.output;
+  EXPECT_FALSE(testing_support::fileExists("sign/out.png"));
+  platform::Picture picture;
+  ASSERT_TRUE(platform::readPngPicture("out.png", picture));
+  EXPECT_EQ(picture.width, 6 * 96 + 10 + 24);                   // the widest text window at zoom 2
+  EXPECT_EQ(picture.at(2, 2), (platform::Rgb{192, 192, 192}));  // the window's background
+  EXPECT_EQ(picture.at(10, 10), (platform::Rgb{0, 0, 0}));      // the panel
+  int green = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) green += picture.at(x, y) == platform::Rgb{0, 255, 0};
+  EXPECT_GT(green, 0);
+}
+
+TEST_F(RenderCommand, RefusesArgumentsItDoesNotKnow) {
+  for (const char* arguments : {"render 0", "render -o out.png", "render 0 --zoom 3 -o out.png",
+                                "render 255 -o out.png", "render 0 --wide -o out.png"}) {
+    const CommandRun run = runSignTool(std::string("--folder sign ") + arguments);
+    EXPECT_EQ(run.status, 1) << arguments;
+    EXPECT_NE(run.output.find("usage: signtool [--folder DIR] render N"), std::string::npos)
+        << arguments;
+  }
+  EXPECT_FALSE(testing_support::fileExists("out.png"));
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// signtool render N [--header] [--zoom 0|1|2] -o FILE.png: message N (or its
+// header) as the editor's text entry window shows it, drawn by the editor's
+// own line breaking, layout and LED renderer into the headless canvas and
+// written as a PNG picture. The window is as wide as the editor lets it grow
+// and as tall as the laid-out text.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "editor/preview/animation_pictures.h"
+#include "editor/preview/text_layout.h"
+#include "editor/store/message_files.h"
+#include "editor/toolbar/headless_toolbar_view.h"
+#include "platform/headless/headless_canvas.h"
+#include "platform/headless/headless_windows.h"
+#include "platform/headless/png_file.h"
+#include "tools/signtool/signtool.h"
+
+namespace signtool {
+namespace {
+
+// The text entry window's light grey background.
+constexpr platform::Rgb kWindowBackground{192, 192, 192};
+// The main window is this much taller than the text entry window, and the
+// layout draws only the lines above that strip.
+constexpr int kBelowTextWindow = 120;
+
+struct RenderArguments {
+  int number = 0;
+  bool header = false;
+  int zoom = -1;  // -1: the zoom of Editor.ini
+  const char* output = nullptr;
+};
+
+int renderUsage() {
+  std::fprintf(stderr,
+               "usage: signtool [--folder DIR] render N [--header] [--zoom 0|1|2] -o FILE.png\n"
+               "       (N from 0 to 254; the zoom index defaults to the one in Editor.ini)\n");
+  return kUsage;
+}
+
+bool parseRenderArguments(const SignTool& tool, RenderArguments& a) {
+  bool haveNumber = false;
+  for (int i = 0; i < tool.argc; ++i) {
+    const char* arg = tool.argv[i];
+    if (std::strcmp(arg, "--header") == 0) {
+      a.header = true;
+    } else if (std::strcmp(arg, "--zoom") == 0 && i + 1 < tool.argc) {
+      const char* z = tool.argv[++i];
+      if (std::strlen(z) != 1 || z[0] < '0' || z[0] > '2') return false;
+      a.zoom = z[0] - '0';
+    } else if (std::strcmp(arg, "-o") == 0 && i + 1 < tool.argc) {
+      a.output = tool.argv[++i];
+    } else if (!haveNumber && parseMessageNumber(arg, a.number)) {
+      haveNumber = true;
+    } else {
+      return false;
+    }
+  }
+  return haveNumber && a.output;
+}
+
+// What start-up prepares for the preview: the fonts, the colour cycle, the
+// animation pictures and the zoom.
+void preparePreview(orvex::Editor& e, int zoom) {
+  const int failed = orvex::loadSignFonts(e.fonts, e.profile.protocol, e.profile.xres);
+  if (failed > 0)
+    std::fprintf(stderr,
+                 "signtool: %d font loads failed (missing Char_*.asm); those slots are blank\n",
+                 failed);
+  orvex::setAutoColourCycle(e.preview.autoColours, e.profile.protocol);
+  e.preview.pictureSet = orvex::animationPictureSetFor(e.profile);
+  orvex::loadPreviewPictures(e.preview, ORVEX_RESOURCE_DIR);
+  orvex::setPreviewZoom(e.preview.metrics, zoom);
+}
+
+// Loads the message as the editor shows it: its text, or its header while
+// the header is edited. The caret goes to the end.
+void loadShownPart(orvex::Editor& e, const RenderArguments& a) {
+  orvex::MessageStore& s = e.store;
+  char name[orvex::kFileNameSize];
+  orvex::textFileName(e, a.number, name);
+  if (access(name, F_OK) != 0)
+    std::fprintf(stderr, "signtool: message %d has no file %s; it shows empty\n", a.number, name);
+  orvex::clearBuffers(e, true);
+  orvex::loadMessage(e, a.number);  // also counts the header's lines
+  if (a.header) {
+    orvex::clearBuffers(e, true);
+    orvex::loadMessageHeader(e, a.number);
+    s.editingHeader = 1;
+  }
+  s.cursor = s.length;
+  s.selAnchor = s.selEnd = s.length;
+}
+
+void runLayout(orvex::Editor& e, platform::Canvas& canvas) {
+  orvex::paintTextBackground(e, canvas);
+  if (e.profile.protocol < 2)
+    orvex::paintMessageText(e, canvas);
+  else
+    orvex::paintMessageTextEightLines(e, canvas);
+}
+
+// The widest text entry window the editor makes (the widest useful width of
+// its window layout, plus 24).
+int windowWidth(const orvex::Editor& e) {
+  const orvex::LayoutMetrics& m = e.metrics;
+  const int band = m.bandWidth - (e.preview.metrics.dotPitch == 4 ? m.bandWidth / 12 : 0);
+  return orvex::scaledLength(e.preview.metrics, band + m.leftMargin) + 24;
+}
+
+// Enough rows for the last line's panel (the caret stands on the last line),
+// the eight line strips and the header band.
+int windowHeight(const orvex::Editor& e) {
+  auto scaled = [&](double units) { return orvex::scaledLength(e.preview.metrics, units); };
+  const bool eightLines = e.profile.protocol >= 2;
+  int height = e.view.caretY + (eightLines ? scaled(62) : scaled(e.metrics.pageHeight + 12));
+  if (eightLines) {
+    const int strips = e.store.editingHeader ? 2 : 8 - e.store.headerLineCount;
+    if (strips * scaled(50) + 4 > height) height = strips * scaled(50) + 4;
+  }
+  if (e.store.editingHeader && scaled(228) > height) height = scaled(228);
+  return height;
+}
+
+}  // namespace
+
+int renderCommand(SignTool& tool) {
+  RenderArguments a;
+  if (!parseRenderArguments(tool, a)) return renderUsage();
+  if (!loadConfiguration(tool)) return kConfigurationError;
+  orvex::Editor& e = tool.editor;
+  const int zoom = a.zoom >= 0 ? a.zoom : e.settings.zoomIndex;
+  preparePreview(e, zoom);
+  loadShownPart(e, a);
+
+  platform::HeadlessWindows windows;
+  orvex::HeadlessToolbarView toolbar;
+  e.view.windows = &windows;
+  e.view.toolbar = &toolbar;
+  e.view.mainWindow = windows.addWindow(1, 1);
+  e.view.textWindow = windows.addWindow(1, 1);
+
+  orvex::updatePageGeometry(e);
+  orvex::reflow(e);
+  // A first pass on a single pixel finds the last line; the second draws.
+  windows.setClientSize(e.view.mainWindow, 1, 1 << 20);
+  platform::HeadlessCanvas probe(1, 1);
+  runLayout(e, probe);
+  const int width = windowWidth(e);
+  const int height = windowHeight(e);
+  windows.setClientSize(e.view.mainWindow, width, height + kBelowTextWindow);
+  windows.setClientSize(e.view.textWindow, width, height);
+  auto canvas = std::make_unique<platform::HeadlessCanvas>(width, height, kWindowBackground);
+  runLayout(e, *canvas);
+
+  // A relative output path names a file where signtool was started.
+  const std::string output = a.output[0] == '/' || !*tool.callerFolder
+                                 ? std::string(a.output)
+                                 : std::string(tool.callerFolder) + "/" + a.output;
+  if (!platform::writeCanvasPng(*canvas, output.c_str())) {
+    std::fprintf(stderr, "signtool: cannot write %s\n", output.c_str());
+    return kUsage;
+  }
+  std::printf("message %d %s: %d characters, %d lines, %d x %d pixels at zoom %d: %s\n", a.number,
+              a.header ? "header" : "text", e.store.length, e.view.lineCount, width, height, zoom,
+              output.c_str());
+  return kOk;
+}
+
+}  // namespace signtool
