@@ -111,6 +111,7 @@ void cutHeader(MessageStore& s, int i) {
   deleteSelectedText(s);
 }
 
+// A header keeps one line on a profile of 2 lines, two lines on 3 or more.
 bool headerFull(const Editor& e, int line) {
   return e.store.editingHeader && (line >= e.profile.lineCount - 2 || line >= 1);
 }
@@ -183,7 +184,7 @@ void checkLength(Editor& e) {
   if (n == s.length) return;
   e.boxes.showMaintenanceNumbers("len, nbcar", n, s.length);
   s.length = n;
-  s.text[n] = 0;
+  s.text[n] = 0;  // a text with no 0 in its 1499 slots ends at the last one
 }
 
 }  // namespace

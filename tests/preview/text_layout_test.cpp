@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editor/preview/animation_pictures.h"
 #include "platform/headless/headless_canvas.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/headless_view.h"
@@ -259,6 +260,24 @@ TEST_F(TextLayoutTest, ArrowsSitWhereThePenFontAndLineCountPutThem) {
   EXPECT_EQ(arrowY(e), 90 * 5 + 18 * 4);
   ASSERT_EQ(f.boxes.log().size(), 1u);
   EXPECT_EQ(f.boxes.log()[0].text, "Error font : 8");
+}
+
+TEST_F(TextLayoutTest, LinesInARotatingModeAreMarkedWithArrows) {
+  e.preview.pictureSet = AnimationPictureSet::setF;
+  ASSERT_EQ(loadPreviewPictures(e.preview, ORVEX_SOURCE_DIR "/editor/resources"), 0);
+  auto whiteDots = [&] {
+    int white = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) white += at(x, y) == Rgb{255, 255, 255};
+    return white;
+  };
+  setText("A\rB");
+  lineStarts();
+  paint();
+  EXPECT_EQ(whiteDots(), 0);
+  for (int i = 0; i <= 3; ++i) s.pageMode[i] = 5;  // "Rotate c." on both pages
+  paint();
+  EXPECT_GT(whiteDots(), 0);
 }
 
 TEST_F(TextLayoutTest, EightLineLayoutDrawsTheNextPagesStripsWhenTheEighthLineEnds) {

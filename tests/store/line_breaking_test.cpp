@@ -123,6 +123,20 @@ TEST_F(LineBreakingTest, ALeftJustifiedLineAlwaysStartsAt12) {
   EXPECT_EQ(v.lineStartX[1], (109 - 25) / 2 + 12);
 }
 
+TEST_F(LineBreakingTest, EightLineSignsCentreInStepsOfWholeCharacterCells) {
+  f.configureSign(2, 7, 80);  // a line limit of 6 x 80 + 121 = 601
+  setText("A");               // ends at 48: half the free width is 276, 7 cells of 36
+  setPreviewZoom(e.preview.metrics, 2);
+  reflow(e);
+  EXPECT_EQ(v.lineStartX[0], 36 * 7 + 12);
+  setPreviewZoom(e.preview.metrics, 1);  // dot pitch 4
+  reflow(e);
+  EXPECT_EQ(v.lineStartX[0], 32 * 7 + 12);
+  f.configureSign(3, 7, 80);  // protocol 3 centres to the unit
+  reflow(e);
+  EXPECT_EQ(v.lineStartX[0], (601 - 48) / 2 + 12);
+}
+
 TEST_F(LineBreakingTest, ABreakTakesTheColourAndFlashOfTheCharacterInFrontOfIt) {
   setText("A\rI");
   s.colorFlash[0] = 5 | kFlashBit;
