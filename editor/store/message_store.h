@@ -88,6 +88,12 @@ struct MessageStore {
   std::int32_t penMode = 0;
   std::int32_t penSpeed = kDefaultSpeed;
 
+  // The font slot, aspect and size in force when header editing began; the
+  // text takes them back when it ends.
+  std::int32_t savedFont = 1;
+  std::int32_t savedAspect = 0;
+  std::int32_t savedSize = 1;
+
   std::int32_t undoCursor = 0;
   std::int32_t undoLength = 0;
   CharacterArrays undo{};

@@ -1,0 +1,78 @@
+#include "editor/shell/editor.h"
+#include "editor/store/editing.h"
+#include "editor/store/editing_support.h"
+#include "editor/store/line_breaking.h"
+
+namespace orvex {
+namespace {
+
+bool selectionEndInsideField(const MessageStore& s) {
+  return insideField(s, s.selAnchor) || insideField(s, s.selEnd);
+}
+
+// The longest text a paste may leave: a paste never reaches the last
+// character of a text; a header may be filled up to its 255 characters.
+int pasteLimit(const Editor& e) {
+  return e.store.editingHeader ? kMaxHeaderLength : kMaxTextLength - 1;
+}
+
+}  // namespace
+
+void copySelection(Editor& e) {
+  MessageStore& s = e.store;
+  saveUndo(s);
+  int start = 0, end = 0;
+  selectionSpan(s, start, end);
+  s.clipCount = 0;
+  for (int i = start; i < end && s.clipCount < kClipboardSize; ++i)
+    s.clipboard[s.clipCount++] = {s.text[i], s.colorFlash[i], s.font[i], s.aspect[i],
+                                  s.animCode[i]};
+  focusMainWindow(e);
+}
+
+void cutSelection(Editor& e) {
+  MessageStore& s = e.store;
+  int start = 0, end = 0;
+  selectionSpan(s, start, end);
+  const int cut = end - start < kClipboardSize ? end - start : kClipboardSize;
+  if (selectionEndInsideField(s) || !selectionOnText(s) ||
+      removalMovesAnimation(s, start, start + cut))
+    return;
+  saveUndo(s);
+  copySelection(e);
+  closeGap(s, start, s.clipCount);
+  s.cursor = s.selAnchor = s.selEnd = start;
+  focusMainWindow(e);
+  repaintText(e, false);
+}
+
+void deleteSelection(Editor& e) { removeSelection(e); }
+
+void paste(Editor& e) {
+  MessageStore& s = e.store;
+  saveUndo(s);
+  if (hasSelection(s)) removeSelection(e);
+  const int n = s.clipCount;
+  const bool fits = s.cursor >= 0 && s.cursor <= s.length && s.length + n <= pasteLimit(e);
+  if (fits && n > 0 && !insertionMovesAnimation(s, s.cursor, s.clipboard[n - 1].text)) {
+    // The gap keeps the page and line values that stood at its positions.
+    openGap(s, s.cursor, n);
+    for (int k = 0; k < n; ++k) {
+      const ClipboardEntry& c = s.clipboard[k];
+      const int p = s.cursor + k;
+      s.text[p] = c.text;
+      s.colorFlash[p] = c.colorFlash;
+      s.font[p] = c.font;
+      s.aspect[p] = c.aspect;
+      s.animCode[p] = c.animCode;
+      s.fieldMark[p] = kPlainCharacter;
+    }
+    s.cursor += n;
+    s.length += n;
+  }
+  focusMainWindow(e);
+  showHeaderPresence(e);
+  repaintText(e, false);
+}
+
+}  // namespace orvex

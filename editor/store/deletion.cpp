@@ -1,0 +1,141 @@
+#include "editor/shell/editor.h"
+#include "editor/store/editing.h"
+#include "editor/store/editing_support.h"
+#include "editor/store/line_breaking.h"
+#include "editor/store/message_files.h"
+#include "editor/store/message_list.h"
+
+namespace orvex {
+namespace {
+
+constexpr std::uint8_t kTwoCharacterCode = 255;  // Delete takes the next character with it
+// Deleting two time fields that touch stops behind this character of the
+// second one.
+constexpr std::uint8_t kTimeFieldStop = 'M';
+
+bool animationGroupMark(std::uint8_t mark) {
+  return mark == kBreakBeforeAnimation || mark == kAnimationMark || mark == kBreakAfterAnimation;
+}
+
+// The first position of the animation group that holds p: back over the
+// breaks behind the placeholder, then over the placeholder and the breaks in
+// front of it.
+int animationGroupStart(const MessageStore& s, int p) {
+  if (s.fieldMark[p] == kBreakAfterAnimation)
+    while (p > 0 && s.fieldMark[p - 1] == kBreakAfterAnimation) --p;
+  while (p > 0 && (s.fieldMark[p - 1] == kBreakBeforeAnimation ||
+                   s.fieldMark[p - 1] == kAnimationMark))
+    --p;
+  return p;
+}
+
+// Length of the group at p: its breaks in front, its placeholder, its breaks
+// behind, in that order.
+int animationGroupLength(const MessageStore& s, int p) {
+  int q = p;
+  for (std::uint8_t mark : {kBreakBeforeAnimation, kAnimationMark, kBreakAfterAnimation})
+    while (q < s.length && s.fieldMark[q] == mark) ++q;
+  return q - p;
+}
+
+// What goes when Delete is pressed at the caret: [at, at + count).
+struct Span {
+  int at = 0;
+  int count = 1;
+};
+
+// A time or date field at p goes with the space in front of it (the one the
+// line breaking keeps there). Two fields that touch are taken together, up
+// to and with the stop character of the second: a field's last character
+// left behind on its own would still be sent as a whole field.
+Span fieldSpan(const MessageStore& s, int p, std::uint8_t mark, int sampleLength,
+               std::uint8_t stop) {
+  int start = p;
+  while (start > 0 && s.fieldMark[start - 1] == mark) --start;
+  int n = sampleLength;
+  for (int q = start + sampleLength; q < s.length && s.fieldMark[q] == mark; ++q) {
+    ++n;
+    if (s.text[q] == stop) break;
+  }
+  if (start == 0) return {0, n};
+  return {start - 1, n + 1};
+}
+
+// The characters that Delete removes at the caret: one, a whole animation
+// group (in the two-line small-font state), a whole field, or a 255 with
+// the character behind it; never more than the text holds.
+Span deletionAtCaret(const Editor& e) {
+  const MessageStore& s = e.store;
+  Span span{s.cursor, 1};
+  if (animationGroupMark(s.fieldMark[span.at])) {
+    span.at = animationGroupStart(s, span.at);
+    if (twoLineSmallFont(e)) span.count = animationGroupLength(s, span.at);
+  }
+  const EditorSettings& t = e.settings;
+  if (s.fieldMark[span.at] == kDateFieldMark)
+    span = fieldSpan(s, span.at, kDateFieldMark, t.dateSampleLength,
+                     static_cast<std::uint8_t>(t.dateLast));
+  else if (s.fieldMark[span.at] == kTimeFieldMark)
+    span = fieldSpan(s, span.at, kTimeFieldMark, t.timeSampleLength, kTimeFieldStop);
+  if (s.text[span.at] == kTwoCharacterCode) span.count = 2;
+  if (span.count > s.length - span.at) span.count = s.length - span.at;
+  return span;
+}
+
+// While the header is edited and has become empty, its file goes and the
+// header button shows that the message has no header.
+void headerCheck(Editor& e) {
+  MessageStore& s = e.store;
+  if (!s.editingHeader || s.length != 0) return;
+  deleteHeaderFile(e, s.currentMessage);
+  e.view.toolbar->showHeaderIcon(false);
+}
+
+// What one Delete did.
+struct Deletion {
+  bool removedAtCaret = false;
+  bool messageDeleted = false;
+};
+
+Deletion deleteAtCaret(Editor& e) {
+  MessageStore& s = e.store;
+  Deletion done;
+  if (hasSelection(s)) {
+    removeSelection(e);
+  } else if (s.cursor < 0) {
+    s.cursor = 0;
+    return done;
+  } else if (s.cursor < s.length) {
+    const Span span = deletionAtCaret(e);
+    if (removalMovesAnimation(s, span.at, span.at + span.count)) return done;
+    saveUndo(s);
+    s.cursor = span.at;
+    if (s.text[span.at] == kTwoCharacterCode)
+      e.boxes.showMaintenanceNumber("Internal message", 1);
+    closeGap(s, span.at, span.count);
+    reflow(e);
+    repaintTextWindow(e, false);
+    done.removedAtCaret = true;
+  } else if (s.length == 0 && !s.editingHeader) {
+    deleteCurrentMessage(e);
+    done.messageDeleted = true;
+  }
+  headerCheck(e);
+  return done;
+}
+
+}  // namespace
+
+int deleteForward(Editor& e) { return deleteAtCaret(e).removedAtCaret ? 1 : 0; }
+
+void backspace(Editor& e) {
+  MessageStore& s = e.store;
+  --s.cursor;
+  const Deletion done = deleteAtCaret(e);
+  // Removing the last character, or a selection of the whole text, removes
+  // the message from the list.
+  if (!done.messageDeleted && s.length == 0 && !s.editingHeader) deleteCurrentMessage(e);
+  repaintTextWindow(e, false);
+}
+
+}  // namespace orvex

@@ -1,0 +1,159 @@
+#include "editor/shell/editor.h"
+#include "editor/store/caret_view.h"
+#include "editor/store/editing.h"
+#include "editor/store/editing_support.h"
+#include "editor/store/line_breaking.h"
+
+namespace orvex {
+namespace {
+
+// What a key code does once the Fonts map has been applied.
+enum class KeyAction { ignore, insert, act };
+
+KeyAction actionOf(int code) {
+  switch (code) {
+    case kKeyCopy:
+    case kKeyBackspace:
+    case kKeyPaste:
+    case kKeyCut:
+    case kKeyUndo:
+    case 155:  // a second Page Down code
+    case kKeyPageDown:
+    case kKeyPageUp:
+    case 170:  // Print: a second Page Up code
+    case kKeyEnd:
+    case kKeyHome:
+    case kKeyLeft:
+    case kKeyUp:
+    case kKeyRight:
+    case kKeyDown:
+    case kKeyDelete:
+      return KeyAction::act;
+    default:
+      break;
+  }
+  // Control codes other than Enter are ignored, and so is 0, which would end
+  // the text where it stood. Esc and the codes 28 to 31 are characters.
+  const bool control = code < 27 && code != kKeyEnter;
+  return control ? KeyAction::ignore : KeyAction::insert;
+}
+
+// Runs an action key. Returns true when Delete removed characters.
+bool act(Editor& e, int code) {
+  switch (code) {
+    case kKeyCopy:
+      copySelection(e);
+      break;
+    case kKeyBackspace:
+      backspace(e);
+      break;
+    case kKeyPaste:
+      paste(e);
+      break;
+    case kKeyCut:
+      cutSelection(e);
+      break;
+    case kKeyUndo:
+      // Undo and redo are the same key: the copy and the buffers change places.
+      swapUndo(e.store);
+      syncPenFromCaret(e);
+      repaintTextWindow(e, false);
+      break;
+    case 155:
+    case kKeyPageDown:
+      pageDown(e);
+      break;
+    case kKeyPageUp:
+    case 170:
+      pageUp(e);
+      break;
+    case kKeyEnd:
+      moveLineEnd(e);
+      break;
+    case kKeyHome:
+      moveLineStart(e);
+      break;
+    case kKeyLeft:
+      moveLeft(e);
+      break;
+    case kKeyUp:
+      moveUp(e);
+      break;
+    case kKeyRight:
+      moveRight(e);
+      break;
+    case kKeyDown:
+      moveDown(e);
+      break;
+    case kKeyDelete:
+      return deleteForward(e) == 1;
+    default:
+      break;
+  }
+  return false;
+}
+
+bool placeholderAt(const MessageStore& s, int p) {
+  return p >= 0 && p < kSlots && s.text[p] == kAnimationPlaceholder;
+}
+
+// The pen takes the display mode and speed of the page at the caret, and the
+// toolbar's lists show them.
+void followCaretPage(Editor& e) {
+  MessageStore& s = e.store;
+  if (s.cursor < 0 || s.cursor >= kSlots) return;
+  s.penMode = s.pageMode[s.cursor];
+  s.penSpeed = s.pageSpeed[s.cursor];
+  e.view.toolbar->selectListValue(ToolbarList::Mode, s.penMode);
+  e.view.toolbar->selectListValue(ToolbarList::Speed, s.penSpeed);
+}
+
+}  // namespace
+
+void handleKey(Editor& e, int code) { handleKeyEx(e, code, kPlainCharacter, true); }
+
+void handleKeyEx(Editor& e, int code, std::uint8_t fieldMark, bool redraw) {
+  runKey(e, code, fieldMark, KeyRun{redraw, false, false});
+}
+
+void runKey(Editor& e, int code, std::uint8_t fieldMark, KeyRun run) {
+  MessageStore& s = e.store;
+  const int caretBefore = s.cursor;
+  const int c = static_cast<int>(mapTypedCharacter(e.settings, code & 0xFF) & 0xFF);
+
+  bool removed = false;
+  switch (actionOf(c)) {
+    case KeyAction::ignore:
+      return;
+    case KeyAction::act:
+      removed = act(e, c);
+      break;
+    case KeyAction::insert:
+      if (s.length < kMaxTextLength) insertCharacter(e, c, fieldMark, run);
+      break;
+  }
+
+  if (run.redraw) {
+    reflow(e);
+    refreshStatus(e);
+  }
+  // No mode may be chosen for an animation's own page.
+  e.view.toolbar->enableModeList(!placeholderAt(s, s.cursor - 1) && !placeholderAt(s, s.cursor));
+  const bool moved = s.cursor != caretBefore;
+  if (moved) {
+    if (hasSelection(s) && !s.shiftHeld) {
+      s.selAnchor = s.selEnd = s.cursor;
+      if (run.redraw) repaintTextWindow(e, false);
+    }
+    followCaretPage(e);
+  }
+  if ((moved || removed) && run.redraw) updateTextWindow(e);
+  keepCaretVisible(e);
+}
+
+void repaintText(Editor& e, bool erase) {
+  reflow(e);
+  repaintTextWindow(e, erase);
+}
+
+}  // namespace orvex

@@ -1,0 +1,235 @@
+#include "editor/store/message_list.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "editor/preview/text_layout.h"
+#include "editor/shell/editor.h"
+#include "editor/store/caret_view.h"
+#include "editor/store/editing.h"
+#include "editor/store/line_breaking.h"
+#include "editor/store/message_files.h"
+
+namespace orvex {
+namespace {
+
+constexpr int kLastNumber = kMaxMessages - 1;
+
+// Saves of the buffers that say when they fail: one box with the file's name
+// and the reason the system gave.
+bool reportedSave(Editor& e, int number, bool header) {
+  errno = 0;
+  if (header ? saveMessageHeader(e, number) : saveMessageText(e, number)) return true;
+  const int error = errno;
+  char name[kFileNameSize];
+  (header ? headerFileName : textFileName)(e, number, name);
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "The message could not be saved in the file %s: %s.\nIt stays in the editor as "
+                "it is.",
+                name, error != 0 ? std::strerror(error) : "the file could not be written");
+  e.boxes.showBox(text, "File error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation);
+  return false;
+}
+
+bool saveText(Editor& e, int number) { return reportedSave(e, number, false); }
+bool saveHeader(Editor& e, int number) { return reportedSave(e, number, true); }
+
+// Lines of the header in the buffers: none when it is empty.
+std::int32_t headerLines(const MessageStore& s) {
+  return s.length == 0 ? 0 : 1 + lineOf(s, s.length);
+}
+
+// The sizes a message with a header is shown in: 5 and 7 rows.
+bool smallSize(std::int32_t size) { return size == 0 || size == 1 || size == 5; }
+
+void showSize(Editor& e) { e.view.toolbar->selectListValue(ToolbarList::Size, e.store.penSize); }
+
+void repaintMainWindow(Editor& e) { e.view.windows->invalidateAll(e.view.mainWindow, true); }
+
+// Leaving the message in the buffers: header editing ends and the text goes
+// to its file. False when a save failed.
+bool leaveMessage(Editor& e) {
+  return leaveHeaderEditing(e) && saveText(e, e.store.currentMessage);
+}
+
+void goToMessage(Editor& e, int number) {
+  e.store.currentMessage = number;
+  clearBuffers(e, false);
+  loadMessage(e, number);
+  showMessage(e);
+}
+
+// Message `from` takes the number `to`, its header with it.
+bool moveMessage(Editor& e, int from, int to) {
+  loadMessage(e, from);
+  if (!saveText(e, to)) return false;
+  loadMessageHeader(e, from);
+  return saveHeader(e, to);
+}
+
+}  // namespace
+
+void startEditing(Editor& e) {
+  MessageStore& s = e.store;
+  clearBuffers(e, true);
+  s.currentMessage = 0;
+  s.editingHeader = 0;
+  loadMessage(e, 0);
+  showMessage(e);
+}
+
+void firstMessage(Editor& e) {
+  if (leaveMessage(e)) goToMessage(e, 0);
+}
+
+void previousMessage(Editor& e) {
+  const int current = e.store.currentMessage;
+  if (leaveMessage(e)) goToMessage(e, current > 0 ? current - 1 : 0);
+}
+
+void nextMessage(Editor& e) {
+  const int current = e.store.currentMessage;
+  if (!leaveMessage(e)) return;
+  const int next = current < kLastNumber ? current + 1 : kLastNumber;
+  goToMessage(e, next);
+  // Stepping past the last message makes a new, empty one at the end.
+  saveText(e, next);
+}
+
+void lastMessage(Editor& e) {
+  if (!leaveMessage(e)) return;
+  const int last = countMessages(e);
+  goToMessage(e, last > 0 ? last : 0);
+}
+
+void newMessage(Editor& e) {
+  MessageStore& s = e.store;
+  if (!leaveHeaderEditing(e)) return;
+  const int current = s.currentMessage;
+  const int last = countMessages(e);
+  if (last >= kLastNumber) return;  // the list is full
+  if (!saveText(e, current)) return;
+  // Each message moves up whole, text and header, so a save that fails on
+  // the way leaves at most that message twice in the list, and none lost.
+  for (int i = last; i >= current; --i)
+    if (!moveMessage(e, i, i + 1)) {
+      goToMessage(e, current);
+      return;
+    }
+  clearBuffers(e, true);
+  if (!saveText(e, current) || !saveHeader(e, current)) {
+    goToMessage(e, current);
+    return;
+  }
+  s.headerLineCount = 0;
+  s.editingHeader = 0;
+  updatePageGeometry(e);
+  showMessage(e);
+}
+
+void deleteCurrentMessage(Editor& e) {
+  MessageStore& s = e.store;
+  deleteHeaderFile(e, s.currentMessage);
+  goToMessage(e, removeMessage(e, s.currentMessage));
+}
+
+void toggleMessageOn(Editor& e) {
+  MessageStore& s = e.store;
+  if (s.editingHeader) return;  // the light is disabled meanwhile
+  std::uint8_t& flag = s.lineJustifyRecord[kOnOffSlot];
+  flag = flag == 0 ? kMessageOff : 0;
+  e.view.toolbar->showOnOffIcon(messageIsOn(s));
+  e.view.windows->setFocus(e.view.mainWindow);
+}
+
+void toggleHeaderEditing(Editor& e) {
+  MessageStore& s = e.store;
+  if (e.profile.lineCount <= 1) return;
+  if (s.editingHeader) {
+    if (!leaveHeaderEditing(e)) return;
+    showMessage(e);
+    e.view.toolbar->enableBarButton(kOnOffButton, true);
+    return;
+  }
+  if (!saveText(e, s.currentMessage)) return;
+  s.editingHeader = 1;
+  clearBuffers(e, false);
+  loadMessageHeader(e, s.currentMessage);
+  s.savedFont = s.penFont;
+  s.savedAspect = s.penAspect;
+  s.savedSize = s.penSize;
+  if (!smallSize(s.penSize)) s.penSize = 1;
+  showSize(e);
+  s.penFont = s.penSize;
+  showMessage(e);
+  updatePageGeometry(e);
+  repaintMainWindow(e);
+  e.view.toolbar->enableBarButton(kOnOffButton, false);
+}
+
+bool leaveHeaderEditing(Editor& e) {
+  MessageStore& s = e.store;
+  if (!s.editingHeader) return true;
+  const std::int32_t lines = headerLines(s);
+  if (!saveHeader(e, s.currentMessage)) return false;
+  s.editingHeader = 0;
+  s.headerLineCount = lines;
+  updatePageGeometry(e);
+  repaintMainWindow(e);
+  loadMessage(e, s.currentMessage);
+  if (s.headerLineCount == 0) return true;
+
+  // Beside a header the text uses the 5-row and 7-row faces only.
+  if (!smallSize(s.savedSize)) {
+    s.savedSize = 1;
+    s.savedFont = 0;
+  }
+  s.penFont = s.savedFont;
+  s.penAspect = s.savedAspect;
+  s.penSize = s.savedSize;
+  showSize(e);
+  s.selAnchor = 0;
+  s.selEnd = s.length;
+  applyFontAspect(e);
+  s.selAnchor = s.selEnd = s.cursor;
+  return true;
+}
+
+std::int32_t limitFontSizeForHeader(Editor& e, std::int32_t size) {
+  MessageStore& s = e.store;
+  if ((s.editingHeader || s.headerLineCount != 0) && size > 1) size = 1;
+  s.penSize = size;
+  showSize(e);
+  s.penFont = size;
+  return size;
+}
+
+void showMessage(Editor& e) {
+  MessageStore& s = e.store;
+  ViewState& v = e.view;
+  if (v.scrollPosition != 0) scrollTextBy(e, -v.scrollPosition);
+  s.cursor = 0;
+  if (s.length > 0) syncPenFromCaret(e);
+  v.windows->setFocus(v.mainWindow);
+  v.windows->invalidateAll(v.textWindow, true);
+  refreshStatus(e);
+  s.selAnchor = s.selEnd = 0;
+  v.toolbar->showOnOffIcon(messageIsOn(s));
+  if (e.profile.lineCount >= 2)
+    v.toolbar->showHeaderIcon(readHeaderLength(e, s.currentMessage) > 0);
+  else
+    v.toolbar->enableBarButton(kHeaderButton, false);
+  v.toolbar->selectListValue(ToolbarList::Mode, s.pageMode[0]);
+  v.toolbar->selectListValue(ToolbarList::Speed, s.pageSpeed[0]);
+  reflow(e);
+  saveUndo(s);
+}
+
+void saveOnExit(Editor& e) {
+  const MessageStore& s = e.store;
+  reportedSave(e, s.currentMessage, s.editingHeader != 0);
+}
+
+}  // namespace orvex

@@ -1,0 +1,57 @@
+#pragma once
+// The numbered list of messages and the switch between a message's text and
+// its header: what the message bar's buttons and the header button do to the
+// buffers and the message files, and in which order.
+//
+// A message reaches its files only when the editor leaves it. When one of
+// those saves fails, a "File error" box names the file and the reason, and
+// the operation that asked for the save stops there: the buffers keep the
+// user's text and nothing is loaded over it.
+#include <cstdint>
+
+namespace orvex {
+
+struct Editor;
+
+// Start-up: message 0 with the pen reset.
+void startEditing(Editor& editor);
+
+// The message bar's navigation buttons. Each ends header editing and saves
+// the text first; Next past the last message makes a new, empty one.
+void firstMessage(Editor& editor);
+void previousMessage(Editor& editor);
+void nextMessage(Editor& editor);
+void lastMessage(Editor& editor);
+
+// Inserts an empty message at the current number; the messages from there
+// on move up by one number, headers with them. Nothing happens with 255
+// messages.
+void newMessage(Editor& editor);
+
+// Removes the current message from the list (Delete or Backspace on an
+// empty text); the messages behind it move down.
+void deleteCurrentMessage(Editor& editor);
+
+// Flips the on/off flag of the current message (not while its header is
+// edited).
+void toggleMessageOn(Editor& editor);
+
+// The header button: begins or ends header editing on signs of two or more
+// lines.
+void toggleHeaderEditing(Editor& editor);
+// Puts the text back into the buffers after header editing; a message that
+// now has a header gets the saved font in the small sizes. Returns false,
+// with the header still being edited, when the header could not be saved.
+bool leaveHeaderEditing(Editor& editor);
+
+// The size list's choice s, kept to the 5-row and 7-row faces while the
+// header is edited or the message has one. Returns the size taken.
+std::int32_t limitFontSizeForHeader(Editor& editor, std::int32_t size);
+
+// Brings caret, scrolling, toolbar and status to the message just loaded.
+void showMessage(Editor& editor);
+
+// The main window is going: the buffers are saved as what they hold.
+void saveOnExit(Editor& editor);
+
+}  // namespace orvex

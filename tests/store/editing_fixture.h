@@ -1,0 +1,101 @@
+#pragma once
+// An editor as start-up leaves it, on the headless windows and toolbar, in a
+// temporary working folder with the shipped sign fonts: keys go in through
+// handleKey and the message bar's operations, results are read from the
+// store, the message files and the headless control state.
+#include <string>
+
+#include "editor/preview/text_layout.h"
+#include "editor/store/editing.h"
+#include "editor/store/message_files.h"
+#include "editor/store/message_list.h"
+#include "editor/toolbar/headless_toolbar_view.h"
+#include "platform/headless/headless_windows.h"
+#include "tests/support/editor_fixture.h"
+
+namespace testing_support {
+
+// A sign as its display profile describes it.
+struct Sign {
+  int protocol = 1;
+  int yres = 7;
+  int xres = 96;
+  int lines = 1;
+};
+constexpr Sign kOneLineSign{1, 7, 96, 1};
+constexpr Sign kTwoLineSign{1, 16, 96, 2};  // the two-line small-font state with fonts 0, 1, 5
+
+struct EditingFixture {
+  EditorFixture f;
+  orvex::Editor& e = *f.editor;
+  orvex::MessageStore& s = e.store;
+  platform::HeadlessWindows windows;
+  orvex::HeadlessToolbarView toolbar;
+
+  explicit EditingFixture(Sign sign = kOneLineSign) {
+    f.configureSign(sign.protocol, sign.yres, sign.xres);
+    e.profile.lineCount = sign.lines;
+    e.settings.timeFormat = 0;  // "10:30 PM"
+    e.settings.dateFormat = 1;  // "14 12 98"
+    orvex::buildTimeDateSamples(e.settings);
+    copyShippedData();
+    orvex::loadSignFonts(e.fonts, sign.protocol, sign.xres);
+    orvex::setPreviewZoom(e.preview.metrics, 2);
+
+    orvex::ViewState& v = e.view;
+    v.windows = &windows;
+    v.toolbar = &toolbar;
+    v.mainWindow = windows.addWindow(760, 520);
+    v.textWindow = windows.addWindow(740, 400);
+    v.zoomInForce = 2;
+    using orvex::ToolbarList;
+    for (int size : {0, 1, 2, 3, 8, 4}) toolbar.addListItem(ToolbarList::Size, size, "");
+    for (int mode = 0; mode < orvex::kModeCount; ++mode)
+      toolbar.addListItem(ToolbarList::Mode, mode, "");
+    for (int speed = 0; speed < orvex::kSpeedCount; ++speed)
+      toolbar.addListItem(ToolbarList::Speed, speed, "");
+    orvex::updatePageGeometry(e);
+    orvex::startEditing(e);
+  }
+
+  // Every byte of `keys` typed as a character.
+  void type(const std::string& keys) {
+    for (unsigned char c : keys) orvex::handleKey(e, c);
+  }
+  void press(int code, int times = 1) {
+    for (int i = 0; i < times; ++i) orvex::handleKey(e, code);
+  }
+  std::string text() const { return f.text(); }
+  // The field marks of the text, "." for a plain character.
+  std::string marks() const {
+    std::string out;
+    for (int i = 0; i < s.length; ++i) out += s.fieldMark[i] ? char(s.fieldMark[i]) : '.';
+    return out;
+  }
+  // Puts `t` into the buffers with the pen's attributes, as typed text has
+  // them, and the caret at `caret` (the end when negative).
+  void setText(const std::string& t, int caret = -1) {
+    orvex::clearBuffers(e, false);
+    f.setText(t);
+    s.cursor = caret < 0 ? s.length : caret;
+    s.selAnchor = s.selEnd = s.cursor;
+  }
+  void select(int anchor, int end) {
+    s.selAnchor = anchor;
+    s.selEnd = end;
+  }
+  const platform::HeadlessWindow& textWindow() const { return windows.window(e.view.textWindow); }
+  // Forgets the repaint requests so far, as a paint would.
+  void markPainted() {
+    windows.markPainted(e.view.textWindow);
+    windows.markPainted(e.view.mainWindow);
+    updatesSeen = textWindow().updates;
+  }
+  bool textWindowRepainted() const {
+    const platform::HeadlessWindow& w = textWindow();
+    return w.wholeInvalid || !w.invalid.empty() || w.updates != updatesSeen;
+  }
+  int updatesSeen = 0;
+};
+
+}  // namespace testing_support
