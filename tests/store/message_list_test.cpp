@@ -1,0 +1,421 @@
+#include "editor/store/message_list.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "tests/store/editing_fixture.h"
+
+namespace orvex {
+namespace {
+
+using testing_support::EditingFixture;
+using testing_support::fileExists;
+using testing_support::kOneLineSign;
+using testing_support::kTwoLineSign;
+using testing_support::readFile;
+
+// Byte 1027 of a text file's logical content is the on/off flag; with no
+// byte 10 in front of it, it is byte 1027 on disk too.
+constexpr std::size_t kOnOffOffset = 1027;
+
+// An editor on a two-line sign with helpers to lay out message files and
+// read them back.
+struct ListFixture : EditingFixture {
+  ListFixture() : EditingFixture(kTwoLineSign) {}
+
+  // Message files as an earlier session left them: texts and headers.
+  void saveMessage(int n, const std::string& text, const std::string& header = "") {
+    clearBuffers(e, false);
+    f.setText(header);
+    ASSERT_TRUE(saveMessageHeader(e, n));
+    clearBuffers(e, false);
+    f.setText(text);
+    ASSERT_TRUE(saveMessageText(e, n));
+  }
+  // What message n holds in its files.
+  std::string textOf(int n) {
+    clearBuffers(e, false);
+    loadMessage(e, n);
+    return text();
+  }
+  std::string headerOf(int n) {
+    clearBuffers(e, false);
+    loadMessageHeader(e, n);
+    return text();
+  }
+  // Starts the editor on messages "M0" ... and goes to message `current`.
+  void startOn(int count, int current) {
+    for (int n = 0; n < count; ++n) saveMessage(n, "M" + std::to_string(n));
+    startEditing(e);
+    for (int n = 0; n < current; ++n) nextMessage(e);
+    ASSERT_EQ(s.currentMessage, current);
+  }
+};
+
+TEST(MessageList, StartingShowsMessageZeroAtItsTop) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  x.saveMessage(0, "HELLO");
+  e.view.scrollPosition = 3;
+  startEditing(e);
+  EXPECT_EQ(x.text(), "HELLO");
+  EXPECT_EQ(s.currentMessage, 0);
+  EXPECT_EQ(s.cursor, 0);
+  EXPECT_EQ(e.view.scrollPosition, 0);
+  EXPECT_EQ(x.windows.focus(), e.view.mainWindow);
+  EXPECT_TRUE(x.toolbar.onOffIconOn);
+  EXPECT_FALSE(x.toolbar.headerIconShown);
+}
+
+TEST(MessageList, NavigationSavesTheTextAndShowsTheMessageItGoesTo) {
+  struct Row {
+    const char* name;
+    int current;
+    void (*go)(Editor&);
+    int expect;
+  };
+  const Row rows[] = {
+      {"FirstGoesToZero", 2, firstMessage, 0},
+      {"PreviousGoesBackOne", 2, previousMessage, 1},
+      {"PreviousAtZeroStays", 0, previousMessage, 0},
+      {"NextGoesOnOne", 1, nextMessage, 2},
+      {"LastGoesToTheHighestNumber", 0, lastMessage, 3},
+  };
+  for (const Row& row : rows) {
+    ListFixture x;
+    Editor& e = x.e;
+    MessageStore& s = x.s;
+    x.startOn(4, row.current);
+    x.type("X");
+    row.go(e);
+    EXPECT_EQ(s.currentMessage, row.expect) << row.name;
+    EXPECT_EQ(x.text(), (row.expect == row.current ? "X" : "") + ("M" + std::to_string(row.expect)))
+        << row.name;
+    EXPECT_EQ(x.textOf(row.current), "X" "M" + std::to_string(row.current)) << row.name;
+  }
+}
+
+TEST(MessageList, NextOnTheLastMessageMakesAnEmptyOneAtTheEnd) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  x.startOn(2, 1);
+  nextMessage(e);
+  EXPECT_EQ(s.currentMessage, 2);
+  EXPECT_EQ(s.length, 0);
+  EXPECT_TRUE(fileExists("msg2"));
+  EXPECT_EQ(countMessages(e), 2);
+}
+
+TEST(MessageList, TheEndsOfTheListStay) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  x.startOn(kMaxMessages, 0);
+  newMessage(e);  // 255 messages: the list is full
+  EXPECT_EQ(countMessages(e), kMaxMessages - 1);
+  EXPECT_EQ(x.text(), "M0");
+  lastMessage(e);
+  EXPECT_EQ(s.currentMessage, 254);
+  nextMessage(e);
+  EXPECT_EQ(s.currentMessage, 254);
+  EXPECT_EQ(x.text(), "M254");
+}
+
+TEST(MessageList, NewMessageMovesTheMessagesBehindItUpWithTheirHeaders) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  x.saveMessage(0, "M0");
+  x.saveMessage(1, "M1", "H1");
+  x.saveMessage(2, "M2");
+  startEditing(e);
+  nextMessage(e);
+  x.type("!");
+  newMessage(e);
+  EXPECT_EQ(s.currentMessage, 1);
+  EXPECT_EQ(s.length, 0);
+  EXPECT_EQ(s.headerLineCount, 0);
+  EXPECT_FALSE(x.toolbar.headerIconShown);
+  EXPECT_EQ(countMessages(e), 3);
+  EXPECT_EQ(x.textOf(2), "!M1");
+  EXPECT_EQ(x.headerOf(2), "H1");
+  EXPECT_EQ(x.textOf(3), "M2");
+  EXPECT_FALSE(fileExists("msh1"));
+  EXPECT_FALSE(fileExists("msh3"));
+}
+
+TEST(MessageList, EmptyingAMessageRemovesItFromTheList) {
+  struct Row {
+    const char* name;
+    int count, current;
+    int expectCurrent;
+    std::string expectText;
+  };
+  const Row rows[] = {
+      {"TheMessagesBehindMoveDown", 5, 2, 2, "M3"},
+      {"TheLastOneShowsTheOneBefore", 5, 4, 3, "M3"},
+      {"TheOnlyOneLeavesAnEmptyMessageZero", 1, 0, 0, ""},
+  };
+  for (const Row& row : rows) {
+    ListFixture x;
+    Editor& e = x.e;
+    MessageStore& s = x.s;
+    x.startOn(row.count, row.current);
+    x.press(kKeyEnd);
+    x.press(kKeyBackspace, 2);
+    EXPECT_EQ(s.currentMessage, row.expectCurrent) << row.name;
+    EXPECT_EQ(x.text(), row.expectText) << row.name;
+    EXPECT_EQ(countMessages(e), row.count - 2) << row.name;
+  }
+}
+
+TEST(MessageList, DeleteRemovesTheLastCharacterFirstAndTheMessageOnTheNextPress) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  x.startOn(2, 1);
+  x.press(kKeyHome);
+  x.press(kKeyDelete, 2);
+  EXPECT_EQ(s.length, 0);
+  EXPECT_EQ(countMessages(e), 1);
+  x.press(kKeyDelete);
+  EXPECT_EQ(countMessages(e), 0);
+  EXPECT_EQ(s.currentMessage, 0);
+  EXPECT_EQ(x.text(), "M0");
+}
+
+TEST(MessageList, TheOnOffFlagReachesTheFileWithTheNextSave) {
+  ListFixture x;
+  Editor& e = x.e;
+  x.startOn(2, 0);
+  toggleMessageOn(e);
+  EXPECT_FALSE(x.toolbar.onOffIconOn);
+  nextMessage(e);
+  EXPECT_EQ(static_cast<unsigned char>(readFile("msg0")[kOnOffOffset]), kMessageOff);
+  EXPECT_TRUE(x.toolbar.onOffIconOn);  // message 1 is on
+  previousMessage(e);
+  EXPECT_FALSE(x.toolbar.onOffIconOn);
+  toggleMessageOn(e);
+  EXPECT_TRUE(x.toolbar.onOffIconOn);
+}
+
+TEST(MessageList, HeaderEditingUsesTheSmallFacesAndGivesTheTextSlotZero) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  x.startOn(1, 0);
+  s.penSize = 3;  // "16"
+  s.penFont = 3;
+  toggleHeaderEditing(e);
+  EXPECT_EQ(s.editingHeader, 1);
+  EXPECT_EQ(s.penFont, 1);
+  EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), 1);
+  EXPECT_FALSE(x.toolbar.barButtonEnabled(kOnOffButton));
+  EXPECT_EQ(s.length, 0);
+  x.type("HD");
+  EXPECT_TRUE(x.toolbar.headerIconShown);
+  toggleMessageOn(e);  // the light does nothing meanwhile
+  toggleHeaderEditing(e);
+  EXPECT_EQ(s.editingHeader, 0);
+  EXPECT_EQ(x.text(), "M0");
+  EXPECT_EQ(s.headerLineCount, 1);
+  EXPECT_EQ(x.headerOf(0), "HD");
+  loadMessage(e, 0);
+  EXPECT_TRUE(messageIsOn(s));
+  EXPECT_TRUE(x.toolbar.barButtonEnabled(kOnOffButton));
+}
+
+TEST(MessageList, LeavingTheHeaderSetsTheWholeTextToTheSavedSmallFont) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  x.startOn(1, 0);
+  s.penSize = 3;
+  toggleHeaderEditing(e);
+  x.type("HD");
+  ASSERT_TRUE(leaveHeaderEditing(e));
+  for (int i = 0; i < s.length; ++i) EXPECT_EQ(s.font[i], 0) << i;
+  EXPECT_EQ(s.penFont, 0);
+  EXPECT_EQ(s.penSize, 1);
+  EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), 1);
+  EXPECT_EQ(s.selAnchor, s.selEnd);
+  // Showing the message then lets the pen follow the character at the caret.
+  showMessage(e);
+  EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), 0);
+}
+
+TEST(MessageList, AnEmptiedHeaderLosesItsFile) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  x.saveMessage(0, "M0", "HD");
+  startEditing(e);
+  EXPECT_TRUE(x.toolbar.headerIconShown);
+  toggleHeaderEditing(e);
+  EXPECT_EQ(x.text(), "HD");
+  x.press(kKeyEnd);
+  x.press(kKeyBackspace, 2);
+  EXPECT_FALSE(fileExists("msh0"));
+  EXPECT_FALSE(x.toolbar.headerIconShown);
+  EXPECT_EQ(countMessages(e), 0);  // emptying a header never deletes the message
+  toggleHeaderEditing(e);
+  EXPECT_EQ(x.text(), "M0");
+  EXPECT_EQ(s.headerLineCount, 0);
+}
+
+TEST(MessageList, ANavigationEndsHeaderEditingFirst) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  x.startOn(2, 0);
+  toggleHeaderEditing(e);
+  x.type("HD");
+  nextMessage(e);
+  EXPECT_EQ(s.editingHeader, 0);
+  EXPECT_EQ(s.currentMessage, 1);
+  EXPECT_EQ(x.headerOf(0), "HD");
+  EXPECT_EQ(x.textOf(0), "M0");
+}
+
+TEST(MessageListOneLine, TheHeaderButtonDoesNothingOnAOneLineSign) {
+  EditingFixture x(kOneLineSign);
+  x.type("AB");
+  toggleHeaderEditing(x.e);
+  EXPECT_EQ(x.s.editingHeader, 0);
+  EXPECT_EQ(x.text(), "AB");
+  EXPECT_FALSE(x.toolbar.barButtonEnabled(kHeaderButton));
+}
+
+TEST(MessageList, TheSizeListIsKeptToTheSmallFacesBesideAHeader) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  struct Row {
+    const char* name;
+    int editingHeader, headerLines, size;
+    int expect;
+  };
+  const Row rows[] = {
+      {"NoHeaderTakesAnySize", 0, 0, 4, 4},
+      {"AHeaderBeingEditedTakes7For24", 1, 0, 4, 1},
+      {"AMessageWithAHeaderTakes7For16", 0, 1, 3, 1},
+      {"AHeaderKeeps5", 0, 1, 0, 0},
+  };
+  for (const Row& row : rows) {
+    s.editingHeader = row.editingHeader;
+    s.headerLineCount = row.headerLines;
+    EXPECT_EQ(limitFontSizeForHeader(e, row.size), row.expect) << row.name;
+    EXPECT_EQ(s.penSize, row.expect) << row.name;
+    EXPECT_EQ(s.penFont, row.expect) << row.name;
+    EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), row.expect) << row.name;
+  }
+}
+
+TEST(MessageList, LeavingTheEditorSavesWhatTheBuffersHold) {
+  ListFixture x;
+  Editor& e = x.e;
+  x.startOn(1, 0);
+  x.type("T");
+  saveOnExit(e);
+  EXPECT_EQ(x.textOf(0), "TM0");
+  startEditing(e);
+  toggleHeaderEditing(e);
+  x.type("H");
+  saveOnExit(e);
+  EXPECT_EQ(x.headerOf(0), "H");
+}
+
+// A full disk: no file may grow beyond 100 bytes while this lives.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    struct rlimit small = saved_;
+    small.rlim_cur = 100;
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, SIG_DFL);
+  }
+
+ private:
+  struct rlimit saved_;
+};
+
+TEST(MessageList, AFailedSaveIsReportedOnceAndKeepsTheTextOnScreen) {
+  struct Row {
+    const char* name;
+    bool inHeader;  // the header is being edited when the save fails
+    void (*operation)(Editor&);
+    const char* file;
+  };
+  const Row rows[] = {
+      {"Next", false, nextMessage, "msg1"},
+      {"Previous", false, previousMessage, "msg1"},
+      {"First", false, firstMessage, "msg1"},
+      {"Last", false, lastMessage, "msg1"},
+      {"NewMessage", false, newMessage, "msg1"},
+      {"BeginningHeaderEditing", false, toggleHeaderEditing, "msg1"},
+      {"EndingHeaderEditing", true, toggleHeaderEditing, "msh1"},
+      {"NextWhileEditingTheHeader", true, nextMessage, "msh1"},
+      {"LeavingTheEditor", false, saveOnExit, "msg1"},
+  };
+  for (const Row& row : rows) {
+    ListFixture x;
+    Editor& e = x.e;
+    MessageStore& s = x.s;
+    x.startOn(3, 1);
+    if (row.inHeader) toggleHeaderEditing(e);
+    x.type("EDIT");
+    const std::string edited = x.text();
+    const std::string filesBefore = readFile("msg0") + readFile("msg1") + readFile("msg2");
+    x.f.boxes.clearLog();
+    {
+      FullDisk full;
+      row.operation(e);
+    }
+    ASSERT_EQ(x.f.boxes.log().size(), 1u) << row.name;
+    const platform::LoggedBox& box = x.f.boxes.log()[0];
+    EXPECT_EQ(box.caption, "File error") << row.name;
+    EXPECT_NE(box.text.find(row.file), std::string::npos) << row.name << ": " << box.text;
+    EXPECT_NE(box.text.find("File too large"), std::string::npos) << row.name << ": " << box.text;
+    EXPECT_EQ(x.text(), edited) << row.name;
+    EXPECT_EQ(s.currentMessage, 1) << row.name;
+    EXPECT_EQ(s.editingHeader, row.inHeader ? 1 : 0) << row.name;
+    EXPECT_EQ(readFile("msg0") + readFile("msg1") + readFile("msg2"), filesBefore) << row.name;
+    EXPECT_FALSE(fileExists("msg3")) << row.name;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      EXPECT_EQ(entry.path().string().find(".saving-"), std::string::npos) << row.name;
+  }
+}
+
+TEST(MessageList, ASaveThatFailsWhileRenumberingLosesNoMessage) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  x.startOn(3, 1);
+  x.type("EDIT");
+  // Message 2 cannot take number 3: a folder stands in the way.
+  std::filesystem::create_directory("msg3");
+  newMessage(e);
+  ASSERT_EQ(x.f.boxes.log().size(), 1u);
+  EXPECT_NE(x.f.boxes.log()[0].text.find("msg3"), std::string::npos);
+  EXPECT_EQ(s.currentMessage, 1);
+  EXPECT_EQ(x.text(), "EDITM1");
+  std::filesystem::remove("msg3");
+  EXPECT_EQ(x.textOf(0), "M0");
+  EXPECT_EQ(x.textOf(1), "EDITM1");
+  EXPECT_EQ(x.textOf(2), "M2");
+}
+
+}  // namespace
+}  // namespace orvex
