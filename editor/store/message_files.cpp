@@ -107,8 +107,12 @@ void compactRecords(MessageStore& s, int recordSlots) {
 
 // Spreads the record slots back over the lines of the text in the buffers.
 // Line starts behind slot 254 have no record and keep what they hold.
+// The pages take their rotate modes without a selection: one left over from
+// the message shown before would turn this message's breaks into blanks.
 void spreadRecords(Editor& e) {
   MessageStore& s = e.store;
+  const std::int32_t selEnd = s.selEnd;
+  s.selEnd = s.selAnchor;
   int k = 0;
   for (int p = 0; p < s.length && k < kOnOffSlot; ++p) {
     if (!isLineStart(s, p)) continue;
@@ -121,6 +125,7 @@ void spreadRecords(Editor& e) {
     setLineJustify(s, p + 1);
     ++k;
   }
+  s.selEnd = selEnd;
 }
 
 // The three count digits as a number; anything that is not a digit ends it.
@@ -262,7 +267,9 @@ void loadMessage(Editor& e, int number) {
     s.text[0] = 0;
   } else if (count == kLargestCount) {
     // 999 also stands for any longer text: its terminating 0 tells the length.
+    // A text with no 0 in its first 1499 slots ends at the last one.
     s.length = terminatorPosition(s, kMaxTextLength);
+    s.text[s.length] = 0;
   } else {
     s.length = count;
   }

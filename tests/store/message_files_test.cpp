@@ -317,6 +317,9 @@ TEST_F(MessageFilesTest, BadFilesGiveWhatTheyHoldAndNeverMore) {
   lone13[1032] = 13;  // a 13 not followed by 10 stays 13
   std::string endMark = withText;
   endMark[1033] = 26;  // everything behind byte 26 is not read
+  std::string noTerminator = whole;  // "999" and no 0 in the 1500 text slots
+  noTerminator.replace(1028, 3, "999");
+  noTerminator.replace(1031, 1500, std::string(1500, 'A'));
 
   const BadFileRow rows[] = {
       {"empty_file", "", 0, ""},
@@ -327,6 +330,8 @@ TEST_F(MessageFilesTest, BadFilesGiveWhatTheyHoldAndNeverMore) {
       {"lone_carriage_return", lone13, 4, "W\rYZ"},
       {"end_of_file_byte", endMark, 4, std::string("WX\0\0", 4)},
       {"garbage", std::string(20000, '\xff'), 0, ""},
+      {"long_text_without_terminator", noTerminator, kMaxTextLength,
+       std::string(kMaxTextLength, 'A') + std::string(1, '\0')},
   };
   for (const BadFileRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -338,6 +343,20 @@ TEST_F(MessageFilesTest, BadFilesGiveWhatTheyHoldAndNeverMore) {
     EXPECT_GE(s.length, 0);
     EXPECT_LE(s.length, kMaxTextLength);
   }
+}
+
+TEST_F(MessageFilesTest, LoadingARotatingPageKeepsItsBreaksWhateverIsSelected) {
+  setText("A\rB\rC");
+  s.penMode = 4;  // "Rotate s." on every page, set with nothing selected
+  for (int p : {0, 2, 4}) setPageMode(e, p);
+  ASSERT_TRUE(saveMessageText(e, 0));
+
+  clearBuffers(e, true);
+  s.selAnchor = 0;  // a selection left over from the message shown before
+  s.selEnd = 5;
+  loadMessage(e, 0);
+  EXPECT_EQ(text(), "A\rB\rC");
+  EXPECT_EQ(s.pageMode[4], 4);
 }
 
 TEST_F(MessageFilesTest, AHeaderCountBeyondItsArraysIsCut) {
