@@ -47,6 +47,12 @@ void clearBuffers(Editor& e, bool resetPen) {
     s.penFont = 1;
     s.penSize = 1;
     s.penAspect = 0;
+    // The size list shows the pen's size; tools that run without a toolbar
+    // have nothing to show.
+    if (ToolbarView* toolbar = e.view.toolbar) {
+      toolbar->selectListValue(ToolbarList::Size, s.penSize);
+      toolbar->repaintToolbar();
+    }
   }
   CharacterArrays& c = s.chars;
   std::memset(c.fieldMark, 0, kSlots);

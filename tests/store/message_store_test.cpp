@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/toolbar/headless_toolbar_view.h"
 #include "tests/support/editor_fixture.h"
 
 namespace orvex {
@@ -50,6 +51,22 @@ TEST_F(MessageStoreTest, ClearBuffersResetsPenAndLeavesTheMessageOnAtSpeedThree)
   clearBuffers(e, false);  // without the reset the arrays take the pen as it is
   EXPECT_EQ(s.font[100], 4);
   EXPECT_EQ(s.colorFlash[100], 2);
+}
+
+TEST_F(MessageStoreTest, ResettingThePenShowsItOnTheToolbar) {
+  HeadlessToolbarView toolbar;
+  e.view.toolbar = &toolbar;
+  toolbar.addListItem(ToolbarList::Size, 1, "7");
+  toolbar.addListItem(ToolbarList::Size, 4, "24");
+  s.penSize = 4;
+  toolbar.selectListValue(ToolbarList::Size, 4);
+
+  clearBuffers(e, false);  // the pen stays, and so does the toolbar
+  EXPECT_EQ(toolbar.selectedListValue(ToolbarList::Size), 4);
+  EXPECT_EQ(toolbar.toolbarRepaints, 0);
+  clearBuffers(e, true);
+  EXPECT_EQ(toolbar.selectedListValue(ToolbarList::Size), 1);
+  EXPECT_EQ(toolbar.toolbarRepaints, 1);
 }
 
 TEST_F(MessageStoreTest, PageModeCoversThePageAndItsClosingBreak) {
