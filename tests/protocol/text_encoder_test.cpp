@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +125,25 @@ const EncodeRow kBodyRows[] = {
     {"SixteenRowFaceOnATwoLineSignTakesABlankPosition",
      {{"A", {.font = 3}}},
      "1B ' b' 1C '1' 07 '0' 1A '1' 17 'A'",
+     1,
+     "364",
+     2},
+    {"KindTwoBreakInsideAModeKeepsTheJustificationOfTheLineItEnds",
+     {{"AB\r"}, {"CD", {.justify = 1}}},
+     "1B '0b' 1C '1' 1A '3' 1D '40' 1E '0' 17 'AB' 0D 'CD' 1D '41' 1E '1'",
+     2},
+    {"KindTwoRotateBreakTakesTheJustificationOfTheNextLine",
+     {{"AB\r", {.mode = 5}}, {"CD", {.mode = 5, .justify = 1}}},
+     "1B '0k' 1C '1' 1A '3' 1D '40' 1E '0' 17 'AB ' 1D '41' 1E '1' 'CD'",
+     2},
+    {"KindThreeSendsFlashCodesAndTheFullTable",
+     {{"AB\r"}, {"C", {.flash = true, .mode = 19}}},
+     "1B '0b' 1C '1' 07 '0' 1A '3' 1D '00' 1D '10' 17 'AB' 1B '0n0' 07 '1' 'C'",
+     3,
+     "2416"},
+    {"ModeSequenceAfterASixteenRowStartUsesThePositionChar",
+     {{"A\r", {.font = 6}}, {"B", {.font = 6, .mode = 1}}},
+     "1B ' b' 1C '1' 07 '0' 1A '1' 17 'A' 1B '0c' 'B'",
      1,
      "364",
      2},
@@ -272,6 +293,110 @@ TEST_F(TextEncoder, TextWithoutATerminatorEndsAtTheLastSlot) {
   std::string expected = "1B '0b' 1C '9' 07 '0' 1A '3' 17";
   for (int i = 0; i < 188; ++i) expected += " 13";  // 1500 / 8, the last one cut short
   EXPECT_EQ(hex(encoded()), hex(bytes(expected)));
+}
+
+// Every code of the tables, written at position 0 where a code is always
+// sent, against the bytes the sign expects.
+using CodeTables = protocol_testing::ProtocolFixture;
+
+TEST_F(CodeTables, ModeCodesOfEveryMode) {
+  const char* const kModes[] = {"o",  "c",  "b", "n3", "a",  "t",  "e",  "f",  "g",
+                                "h",  "p",  "q", "m",  "n5", "n2", "n1", "n6", "n7",
+                                "n4", "n0", "i", "j",  "k",  "l",  "r",  "s"};
+  static_assert(std::size(kModes) == kModeCount);
+  for (const int kind : {0, 1, 3}) {
+    p.protocolKind = static_cast<std::uint32_t>(kind);
+    for (int m = 0; m < kModeCount; ++m) {
+      p.encodedText.clear();
+      EXPECT_EQ(modeCode(p, m), static_cast<int>(std::strlen(kModes[m])));
+      EXPECT_EQ(encoded(), kModes[m]) << "kind " << kind << ", mode " << m;
+    }
+  }
+  p.protocolKind = 2;
+  for (int m = 0; m < 8; ++m) {
+    p.encodedText.clear();
+    EXPECT_EQ(modeCode(p, m), 1);
+    EXPECT_EQ(encoded(), std::string(1, "ocbijkrs"[m])) << "kind 2, mode " << m;
+  }
+}
+
+TEST_F(CodeTables, ColourCodesOfEveryColour) {
+  for (int v = 0; v < 12; ++v) {
+    p.encodedText.clear();
+    s.colorFlash[0] = static_cast<std::uint8_t>(v | kFlashBit);
+    EXPECT_EQ(colorCode(e, 0), 2);
+    EXPECT_EQ(hex(encoded()), hex(std::string("\x1C") + "142583769ABC"[v])) << "colour " << v;
+    EXPECT_EQ(p.lastColor, static_cast<std::uint32_t>(v));
+  }
+}
+
+// The font codes of slots 0 to 9 in aspects 0 to 4, in the notation of
+// protocol_testing::bytes, for one table variant.
+struct FontTable {
+  const char* name;
+  int kind;
+  const char* signature;
+  std::string codes[kFontSlotCount][kFontAspectCount];
+};
+
+std::vector<FontTable> fontTables() {
+  std::vector<FontTable> tables = {
+      {"VariantA",
+       0,
+       "364",
+       {{"1A '1'", "1A '2'", "1A ';'", "1A '>'", "1A"},
+        {"1A '3'", "1A '4'", "1A '<'", "1A '9'", "1A '7'"},
+        {"1A '5'", "1A '6'", "1A '='", "1A '8'", "1A ':'"},
+        {"1A", "1A", "1A", "1A", "1A"},
+        {"1A", "1A", "1A", "1A", "1A"},
+        {"1A", "1A", "1A", "1A", "1A"},
+        {"1A", "1A", "1A", "1A", "1A"},
+        {"1A", "1A", "1A", "1A", "1A"},
+        {"1A", "1A", "1A", "1A", "1A"},
+        {"1A", "1A", "1A", "1A", "1A"}}},
+      {"VariantB",
+       3,
+       "145",
+       {{"1A '1'", "1A '2'", "1A ';'", "1A '>'", "1A '1'"},
+        {"1A '3'", "1A '4'", "1A '<'", "1A '9'", "1A '3' 1A '7'"},
+        {"1A '1'", "1A '1'", "1A '1'", "1A '1'", "1A '1'"},
+        {"1A '1'", "1A '1'", "1A '1'", "1A '1'", "1A '1'"},
+        {"1A '1'", "1A '1'", "1A '1'", "1A '1'", "1A '1'"},
+        {"1A '5'", "1A '6'", "1A '='", "1A '8'", "1A '5' 1A ':'"},
+        {"1A '1'", "1A '1'", "1A '1'", "1A '1'", "1A '1'"},
+        {"1A '1'", "1A '1'", "1A '1'", "1A '1'", "1A '1'"},
+        {"1A '1'", "1A '1'", "1A '1'", "1A '1'", "1A '1'"},
+        {"1A '1'", "1A '1'", "1A '1'", "1A '1'", "1A '1'"}}},
+  };
+  // Variant C: the face, then the aspect part.
+  const char* const kFaces[kFontSlotCount] = {
+      "1A '1'", "1A '3'", "1A '6'",         "1A '9'", "1A '9' 1D '21'",
+      "1A '5'", "1A '8'", "1A '8' 1D '21'", "1A '9'", "1A '8'"};
+  const char* const kAspects[kFontAspectCount] = {"1D '00' 1D '10'", "1D '01' 1D '10'",
+                                                  "1D '00' 1D '11'", "1D '01' 1D '11'", ""};
+  for (const int kind : {1, 2, 3}) {
+    FontTable c{"VariantC", kind, "144 ", {}};
+    for (int slot = 0; slot < kFontSlotCount; ++slot)
+      for (int aspect = 0; aspect < kFontAspectCount; ++aspect)
+        c.codes[slot][aspect] = std::string(kFaces[slot]) + " " + kAspects[aspect];
+    tables.push_back(c);
+  }
+  return tables;
+}
+
+TEST_F(CodeTables, FontCodesOfEverySlotAndAspect) {
+  for (const FontTable& table : fontTables()) {
+    configure(table.kind, table.signature);
+    for (int slot = 0; slot < kFontSlotCount; ++slot)
+      for (int aspect = 0; aspect < kFontAspectCount; ++aspect) {
+        p.encodedText.clear();
+        s.font[0] = static_cast<std::uint8_t>(slot);
+        s.aspect[0] = static_cast<std::uint8_t>(aspect);
+        fontCode(e, 0);
+        EXPECT_EQ(hex(encoded()), hex(bytes(table.codes[slot][aspect])))
+            << table.name << " (kind " << table.kind << "), slot " << slot << ", aspect " << aspect;
+      }
+  }
 }
 
 }  // namespace
