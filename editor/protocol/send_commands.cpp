@@ -4,6 +4,8 @@
 
 #include "editor/protocol/packets.h"
 #include "editor/shell/editor.h"
+#include "editor/store/caret_view.h"
+#include "editor/store/editing_support.h"
 #include "editor/store/message_files.h"
 
 namespace orvex {
@@ -48,6 +50,8 @@ void previewCommand(Editor& e) {
   } else {
     previewAndAsk(e);
   }
+  // The button took the keyboard focus; typing belongs to the main window.
+  focusMainWindow(e);
 }
 
 void sendAllCommand(Editor& e) {
@@ -68,17 +72,24 @@ void sendAllCommand(Editor& e) {
   } else {
     loadMessage(e, s.currentMessage);
   }
+  // The text window shows the message again from its top.
+  if (e.view.scrollPosition != 0) scrollTextBy(e, -e.view.scrollPosition);
   s.cursor = s.selAnchor = s.selEnd = 0;
+  repaintTextWindow(e, true);
 }
 
 bool sendAll(Editor& e) {
   MessageStore& s = e.store;
   const int saved = s.currentMessage;
+  // Saved before the messages are counted, so that a message on screen that
+  // has no file yet (the first one typed into an empty folder) is sent too.
   if (!saveOnScreen(e, false)) return false;
   sendActiveMessages(e);
+  focusMainWindow(e);
   s.currentMessage = saved;
   clearBuffers(e, false);
   loadMessage(e, saved);
+  repaintTextWindow(e, true);
 
   // Shown after every send-all, also when an error box came before it.
   char notice[256];

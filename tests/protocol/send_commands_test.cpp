@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/store/caret_view.h"
 #include "editor/store/message_files.h"
 #include "tests/protocol/protocol_fixture.h"
+#include "tests/support/headless_view.h"
 
 namespace orvex {
 namespace {
@@ -25,6 +27,9 @@ const std::string kAllSent =
 const std::string kQuestion = "Info # 1: Send all other messages ?";
 
 struct SendCommandsTest : protocol_testing::ProtocolFixture {
+  testing_support::HeadlessView view;
+  SendCommandsTest() { view.attach(e, 640, 480, 640, 200); }
+
   // Saves message n through the editor's own files.
   void save(int n, const std::string& chars, bool on = true) {
     clearBuffers(e, true);
@@ -181,6 +186,54 @@ TEST_F(SendCommandsTest, PreviewWithoutAConfiguredPortAsksNothing) {
   EXPECT_EQ(shown(), (std::vector<std::string>{
                          "Info # 9: Communication to display failure\nCheck your connection"}));
 }
+
+// The buttons sit on the message bar, which takes the keyboard focus when
+// one is clicked. Afterwards typing must reach the main window again, and
+// send-all shows the message from its top.
+struct AfterSending {
+  const char* name;
+  void (*command)(Editor&);
+  bool header;
+  platform::BoxAnswer answer;  // to "Send all other messages ?"
+  bool repainted;              // the text window is painted anew
+  bool atTop;                  // and scrolled back to the message's top
+};
+void PrintTo(const AfterSending& row, std::ostream* out) { *out << row.name; }
+
+struct FocusAndView : SendCommandsTest, ::testing::WithParamInterface<AfterSending> {};
+
+TEST_P(FocusAndView, FocusGoesBackToTheMainWindow) {
+  const AfterSending& row = GetParam();
+  const platform::WindowId messageBar = view.windows.addWindow(640, 40);
+  save(0, "ZERO");
+  saveHeader(0, "HEAD");
+  editOnScreen(0, "EDITED", row.header);
+  scrollTextBy(e, 3);
+  view.windows.markPainted(e.view.textWindow);
+  view.windows.setFocus(messageBar);
+  f.boxes.answerNext(row.answer);
+  row.command(e);
+
+  EXPECT_EQ(view.windows.focus(), e.view.mainWindow);
+  EXPECT_EQ(view.windows.window(e.view.textWindow).wholeInvalid, row.repainted);
+  EXPECT_EQ(e.view.scrollPosition, row.atTop ? 0 : 3);
+  EXPECT_EQ(onScreen(), "EDITED");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FocusAndView,
+    ::testing::Values(
+        AfterSending{"Preview", previewCommand, false, platform::BoxAnswer::No, false, false},
+        AfterSending{"PreviewOfTheHeader", previewCommand, true, platform::BoxAnswer::No, false,
+                     false},
+        AfterSending{"PreviewThenSendAll", previewCommand, false, platform::BoxAnswer::Yes, true,
+                     false},
+        AfterSending{"SendAllCommand", sendAllCommand, false, platform::BoxAnswer::No, true, true},
+        AfterSending{"SendAllCommandOnTheHeader", sendAllCommand, true, platform::BoxAnswer::No,
+                     true, true}),
+    [](const ::testing::TestParamInfo<AfterSending>& info) {
+      return std::string(info.param.name);
+    });
 
 // A save that cannot write its file: the edits exist only in the buffers,
 // so nothing may load another message over them.

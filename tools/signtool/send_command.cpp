@@ -12,6 +12,7 @@
 #include "editor/protocol/packets.h"
 #include "editor/protocol/send_commands.h"
 #include "editor/store/message_files.h"
+#include "platform/headless/headless_windows.h"
 #include "tools/signtool/signtool.h"
 
 namespace signtool {
@@ -72,6 +73,13 @@ int sendCommand(SignTool& tool) {
   }
   bool recognised = false;
   if (const int status = startSignLink(tool, recognised); status != kOk) return status;
+
+  // The buttons hand the focus back and repaint the text window; here no
+  // one sees either.
+  platform::HeadlessWindows windows;
+  e.view.windows = &windows;
+  e.view.mainWindow = windows.addWindow(1, 1);
+  e.view.textWindow = windows.addWindow(1, 1);
 
   switch (kind) {
     case Send::preview:
