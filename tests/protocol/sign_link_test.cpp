@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -150,6 +151,16 @@ TEST_F(SignLinkTest, LastByteOfEveryTransmissionReachesTheSign) {
   }
 }
 
+TEST_F(SignLinkTest, CopyThatCannotBeCreatedLeavesTheTransmissionGoingWithoutABox) {
+  const std::string packet = packetOf250Bytes();
+  std::filesystem::create_directory(kPacketCopyPath);
+  link.selectedPort = 1;
+  rig.transmit(packet);
+  EXPECT_EQ(rig.received(kSync.size() + packet.size()), kSync + packet);
+  EXPECT_TRUE(rig.shown().empty());
+  EXPECT_EQ(link.completedTransmissions, 1);
+}
+
 TEST(SignLinkPacing, PausesOfA250BytePacketTake200MillisecondsOnTheSteadyClock) {
   platform::SystemClock clock;
   LinkRig rig(clock);
@@ -272,6 +283,8 @@ void expectOneReportAndTheRest(LinkRig& rig, const std::string& reason) {
       << shown[1];
   EXPECT_NE(shown[1].find(reason), std::string::npos) << shown[1];
   EXPECT_EQ(rig.link().port, nullptr);
+  // The port did open: the next transmission tries it again.
+  EXPECT_EQ(rig.link().selectedPort, 1);
   EXPECT_EQ(rig.link().failedTransmissions, 1);
   EXPECT_EQ(rig.link().completedTransmissions, 0);
 }
