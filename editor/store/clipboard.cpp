@@ -6,9 +6,6 @@
 namespace orvex {
 namespace {
 
-bool selectionEndInsideField(const MessageStore& s) {
-  return insideField(s, s.selAnchor) || insideField(s, s.selEnd);
-}
 
 // The longest text a paste may leave: a paste never reaches the last
 // character of a text; a header may be filled up to its 255 characters.
@@ -35,9 +32,7 @@ void cutSelection(Editor& e) {
   int start = 0, end = 0;
   selectionSpan(s, start, end);
   const int cut = end - start < kClipboardSize ? end - start : kClipboardSize;
-  if (selectionEndInsideField(s) || !selectionOnText(s) ||
-      removalMovesAnimation(s, start, start + cut))
-    return;
+  if (!selectionRemovable(e, start, start + cut)) return;
   saveUndo(s);
   copySelection(e);
   closeGap(s, start, s.clipCount);
@@ -53,8 +48,10 @@ void paste(Editor& e) {
   saveUndo(s);
   if (hasSelection(s)) removeSelection(e);
   const int n = s.clipCount;
-  const bool fits = s.cursor >= 0 && s.cursor <= s.length && s.length + n <= pasteLimit(e);
-  if (fits && n > 0 && !insertionMovesAnimation(s, s.cursor, s.clipboard[n - 1].text)) {
+  // Pasting is refused where typing is: inside a field, behind an
+  // animation's placeholder, in front of an animation that begins its line.
+  if (n > 0 && s.length + n <= pasteLimit(e) &&
+      !insertionRefused(e, s.clipboard[0].text, s.clipboard[n - 1].text)) {
     // The gap keeps the page and line values that stood at its positions.
     openGap(s, s.cursor, n);
     for (int k = 0; k < n; ++k) {

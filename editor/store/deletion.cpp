@@ -13,22 +13,6 @@ constexpr std::uint8_t kTwoCharacterCode = 255;  // Delete takes the next charac
 // second one.
 constexpr std::uint8_t kTimeFieldStop = 'M';
 
-bool animationGroupMark(std::uint8_t mark) {
-  return mark == kBreakBeforeAnimation || mark == kAnimationMark || mark == kBreakAfterAnimation;
-}
-
-// The first position of the animation group that holds p: back over the
-// breaks behind the placeholder, then over the placeholder and the breaks in
-// front of it.
-int animationGroupStart(const MessageStore& s, int p) {
-  if (s.fieldMark[p] == kBreakAfterAnimation)
-    while (p > 0 && s.fieldMark[p - 1] == kBreakAfterAnimation) --p;
-  while (p > 0 && (s.fieldMark[p - 1] == kBreakBeforeAnimation ||
-                   s.fieldMark[p - 1] == kAnimationMark))
-    --p;
-  return p;
-}
-
 // Length of the group at p: its breaks in front, its placeholder, its breaks
 // behind, in that order.
 int animationGroupLength(const MessageStore& s, int p) {
@@ -45,9 +29,10 @@ struct Span {
 };
 
 // A time or date field at p goes with the space in front of it (the one the
-// line breaking keeps there). Two fields that touch are taken together, up
-// to and with the stop character of the second: a field's last character
-// left behind on its own would still be sent as a whole field.
+// line breaking keeps there; a field that begins a line has none, and the
+// break there stays). Two fields that touch are taken together, up to and
+// with the stop character of the second: a field's last character left
+// behind on its own would still be sent as a whole field.
 Span fieldSpan(const MessageStore& s, int p, std::uint8_t mark, int sampleLength,
                std::uint8_t stop) {
   int start = p;
@@ -57,7 +42,8 @@ Span fieldSpan(const MessageStore& s, int p, std::uint8_t mark, int sampleLength
     ++n;
     if (s.text[q] == stop) break;
   }
-  if (start == 0) return {0, n};
+  if (start == 0 || s.text[start - 1] != ' ' || s.fieldMark[start - 1] != kPlainCharacter)
+    return {start, n};
   return {start - 1, n + 1};
 }
 
@@ -107,7 +93,7 @@ Deletion deleteAtCaret(Editor& e) {
     return done;
   } else if (s.cursor < s.length) {
     const Span span = deletionAtCaret(e);
-    if (removalMovesAnimation(s, span.at, span.at + span.count)) return done;
+    if (removalMovesAnimation(e, span.at, span.at + span.count)) return done;
     saveUndo(s);
     s.cursor = span.at;
     if (s.text[span.at] == kTwoCharacterCode)
@@ -130,7 +116,9 @@ int deleteForward(Editor& e) { return deleteAtCaret(e).removedAtCaret ? 1 : 0; }
 
 void backspace(Editor& e) {
   MessageStore& s = e.store;
-  --s.cursor;
+  // With a selection Backspace removes the selection, and the caret stays
+  // where it is until then: the undo copy and a refused removal keep it.
+  if (!hasSelection(s)) --s.cursor;
   const Deletion done = deleteAtCaret(e);
   // Removing the last character, or a selection of the whole text, removes
   // the message from the list.

@@ -19,15 +19,51 @@ bool animationAt(const MessageStore& s, int p) {
 
 }  // namespace
 
-bool removalMovesAnimation(const MessageStore& s, int at, int end) {
-  return animationAt(s, end) && at > 0 && s.text[at - 1] != kHardBreak;
+bool removalMovesAnimation(const Editor& e, int at, int end) {
+  const MessageStore& s = e.store;
+  // The animation behind the removal would lose its line start.
+  if (animationAt(s, end) && at > 0 && s.text[at - 1] != kHardBreak) return true;
+  // The one in front of it needs a break behind it; on a two-line page a
+  // second one too, which the line breaking adds only in front of more text.
+  const bool breakBehind = end < s.length && isBreak(s.text[end]);
+  if (animationAt(s, at - 1))
+    return !breakBehind || (twoLineSmallFont(e) && end + 1 >= s.length);
+  return twoLineSmallFont(e) && animationAt(s, at - 2) && end >= s.length;
 }
 
 bool insertionMovesAnimation(const MessageStore& s, int p, std::uint8_t last) {
   return animationAt(s, p) && last != kHardBreak;
 }
 
+bool animationGroupMark(std::uint8_t mark) {
+  return mark == kBreakBeforeAnimation || mark == kAnimationMark || mark == kBreakAfterAnimation;
+}
+
+// Back over the breaks behind the placeholder, then over the placeholder and
+// the breaks in front of it.
+int animationGroupStart(const MessageStore& s, int p) {
+  if (s.fieldMark[p] == kBreakAfterAnimation)
+    while (p > 0 && s.fieldMark[p - 1] == kBreakAfterAnimation) --p;
+  while (p > 0 && (s.fieldMark[p - 1] == kBreakBeforeAnimation ||
+                   s.fieldMark[p - 1] == kAnimationMark))
+    --p;
+  return p;
+}
+
+bool insideAnimationGroup(const MessageStore& s, int p) {
+  return p > 0 && p < s.length && animationGroupMark(s.fieldMark[p]) &&
+         animationGroupStart(s, p) != p;
+}
+
 bool hasSelection(const MessageStore& s) { return s.selAnchor != s.selEnd; }
+
+bool selectionRemovable(const Editor& e, int start, int end) {
+  const MessageStore& s = e.store;
+  if (!selectionOnText(s)) return false;
+  for (int p : {s.selAnchor, s.selEnd, end})
+    if (insideField(s, p) || insideAnimationGroup(s, p)) return false;
+  return !removalMovesAnimation(e, start, end);
+}
 
 void selectionSpan(const MessageStore& s, int& start, int& end) {
   auto onText = [&](int p) { return p < 0 ? 0 : p > s.length ? s.length : p; };
@@ -44,8 +80,7 @@ bool removeSelection(Editor& e) {
   MessageStore& s = e.store;
   int start = 0, end = 0;
   selectionSpan(s, start, end);
-  if (!selectionOnText(s) || removalMovesAnimation(s, start, end) || !deleteSelectedText(s))
-    return false;
+  if (!selectionRemovable(e, start, end) || !deleteSelectedText(s)) return false;
   focusMainWindow(e);
   repaintText(e, false);
   return true;

@@ -29,13 +29,23 @@ bool insertCharacter(Editor& editor, int code, std::uint8_t fieldMark, KeyRun ru
 bool insertionRefused(const Editor& editor, int first, int last);
 
 // An animation keeps its code in the message files only where a line
-// begins, so an edit that would leave an animation placeholder behind
-// anything but a hard break is refused: typing or pasting in front of it
-// (unless what goes in ends with Enter), and removing the break in front of
-// it. removalMovesAnimation tells it for the removal of [at, end),
-// insertionMovesAnimation for an insertion at p whose last code is `last`.
-bool removalMovesAnimation(const MessageStore& store, int at, int end);
+// begins, and the sign takes its placeholder and the break behind it as one,
+// so an edit that would leave an animation placeholder behind anything but a
+// hard break, or in front of anything but a break, is refused: typing or
+// pasting in front of it (unless what goes in ends with Enter), removing the
+// break in front of it or behind it. removalMovesAnimation tells it for the
+// removal of [at, end), insertionMovesAnimation for an insertion at p whose
+// last code is `last`.
+bool removalMovesAnimation(const Editor& editor, int at, int end);
 bool insertionMovesAnimation(const MessageStore& store, int p, std::uint8_t last);
+
+// Animation groups: the breaks an animation gets in front of it, its
+// placeholder and the breaks behind it (marks "3", "4", "5"). The group that
+// holds p begins at animationGroupStart; p is inside a group when it stands
+// behind that start.
+bool animationGroupMark(std::uint8_t mark);
+int animationGroupStart(const MessageStore& store, int p);
+bool insideAnimationGroup(const MessageStore& store, int p);
 
 bool hasSelection(const MessageStore& store);
 // The selection as [start, end), cut to the text: a selection end that lies
@@ -44,6 +54,10 @@ bool hasSelection(const MessageStore& store);
 void selectionSpan(const MessageStore& store, int& start, int& end);
 // Whether both selection ends lie on the text (0 to `length`).
 bool selectionOnText(const MessageStore& store);
+// Whether [start, end) of the selection may be removed: both selection ends
+// on the text, neither they nor `end` inside a field or an animation group,
+// and no animation behind it that would lose its line start.
+bool selectionRemovable(const Editor& editor, int start, int end);
 // deleteSelection as the other operations use it; false when it was refused.
 bool removeSelection(Editor& editor);
 

@@ -78,8 +78,11 @@ void insertField(Editor& e, const char* sample, int sampleLength, std::uint8_t m
 bool insertionRefused(const Editor& e, int first, int last) {
   const MessageStore& s = e.store;
   if (s.cursor < 0 || s.cursor > s.length) return true;
-  if (twoLineSmallFont(e) && ((s.cursor > 0 && behindAnimation(s, s.cursor - 1, first)) ||
-                              behindAnimation(s, s.cursor, first)))
+  // Only Enter may follow a placeholder directly: the sign is sent the
+  // placeholder and the character behind it as one animation sequence.
+  if (first != kHardBreak && s.cursor >= 1 && s.fieldMark[s.cursor - 1] == kAnimationMark)
+    return true;
+  if (twoLineSmallFont(e) && s.cursor > 0 && behindAnimation(s, s.cursor - 1, first))
     return true;
   return insideField(s, s.cursor) ||
          insertionMovesAnimation(s, s.cursor, static_cast<std::uint8_t>(last));

@@ -49,7 +49,8 @@ void recordLineStart(Editor& e, int line, std::int32_t x) {
 }
 
 // Two-line small-font state: an animation starts an even line...
-void breakBeforeOddLineAnimations(MessageStore& s) {
+bool breakBeforeOddLineAnimations(MessageStore& s) {
+  bool changed = false;
   int breaks = 0;
   for (int i = 0; !atEnd(s, i); ++i) {
     if (isBreak(s.text[i])) ++breaks;
@@ -57,44 +58,66 @@ void breakBeforeOddLineAnimations(MessageStore& s) {
         insertBreakAt(s, i, kBreakBeforeAnimation)) {
       ++i;
       ++breaks;
+      changed = true;
     }
   }
+  return changed;
 }
 
 // ...a page of two empty lines behind a page's closing break is dropped...
-void dropEmptyPages(MessageStore& s) {
+bool dropEmptyPages(MessageStore& s) {
+  bool changed = false;
   int breaks = 0;
   for (int i = 0; !atEnd(s, i); ++i) {
     if (!isBreak(s.text[i]) || ++breaks < 2) continue;
     breaks = 0;
     if (i >= 2 && s.text[i - 1] == kHardBreak && s.text[i - 2] == kHardBreak) {
-      removeCharAtRaw(s, i - 1);
-      removeCharAtRaw(s, i - 1);
+      // The caret moves along: left where it was, it could stand behind the text.
+      removeCharAt(s, i - 1);
+      removeCharAt(s, i - 1);
       // Go on with the character that moved in behind the page's closing break.
       i -= 2;
+      changed = true;
     }
   }
+  return changed;
 }
 
 // ...and the animation's line is followed by a second break.
-void breakAfterAnimations(MessageStore& s) {
+bool breakAfterAnimations(MessageStore& s) {
+  bool changed = false;
   for (int i = 0; !atEnd(s, i); ++i)
     if (i >= 2 && s.fieldMark[i - 2] == kAnimationMark && s.text[i] != kHardBreak &&
-        insertBreakAt(s, i, kBreakAfterAnimation))
+        insertBreakAt(s, i, kBreakAfterAnimation)) {
       ++i;
+      changed = true;
+    }
+  return changed;
+}
+
+// The three together; whether they changed the text.
+bool giveAnimationsTheirPages(MessageStore& s) {
+  const bool before = breakBeforeOddLineAnimations(s);
+  const bool dropped = dropEmptyPages(s);
+  const bool after = breakAfterAnimations(s);
+  return before || dropped || after;
 }
 
 // A space on each side of every time and date field.
 void spaceAroundFields(Editor& e) {
   MessageStore& s = e.store;
   const EditorSettings& t = e.settings;
+  // A field that begins a line needs no space in front: one there would
+  // only be turned into a break again when the field fills the line.
   auto starts = [&](int i, std::uint8_t mark, char first) {
     return s.fieldMark[i] == mark && s.text[i] == static_cast<std::uint8_t>(first) &&
-           codeBefore(s, i) != kSpace;
+           codeBefore(s, i) != kSpace && !isBreak(codeBefore(s, i));
   };
+  // A field that ends a full line has its space behind the soft break that
+  // the line pass put in front of it; another one would go there each pass.
   auto ends = [&](int i, std::uint8_t mark, char last) {
     return markBefore(s, i) == mark && codeBefore(s, i) == static_cast<std::uint8_t>(last) &&
-           s.text[i] != kSpace;
+           s.text[i] != kSpace && s.text[i] != kSoftBreak;
   };
   for (int i = 0; !atEnd(s, i); ++i) {
     if (starts(i, kDateFieldMark, t.dateFirst) || ends(i, kDateFieldMark, t.dateLast) ||
@@ -160,8 +183,10 @@ bool breakLines(Editor& e, PassEnd& end) {
       }
       // A character that does not fit even on an empty line stays where it
       // is: another soft break in front of it would only open yet another
-      // line that it does not fit on.
-      if (i > 0 && !isBreak(codeBefore(s, i)) && insertCharAt(s, i, kSoftBreak)) {
+      // line that it does not fit on. Nor does a field too wide for a line
+      // take a break inside it, which would cut it in two.
+      if (i > 0 && !isBreak(codeBefore(s, i)) && !insideField(s, i) &&
+          insertCharAt(s, i, kSoftBreak)) {
         recordLineStart(e, line, kLineStartUnits);
         ++line;
         x = kLineStartUnits;
@@ -251,14 +276,18 @@ bool deleteSelectedText(MessageStore& s) {
 
 void reflow(Editor& e) {
   MessageStore& s = e.store;
-  if (twoLineSmallFont(e)) {
-    breakBeforeOddLineAnimations(s);
-    dropEmptyPages(s);
-    breakAfterAnimations(s);
-  }
-  spaceAroundFields(e);
   PassEnd end;
-  while (!breakLines(e, end)) {
+  // The line pass can add or drop lines in front of an animation (a word
+  // that moves on, a soft break that comes or goes); on two-line signs the
+  // animation pages are then set again, until they stand.
+  constexpr int kMostRounds = 4;
+  const bool twoLine = twoLineSmallFont(e);
+  for (int round = 0; round < kMostRounds; ++round) {
+    if (twoLine && !giveAnimationsTheirPages(s) && round > 0) break;
+    spaceAroundFields(e);
+    while (!breakLines(e, end)) {
+    }
+    if (!twoLine) break;
   }
   // The last line ends where the pass stopped: the end of the text, or the
   // break at which the header was cut.

@@ -111,9 +111,11 @@ void newMessage(Editor& e) {
   const int last = countMessages(e);
   if (last >= kLastNumber) return;  // the list is full
   if (!saveText(e, current)) return;
-  // Each message moves up whole, text and header, so a save that fails on
-  // the way leaves at most that message twice in the list, and none lost.
-  for (int i = last; i >= current; --i)
+  // Counted again: the save may just have made the current message's first
+  // file, which must move up too. Each message moves up whole, text and
+  // header, so a save that fails on the way leaves at most that message
+  // twice in the list, and none lost.
+  for (int i = countMessages(e); i >= current; --i)
     if (!moveMessage(e, i, i + 1)) {
       goToMessage(e, current);
       return;

@@ -29,6 +29,12 @@ void writePageValue(Editor& e, int p, std::uint8_t (&slots)[kSlots], std::uint8_
   for (int i = start + 1; i <= end && i < kSlots; ++i) slots[i] = value;
 }
 
+// A break marked as one of an animation's, or next to its placeholder.
+bool breakOfAnimation(const MessageStore& s, int i) {
+  return s.fieldMark[i] != kPlainCharacter || s.text[i - 1] == kAnimationPlaceholder ||
+         (i + 1 < kSlots && s.text[i + 1] == kAnimationPlaceholder);
+}
+
 }  // namespace
 
 std::int32_t linesPerPage(const Editor& e) {
@@ -108,10 +114,11 @@ void setPageMode(Editor& e, int p) {
   MessageStore& s = e.store;
   writePageValue(e, p, s.pageMode, static_cast<std::uint8_t>(s.penMode), "Mode Limits Error");
   // The rotate modes show one line at a time: hard breaks inside a selection
-  // made from left to right become blanks.
+  // made from left to right become blanks, except those that give an
+  // animation its own line.
   if (s.penMode == 4 || s.penMode == 5)
     for (int i = s.selAnchor + 1; i < s.selEnd && i < kSlots; ++i)
-      if (i >= 0 && s.text[i] == kHardBreak) s.text[i] = ' ';
+      if (i >= 1 && s.text[i] == kHardBreak && !breakOfAnimation(s, i)) s.text[i] = ' ';
 }
 
 void setPageSpeed(Editor& e, int p) {

@@ -511,6 +511,143 @@ TEST(Editing, TwoLineStateRefusesTypingBehindThePlaceholderButNotEnter) {
   EXPECT_EQ(x.text(), "");
 }
 
+// The position of the n-th animation placeholder, -1 when there is none.
+int placeholderAt(const MessageStore& s, int n = 0) {
+  for (int p = 0; p < s.length; ++p)
+    if (s.text[p] == kAnimationPlaceholder && n-- == 0) return p;
+  return -1;
+}
+
+TEST(Editing, NothingButEnterGoesRightBehindAPlaceholder) {
+  struct Row {
+    const char* name;
+    testing_support::Sign sign;
+    int key;
+    bool goesIn;
+  };
+  const Row rows[] = {
+      {"TypingOnAOneLineSign", kOneLineSign, 'X', false},
+      {"PastingOnAOneLineSign", kOneLineSign, kKeyPaste, false},
+      {"EnterOnAOneLineSign", kOneLineSign, kKeyEnter, true},
+      {"TypingOnATwoLineSign", kTwoLineSign, 'X', false},
+      {"EnterOnATwoLineSign", kTwoLineSign, kKeyEnter, true},
+  };
+  for (const Row& row : rows) {
+    EditingFixture x(row.sign);
+    x.setText("XY", 2);
+    x.select(0, 1);
+    x.press(kKeyCopy);
+    x.s.cursor = 2;
+    insertAnimation(x.e, 0);
+    const int p = placeholderAt(x.s);
+    const int length = x.s.length;
+    x.s.selAnchor = x.s.selEnd = x.s.cursor = p + 1;
+    x.press(row.key);
+    EXPECT_EQ(x.s.length > length, row.goesIn) << row.name;
+    EXPECT_TRUE(isBreak(x.s.text[p + 1])) << row.name;
+  }
+}
+
+TEST(Editing, RemovalsThatWouldSplitAnAnimationsPageAreRefused) {
+  struct Row {
+    const char* name;
+    int from, to;  // the selection, relative to the placeholder
+    bool removed;
+  };
+  // Two-line sign: "AB", an empty line, the placeholder with its two breaks, "CD".
+  const Row rows[] = {
+      {"FromItsFirstBreakBehind", 1, 3, false},
+      {"FromBetweenItsBreaksToTheEnd", 2, 5, false},
+      {"ItsWholeGroup", 0, 3, true},
+      {"TheTextBehindIt", 3, 5, true},
+  };
+  for (const Row& row : rows) {
+    EditingFixture x(kTwoLineSign);
+    x.setText("AB\r\rCD", 4);
+    insertAnimation(x.e, 0);
+    const int p = placeholderAt(x.s);
+    ASSERT_EQ(shown(x.text()), "AB\r\r@\r\rCD");
+    x.select(p + row.from, p + row.to);
+    x.press(kKeyDelete);
+    EXPECT_EQ(shown(x.text()) != "AB\r\r@\r\rCD", row.removed) << row.name << ": " << shown(x.text());
+    const int q = placeholderAt(x.s);
+    if (q >= 0) {
+      EXPECT_TRUE(isBreak(x.s.text[q + 1]) && isBreak(x.s.text[q + 2])) << row.name;
+    }
+  }
+}
+
+TEST(Editing, ARotateModeOverAnAnimationKeepsTheBreaksAroundIt) {
+  EditingFixture x;
+  x.setText("AB CD", 2);
+  insertAnimation(x.e, 0);
+  ASSERT_EQ(shown(x.text()), "AB\r@\r CD");
+  x.s.cursor = 0;
+  x.select(0, x.s.length);
+  x.s.penMode = 4;  // "Rotate s."
+  setPageMode(x.e, 0);
+  EXPECT_EQ(shown(x.text()), "AB\r@\r CD");
+}
+
+TEST(Editing, AWordThatMovesOnInFrontOfAnAnimationKeepsItOnAnEvenLine) {
+  EditingFixture x(kTwoLineSign);
+  x.type("WORD");
+  insertAnimation(x.e, 0);
+  // Lengthen the first line with fields, each inserted with a single line
+  // breaking pass, until its last word has to move to the next line.
+  x.s.cursor = 0;
+  for (int i = 0; i < 6; ++i) {
+    insertTimeField(x.e);
+    const int p = placeholderAt(x.s);
+    ASSERT_GE(p, 0);
+    ASSERT_EQ(lineOf(x.s, p) % 2, 0) << i << ": " << shown(x.text());
+    ASSERT_TRUE(isBreak(x.s.text[p + 1]) && isBreak(x.s.text[p + 2])) << i;
+  }
+  EXPECT_GT(lineOf(x.s, placeholderAt(x.s)), 2);  // lines did come in front of it
+}
+
+TEST(Editing, AFieldAtTheEndOfAFullLineStaysWholeAndGainsNoSpaces) {
+  // For every way of filling the line in front of the field, the line
+  // breaking settles: further passes change nothing, and the field is whole.
+  for (int fill = 0; fill < 40; ++fill) {
+    EditingFixture x({1, 7, 32, 1});
+    x.type(std::string(fill, 'I'));
+    insertTimeField(x.e);
+    x.type("X");
+    const std::string settled = x.text();
+    for (int i = 0; i < 3; ++i) x.press(kKeyLeft);
+    for (int i = 0; i < 3; ++i) x.press(kKeyRight);
+    EXPECT_EQ(x.text(), settled) << fill;
+    const std::size_t at = x.text().find('1');
+    ASSERT_NE(at, std::string::npos) << fill;
+    EXPECT_EQ(x.text().substr(at, 8), "10:30 PM") << fill;
+  }
+}
+
+TEST(Editing, PastingIntoAFieldIsRefused) {
+  EditingFixture x;
+  x.type("AB");
+  x.select(0, 2);
+  x.press(kKeyCopy);
+  x.s.selAnchor = x.s.selEnd = x.s.cursor = 2;
+  insertTimeField(x.e);
+  ASSERT_EQ(x.text(), "AB 10:30 PM");
+  x.s.cursor = 5;
+  x.press(kKeyPaste);
+  EXPECT_EQ(x.text(), "AB 10:30 PM");
+}
+
+TEST(Editing, BackspaceOnASelectionKeepsTheCaretForUndo) {
+  EditingFixture x;
+  x.setText("ABCD", 0);
+  x.select(1, 3);
+  x.press(kKeyBackspace);
+  EXPECT_EQ(x.text(), "AD");
+  x.press(kKeyUndo);
+  EXPECT_EQ(x.text(), "ABCD");
+  EXPECT_EQ(x.s.cursor, 0);
+}
+
 TEST(Editing, AnAnimationIsRefusedInAHeaderAndOnLinesWithoutARecord) {
   EditingFixture x(kTwoLineSign);
   x.s.editingHeader = 1;
