@@ -23,6 +23,9 @@ struct ScrollRequest {
   std::int32_t thumbPosition = 0;  // while the thumb is dragged
 };
 
+// The mouse pointer: the arrow, or the wait cursor while the program blocks.
+enum class Cursor { Arrow, Busy };
+
 class Windows {
  public:
   virtual ~Windows() = default;
@@ -55,6 +58,9 @@ class Windows {
   virtual void showCaret() = 0;
   virtual void hideCaret() = 0;
   virtual void destroyCaret() = 0;
+
+  // The pointer over every window of the program.
+  virtual void setCursor(Cursor cursor) = 0;
 };
 
 }  // namespace platform

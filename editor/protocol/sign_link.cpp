@@ -7,6 +7,7 @@
 #include "editor/shell/editor.h"
 #include "editor/shell/settings.h"
 #include "platform/ini_profile.h"
+#include "platform/window.h"
 
 namespace orvex {
 
@@ -36,6 +37,24 @@ constexpr int kDrainPollMilliseconds = 1;
 
 const char* const kDefaultDevices[SERIALPORT_DEVICE_COUNT] = {"/dev/ttyS0", "/dev/ttyS1",
                                                               "/dev/ttyS2", "/dev/ttyS3"};
+
+// The wait cursor for as long as a transmission or query blocks the program,
+// the arrow again on every way out. Before the windows exist there is no
+// pointer to change.
+class WaitCursor {
+ public:
+  explicit WaitCursor(platform::Windows* windows) : windows_(windows) {
+    if (windows_ != nullptr) windows_->setCursor(platform::Cursor::Busy);
+  }
+  ~WaitCursor() {
+    if (windows_ != nullptr) windows_->setCursor(platform::Cursor::Arrow);
+  }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  platform::Windows* windows_;
+};
 
 // Selections 1 to 4 open COM1 to COM4; any other value opens COM1.
 int portNumberOf(int selection) { return selection >= 1 && selection <= 4 ? selection - 1 : 0; }
@@ -110,6 +129,7 @@ void SignLink::closeLink() {
 }
 
 void SignLink::transmit(const std::uint8_t* packet, int length) {
+  const WaitCursor busy(editor_.view.windows);
   if (openLink(selectedPort) != 0 || !sendSync()) {
     ++failedTransmissions;
     return;
@@ -128,6 +148,7 @@ void SignLink::transmit(const std::uint8_t* packet, int length) {
 }
 
 int SignLink::querySign(int selection, std::uint8_t* buffer, int max) {
+  const WaitCursor busy(editor_.view.windows);
   if (openLink(selection) != 0 || !sendSync()) return 0;
   for (std::uint8_t byte : kSignatureQuery)
     if (!sendByte(byte)) return 0;

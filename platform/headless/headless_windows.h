@@ -59,6 +59,12 @@ class HeadlessWindows final : public Windows {
   void showCaret() override;
   void hideCaret() override;
   void destroyCaret() override;
+  void setCursor(Cursor cursor) override {
+    cursor_ = cursor;
+    if (cursor == Cursor::Busy) ++busyCursorShows_;
+  }
+  Cursor cursor() const { return cursor_; }
+  int busyCursorShows() const { return busyCursorShows_; }
 
  private:
   HeadlessWindow& at(WindowId window);
@@ -67,6 +73,8 @@ class HeadlessWindows final : public Windows {
   HeadlessWindow nowhere_;               // what a call on an unknown window reaches
   WindowId focus_ = kNoWindow;
   HeadlessCaret caret_;
+  Cursor cursor_ = Cursor::Arrow;
+  int busyCursorShows_ = 0;
 };
 
 }  // namespace platform

@@ -24,6 +24,7 @@
 #include "editor/shell/editor.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "tests/serialport/pty_pair.h"
+#include "tests/support/headless_view.h"
 #include "tests/support/test_folder.h"
 
 namespace orvex {
@@ -262,6 +263,19 @@ TEST_F(SignLinkTest, NoConfiguredPortShowsInformation9AndLeavesTheCopyAlone) {
                 "Info # 9: Communication to display failure\nCheck your connection\n "}));
   EXPECT_EQ(readFile(kPacketCopyPath), "the last packet");
   EXPECT_EQ(link.failedTransmissions, 1);
+}
+
+TEST_F(SignLinkTest, WaitCursorShowsWhileTheLinkBlocksAndTheArrowComesBackOnEveryWayOut) {
+  testing_support::HeadlessView view;
+  view.attach(*rig.editor, 640, 480, 517, 220);
+  link.selectedPort = 1;
+  rig.transmit("\x01Z00\x04");  // sent
+  link.selectedPort = 0;
+  rig.transmit("\x01Z00\x04");  // no port: box 9
+  std::uint8_t answer[100];
+  EXPECT_EQ(link.querySign(1, answer, 98), 0);  // nobody answers
+  EXPECT_EQ(view.windows.busyCursorShows(), 3);
+  EXPECT_EQ(view.windows.cursor(), platform::Cursor::Arrow);
 }
 
 TEST_F(SignLinkTest, SelectionOutside1To4UsesTheDeviceOfCom1) {
