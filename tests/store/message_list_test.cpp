@@ -151,6 +151,18 @@ TEST(MessageList, NewMessageMovesTheMessagesBehindItUpWithTheirHeaders) {
   EXPECT_FALSE(fileExists("msh3"));
 }
 
+TEST(MessageList, NewMessageOnAMessageThatHasNoFileYetKeepsItsText) {
+  ListFixture x;
+  Editor& e = x.e;
+  startEditing(e);  // an empty folder: message 0 has no file
+  x.type("FIRST");
+  newMessage(e);
+  EXPECT_EQ(x.s.currentMessage, 0);
+  EXPECT_EQ(x.s.length, 0);
+  EXPECT_EQ(x.textOf(1), "FIRST");
+  EXPECT_EQ(countMessages(e), 1);
+}
+
 TEST(MessageList, EmptyingAMessageRemovesItFromTheList) {
   struct Row {
     const char* name;
