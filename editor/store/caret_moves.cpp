@@ -106,8 +106,7 @@ void pageDown(Editor& e) {
   const MessageStore& s = e.store;
   if (s.cursor >= s.length) return;
   int target = s.cursor;
-  for (int k = linesPerScreen(e); k > 0 && target < s.length; --k)
-    target = breakAfter(s, target);
+  for (int k = linesPerScreen(e); k > 0 && target < s.length; --k) target = breakAfter(s, target);
   moveCaret(e, target, Around::caret, Around::caretLine);
 }
 

@@ -6,7 +6,6 @@
 namespace orvex {
 namespace {
 
-
 // The longest text a paste may leave: a paste never reaches the last
 // character of a text; a header may be filled up to its 255 characters.
 int pasteLimit(const Editor& e) {

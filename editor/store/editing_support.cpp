@@ -26,8 +26,7 @@ bool removalMovesAnimation(const Editor& e, int at, int end) {
   // The one in front of it needs a break behind it; on a two-line page a
   // second one too, which the line breaking adds only in front of more text.
   const bool breakBehind = end < s.length && isBreak(s.text[end]);
-  if (animationAt(s, at - 1))
-    return !breakBehind || (twoLineSmallFont(e) && end + 1 >= s.length);
+  if (animationAt(s, at - 1)) return !breakBehind || (twoLineSmallFont(e) && end + 1 >= s.length);
   return twoLineSmallFont(e) && animationAt(s, at - 2) && end >= s.length;
 }
 
@@ -44,8 +43,8 @@ bool animationGroupMark(std::uint8_t mark) {
 int animationGroupStart(const MessageStore& s, int p) {
   if (s.fieldMark[p] == kBreakAfterAnimation)
     while (p > 0 && s.fieldMark[p - 1] == kBreakAfterAnimation) --p;
-  while (p > 0 && (s.fieldMark[p - 1] == kBreakBeforeAnimation ||
-                   s.fieldMark[p - 1] == kAnimationMark))
+  while (p > 0 &&
+         (s.fieldMark[p - 1] == kBreakBeforeAnimation || s.fieldMark[p - 1] == kAnimationMark))
     --p;
   return p;
 }

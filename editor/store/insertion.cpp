@@ -82,8 +82,7 @@ bool insertionRefused(const Editor& e, int first, int last) {
   // placeholder and the character behind it as one animation sequence.
   if (first != kHardBreak && s.cursor >= 1 && s.fieldMark[s.cursor - 1] == kAnimationMark)
     return true;
-  if (twoLineSmallFont(e) && s.cursor > 0 && behindAnimation(s, s.cursor - 1, first))
-    return true;
+  if (twoLineSmallFont(e) && s.cursor > 0 && behindAnimation(s, s.cursor - 1, first)) return true;
   return insideField(s, s.cursor) ||
          insertionMovesAnimation(s, s.cursor, static_cast<std::uint8_t>(last));
 }
@@ -151,7 +150,8 @@ void insertAnimation(Editor& e, int button) {
   if (s.editingHeader) return;
   // The animation ends with a break, which keeps an animation behind the
   // caret at the start of its line.
-  if (!replaceSelection(e, kAnimationPlaceholder, kHardBreak) || s.length + kMostAdded > textCapacity(e) ||
+  if (!replaceSelection(e, kAnimationPlaceholder, kHardBreak) ||
+      s.length + kMostAdded > textCapacity(e) ||
       lineOf(s, s.cursor) + kMostBreaksBefore >= kOnOffSlot)
     return;
 

@@ -78,9 +78,8 @@ class Session {
   std::string where() const {
     std::ostringstream out;
     out << "step " << step_ << " (" << lastAction_ << "), message " << x_.s.currentMessage
-        << (x_.s.editingHeader ? " header" : " text") << ", length " << x_.s.length
-        << ", caret " << x_.s.cursor << ", selection " << x_.s.selAnchor << " to "
-        << x_.s.selEnd << "\n  text: ";
+        << (x_.s.editingHeader ? " header" : " text") << ", length " << x_.s.length << ", caret "
+        << x_.s.cursor << ", selection " << x_.s.selAnchor << " to " << x_.s.selEnd << "\n  text: ";
     // As the message dump shows it: codes outside "0" to "z" in brackets,
     // each field mark behind its character.
     for (int i = 0; i < x_.s.length; ++i) {
@@ -314,7 +313,8 @@ class Session {
       while (run < s.length && s.fieldMark[run] == mark) ++run;
       ASSERT_EQ((run - i) % n, 0) << where() << ": a field cut at " << i;
       for (int k = i; k < run; ++k)
-        ASSERT_EQ(s.text[k], static_cast<std::uint8_t>(sample[(k - i) % n])) << where() << " at " << k;
+        ASSERT_EQ(s.text[k], static_cast<std::uint8_t>(sample[(k - i) % n]))
+            << where() << " at " << k;
       i = run;
     }
 

@@ -48,7 +48,14 @@ const KeyCase kKeyCases[] = {
     {"BackspaceRemovesTheCharacterBeforeTheCaret", "ABC", "", 2, {kKeyBackspace}, "AC", 1},
     {"DeleteRemovesTheCharacterAtTheCaret", "ABC", "", 1, {kKeyDelete}, "AC", 1},
     {"DeleteAtTheEndOfATextChangesNothing", "ABC", "", 3, {kKeyDelete}, "ABC", 3},
-    {"Code255GoesWithTheCharacterBehindIt", "A\xFF" "BC", "", 1, {kKeyDelete}, "AC", 1},
+    {"Code255GoesWithTheCharacterBehindIt",
+     "A\xFF"
+     "BC",
+     "",
+     1,
+     {kKeyDelete},
+     "AC",
+     1},
     {"Code255AtTheEndGoesAlone", "A\xFF", "", 1, {kKeyDelete}, "A", 1},
     {"UpFromTheSecondLineStopsInFrontOfItsBreak", "AB\rCD", "", 4, {kKeyUp}, "AB\rCD", 2},
     {"UpOnTheFirstLineGoesToZero", "ABC", "", 2, {kKeyUp}, "ABC", 0},
@@ -59,20 +66,37 @@ const KeyCase kKeyCases[] = {
     {"DownOnTheLastLineGoesToTheEnd", "AB\rCD", "", 3, {kKeyDown}, "AB\rCD", 5},
     {"CtrlZTwiceIsNoUndo", "AB", "", 2, {'C', kKeyUndo, kKeyUndo}, "ABC", 3},
     {"CtrlZUndoesTheLastCharacter", "AB", "", 2, {'C', 'D', kKeyUndo}, "ABC", 3},
-    {"TypingInsideATimeFieldIsRefused", "AT 10:30 PM", "...11111111", 5, {'X'}, "AT 10:30 PM",
-     5},
-    {"TypingInFrontOfAFieldIsAllowed", "AT 10:30 PM", "...11111111", 3, {'X'},
-     "AT X 10:30 PM", 4},
-    {"DeleteInsideATimeFieldTakesItAndTheSpaceInFront", "AT 10:30 PM X",
-     "...11111111..", 5, {kKeyDelete}, "AT X", 2},
-    {"BackspaceBehindATimeFieldTakesItWhole", "AT 10:30 PM X", "...11111111..", 11,
-     {kKeyBackspace}, "AT X", 2},
-    {"DeleteOnADateFieldTakesItWhole", "ON 14 12 98.", "...22222222.", 3, {kKeyDelete}, "ON.",
+    {"TypingInsideATimeFieldIsRefused", "AT 10:30 PM", "...11111111", 5, {'X'}, "AT 10:30 PM", 5},
+    {"TypingInFrontOfAFieldIsAllowed", "AT 10:30 PM", "...11111111", 3, {'X'}, "AT X 10:30 PM", 4},
+    {"DeleteInsideATimeFieldTakesItAndTheSpaceInFront",
+     "AT 10:30 PM X",
+     "...11111111..",
+     5,
+     {kKeyDelete},
+     "AT X",
      2},
-    {"TouchingTimeFieldsGoTogether", "A 10:30 PM10:30 PMB", "..1111111111111111.", 4,
-     {kKeyDelete}, "AB", 1},
-    {"CuttingAcrossAFieldEndIsRefused", "AT 10:30 PM", "...11111111", 1,
-     {kKeyCut}, "AT 10:30 PM", 1},
+    {"BackspaceBehindATimeFieldTakesItWhole",
+     "AT 10:30 PM X",
+     "...11111111..",
+     11,
+     {kKeyBackspace},
+     "AT X",
+     2},
+    {"DeleteOnADateFieldTakesItWhole", "ON 14 12 98.", "...22222222.", 3, {kKeyDelete}, "ON.", 2},
+    {"TouchingTimeFieldsGoTogether",
+     "A 10:30 PM10:30 PMB",
+     "..1111111111111111.",
+     4,
+     {kKeyDelete},
+     "AB",
+     1},
+    {"CuttingAcrossAFieldEndIsRefused",
+     "AT 10:30 PM",
+     "...11111111",
+     1,
+     {kKeyCut},
+     "AT 10:30 PM",
+     1},
 };
 
 class KeyTest : public ::testing::TestWithParam<KeyCase> {};
@@ -96,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(Editing, KeyTest, ::testing::ValuesIn(kKeyCases),
 
 TEST(Editing, DeletingCode255ReportsAnInternalMessage) {
   EditingFixture x;
-  x.setText("A\xFF" "B", 1);
+  x.setText(
+      "A\xFF"
+      "B",
+      1);
   x.press(kKeyDelete);
   ASSERT_EQ(x.f.boxes.log().size(), 1u);
   EXPECT_EQ(x.f.boxes.log()[0].caption, "Maintenance");
@@ -109,10 +136,10 @@ TEST(Editing, MovementsAtTheirLimitChangeAndRepaintNothing) {
     int caret;
     int key;
   };
-  for (const Row& row : {Row{"left at 0", 0, kKeyLeft}, Row{"right at the end", 5, kKeyRight},
-                         Row{"up at 0", 0, kKeyUp}, Row{"down at the end", 5, kKeyDown},
-                         Row{"page up at 0", 0, kKeyPageUp},
-                         Row{"page down at the end", 5, kKeyPageDown}}) {
+  for (const Row& row :
+       {Row{"left at 0", 0, kKeyLeft}, Row{"right at the end", 5, kKeyRight},
+        Row{"up at 0", 0, kKeyUp}, Row{"down at the end", 5, kKeyDown},
+        Row{"page up at 0", 0, kKeyPageUp}, Row{"page down at the end", 5, kKeyPageDown}}) {
     EditingFixture x;
     x.setText("AB\rCD", row.caret);
     x.markPainted();
@@ -153,8 +180,8 @@ TEST(Editing, PageDownStepsOverTheLinesTheWindowShows) {
 
 TEST(Editing, TheSubstitutionMapAppliesToCharactersAndNavigationCodes) {
   EditingFixture x;
-  x.e.settings.characterMap[0] = {196, 142};        // a typed letter to a sign character
-  x.e.settings.characterMap[1] = {kKeyLeft, 'L'};   // the Left key now types "L"
+  x.e.settings.characterMap[0] = {196, 142};       // a typed letter to a sign character
+  x.e.settings.characterMap[1] = {kKeyLeft, 'L'};  // the Left key now types "L"
   x.setText("AB", 2);
   x.press(196);
   x.press(kKeyLeft);
@@ -166,7 +193,8 @@ TEST(Editing, AFullTextTakesNoCharacterNorEnter) {
   EditingFixture x;
   // Lines of 10 characters so that the line breaking keeps the length.
   std::string t;
-  while (t.size() + 11 <= static_cast<std::size_t>(kMaxTextLength)) t += std::string(10, 'I') + "\r";
+  while (t.size() + 11 <= static_cast<std::size_t>(kMaxTextLength))
+    t += std::string(10, 'I') + "\r";
   t += std::string(kMaxTextLength - t.size(), 'I');
   x.setText(t);
   ASSERT_EQ(x.s.length, kMaxTextLength);
@@ -187,7 +215,8 @@ TEST(Editing, AFullTextTakesNoCharacterNorEnter) {
 TEST(Editing, AHeaderTakesNoMoreThan255Characters) {
   // A sign so wide that 255 narrow letters fit on the header's one line.
   EditingFixture x({1, 16, 600, 2});
-  for (int aspect = 0; aspect < kFontAspectCount; ++aspect) x.e.fonts.slot[1].advance['I' - 32][aspect] = 1;
+  for (int aspect = 0; aspect < kFontAspectCount; ++aspect)
+    x.e.fonts.slot[1].advance['I' - 32][aspect] = 1;
   x.s.editingHeader = 1;
   x.setText(std::string(kMaxHeaderLength - 1, 'I'));
   x.select(0, 2);
@@ -263,7 +292,7 @@ TEST(Editing, PastedCharactersArePlainAndKeepTheGapsPageValues) {
   EXPECT_EQ(x.marks(), std::string(13, '.'));
   EXPECT_EQ(x.s.colorFlash[1], 4 | kFlashBit);
   EXPECT_EQ(x.s.font[2], 5);
-  EXPECT_EQ(x.s.pageMode[1], 9);   // the gap's own values
+  EXPECT_EQ(x.s.pageMode[1], 9);  // the gap's own values
   EXPECT_EQ(x.s.pageMode[2], 7);
   EXPECT_EQ(x.s.cursor, 12);
 }
@@ -310,10 +339,10 @@ TEST(Editing, ThePenGoesToTheSelectionOnly) {
   const Row rows[] = {
       {"FlashKeepsTheColour", applyFlash, 1, 0, 7, 0, "ab\xFC\xFD\xFE", 3, 1, 0, 1},
       {"ColourKeepsTheFlash", applyColor, 1, 0, 7, 0, "ab\xFC\xFD\xFE", 7 | kFlashBit, 1, 0, 1},
-      {"FontZeroRaisesLowerCaseButNot252To254", applyFontAspect, 0, 1, 0, 0,
-       "AB\xFC\xFD\xFE", 3 | kFlashBit, 0, 1, 1},
-      {"FontAllCoversTheWholeTextAndKeepsTheAspect", applyFontAll, 0, 1, 0, 0,
-       "AB\xFC\xFD\xFE", 3 | kFlashBit, 0, 0, 0},
+      {"FontZeroRaisesLowerCaseButNot252To254", applyFontAspect, 0, 1, 0, 0, "AB\xFC\xFD\xFE",
+       3 | kFlashBit, 0, 1, 1},
+      {"FontAllCoversTheWholeTextAndKeepsTheAspect", applyFontAll, 0, 1, 0, 0, "AB\xFC\xFD\xFE",
+       3 | kFlashBit, 0, 0, 0},
   };
   for (const Row& row : rows) {
     EditingFixture x;
@@ -370,8 +399,7 @@ TEST(Editing, AFieldGoesInWholeOrNotAtAll) {
   };
   const Row rows[] = {
       {"InsideAnotherField", "A 10:30 PM", "..11111111", 4, 0, "..11111111"},
-      {"DirectlyInFrontOfAnotherField", "A 10:30 PM", "..11111111", 2, 0,
-       "..22222222.11111111"},
+      {"DirectlyInFrontOfAnotherField", "A 10:30 PM", "..11111111", 2, 0, "..22222222.11111111"},
       {"NotEnoughRoomLeft", "A", ".", 1, kMaxTextLength - 7, ""},
   };
   for (const Row& row : rows) {
@@ -569,7 +597,8 @@ TEST(Editing, RemovalsThatWouldSplitAnAnimationsPageAreRefused) {
     ASSERT_EQ(shown(x.text()), "AB\r\r@\r\rCD");
     x.select(p + row.from, p + row.to);
     x.press(kKeyDelete);
-    EXPECT_EQ(shown(x.text()) != "AB\r\r@\r\rCD", row.removed) << row.name << ": " << shown(x.text());
+    EXPECT_EQ(shown(x.text()) != "AB\r\r@\r\rCD", row.removed)
+        << row.name << ": " << shown(x.text());
     const int q = placeholderAt(x.s);
     if (q >= 0) {
       EXPECT_TRUE(isBreak(x.s.text[q + 1]) && isBreak(x.s.text[q + 2])) << row.name;

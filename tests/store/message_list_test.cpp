@@ -97,7 +97,11 @@ TEST(MessageList, NavigationSavesTheTextAndShowsTheMessageItGoesTo) {
     EXPECT_EQ(s.currentMessage, row.expect) << row.name;
     EXPECT_EQ(x.text(), (row.expect == row.current ? "X" : "") + ("M" + std::to_string(row.expect)))
         << row.name;
-    EXPECT_EQ(x.textOf(row.current), "X" "M" + std::to_string(row.current)) << row.name;
+    EXPECT_EQ(x.textOf(row.current),
+              "X"
+              "M" +
+                  std::to_string(row.current))
+        << row.name;
   }
 }
 
