@@ -113,6 +113,11 @@ void followCaretPage(Editor& e) {
 void handleKey(Editor& e, int code) { handleKeyEx(e, code, kPlainCharacter, true); }
 
 void handleKeyEx(Editor& e, int code, std::uint8_t fieldMark, bool redraw) {
+  // Code 254 is the animation placeholder, which only the animation panel
+  // inserts: typed (a Windows-1252 thorn, or a map entry that gives it) it
+  // would reach the sign as an animation without a code and take the
+  // character behind it along.
+  if ((mapTypedCharacter(e.settings, code & 0xFF) & 0xFF) == kAnimationPlaceholder) return;
   runKey(e, code, fieldMark, KeyRun{redraw, false, false});
 }
 

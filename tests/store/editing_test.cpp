@@ -40,7 +40,7 @@ void setMarks(MessageStore& s, const std::string& marks) {
 const KeyCase kKeyCases[] = {
     {"LowerCaseBecomesCapitalInFontZero", "", "", 0, {'a'}, "A", 1, 0},
     {"FontOneKeepsLowerCase", "", "", 0, {'a'}, "a", 1},
-    {"PlaceholderCodeIsNeverLowered", "", "", 0, {254}, "\xFE", 1, 0},
+    {"TypedPlaceholderCodeIsRefused", "AB", "", 1, {254}, "AB", 1},
     {"TabAndCtrlLAreIgnored", "AB", "", 1, {9, 12}, "AB", 1},
     {"CodeZeroIsIgnored", "AB", "", 1, {0}, "AB", 1},
     {"EscIsStoredAsCode27", "", "", 0, {27}, "\x1B", 1},
@@ -483,6 +483,14 @@ TEST_P(AnimationTest, ThePlaceholderBeginsALineAndKeepsItsCodeThroughTheFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Editing, AnimationTest, ::testing::ValuesIn(kAnimationCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Editing, AnAnimationInFontZeroKeepsItsPlaceholderCode) {
+  EditingFixture x(kOneLineSign);
+  x.setText("AB", 2);
+  x.s.penFont = 0;  // capitals only: codes above 96 are lowered, but not the placeholder
+  insertAnimation(x.e, 1);
+  EXPECT_EQ(shown(x.text()), "AB\r@\r");
+}
 
 TEST(Editing, OneUndoRemovesAWholeAnimation) {
   EditingFixture x(kTwoLineSign);
