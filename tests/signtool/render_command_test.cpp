@@ -52,6 +52,20 @@ TEST_F(RenderCommand, WritesThePreviewWhereSigntoolWasStarted) {
   EXPECT_GT(green, 0);
 }
 
+TEST_F(RenderCommand, BreaksTheLinesWithThePenOfTheFirstCharacterAsTheEditorShowsIt) {
+  // In slot 2 the two-line sign keeps the page of two empty lines: the
+  // pen (slot 2 once the message is shown) is not in the small-font state.
+  std::filesystem::current_path("sign");
+  f.setText("A\rB\r\r\rC");
+  for (int i = 0; i <= f.editor->store.length; ++i) f.editor->store.font[i] = 2;
+  ASSERT_TRUE(orvex::saveMessageText(*f.editor, 1));
+  std::filesystem::current_path("..");
+  const CommandRun run = runSignTool("--folder sign render 1 --zoom 2 -o out.png");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("message 1 text: 7 characters, 5 lines"), std::string::npos)
+      << run.output;
+}
+
 TEST_F(RenderCommand, RefusesArgumentsItDoesNotKnow) {
   for (const char* arguments : {"render 0", "render -o out.png", "render 0 --zoom 3 -o out.png",
                                 "render 255 -o out.png", "render 0 --wide -o out.png"}) {

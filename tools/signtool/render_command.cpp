@@ -13,6 +13,7 @@
 
 #include "editor/preview/animation_pictures.h"
 #include "editor/preview/text_layout.h"
+#include "editor/store/caret_view.h"
 #include "editor/store/message_files.h"
 #include "editor/toolbar/headless_toolbar_view.h"
 #include "platform/headless/headless_canvas.h"
@@ -79,7 +80,9 @@ void preparePreview(orvex::Editor& e, int zoom) {
 }
 
 // Loads the message as the editor shows it: its text, or its header while
-// the header is edited. The caret goes to the end.
+// the header is edited. The pen comes from the first character, as showing
+// a message sets it (the line breaking and the arrows follow its font); then
+// the caret goes to the end.
 void loadShownPart(orvex::Editor& e, const RenderArguments& a) {
   orvex::MessageStore& s = e.store;
   char name[orvex::kFileNameSize];
@@ -93,6 +96,8 @@ void loadShownPart(orvex::Editor& e, const RenderArguments& a) {
     orvex::loadMessageHeader(e, a.number);
     s.editingHeader = 1;
   }
+  s.cursor = 0;
+  if (s.length > 0) orvex::syncPenFromCaret(e);
   s.cursor = s.length;
   s.selAnchor = s.selEnd = s.length;
 }
@@ -136,7 +141,6 @@ int renderCommand(SignTool& tool) {
   orvex::Editor& e = tool.editor;
   const int zoom = a.zoom >= 0 ? a.zoom : e.settings.zoomIndex;
   preparePreview(e, zoom);
-  loadShownPart(e, a);
 
   platform::HeadlessWindows windows;
   orvex::HeadlessToolbarView toolbar;
@@ -144,6 +148,7 @@ int renderCommand(SignTool& tool) {
   e.view.toolbar = &toolbar;
   e.view.mainWindow = windows.addWindow(1, 1);
   e.view.textWindow = windows.addWindow(1, 1);
+  loadShownPart(e, a);
 
   orvex::updatePageGeometry(e);
   orvex::reflow(e);
