@@ -12,6 +12,12 @@ int pasteLimit(const Editor& e) {
   return e.store.editingHeader ? kMaxHeaderLength : kMaxTextLength - 1;
 }
 
+bool holdsPlaceholder(const MessageStore& s) {
+  for (int k = 0; k < s.clipCount; ++k)
+    if (s.clipboard[k].text == kAnimationPlaceholder) return true;
+  return false;
+}
+
 }  // namespace
 
 void copySelection(Editor& e) {
@@ -44,6 +50,16 @@ void deleteSelection(Editor& e) { removeSelection(e); }
 
 void paste(Editor& e) {
   MessageStore& s = e.store;
+  // A placeholder goes in only as an animation, from the animation panel.
+  // Pasted it would be a plain character that nothing keeps where a line
+  // begins, the only place where the message files keep its code; without
+  // its code the sign is sent nothing for it and loses the character behind
+  // it. The paste is refused before the undo copy, so an undo still brings
+  // back what a cut took.
+  if (holdsPlaceholder(s)) {
+    focusMainWindow(e);
+    return;
+  }
   saveUndo(s);
   if (hasSelection(s)) removeSelection(e);
   const int n = s.clipCount;

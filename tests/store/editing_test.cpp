@@ -661,6 +661,28 @@ TEST(Editing, AFieldAtTheEndOfAFullLineStaysWholeAndGainsNoSpaces) {
   }
 }
 
+TEST(Editing, AClipboardHoldingAnAnimationPlaceholderIsNotPasted) {
+  // Pasted, the placeholder would be a plain character, not an animation:
+  // nothing would keep it where a line begins, the only place the message
+  // files keep its code.
+  for (int caret : {1, 0}) {
+    EditingFixture x;
+    x.setText("XY", 2);
+    insertAnimation(x.e, 1);
+    ASSERT_EQ(shown(x.text()), "XY\r@\r");
+    x.select(3, 5);
+    x.press(kKeyCut);
+    ASSERT_EQ(x.text(), "XY\r");
+    x.s.selAnchor = x.s.selEnd = x.s.cursor = caret;
+    x.press(kKeyPaste);
+    EXPECT_EQ(x.text(), "XY\r") << caret;
+    // The refused paste leaves the undo copy to the cut.
+    x.press(kKeyUndo);
+    EXPECT_EQ(shown(x.text()), "XY\r@\r") << caret;
+    EXPECT_EQ(x.marks(), "...4.") << caret;
+  }
+}
+
 TEST(Editing, PastingIntoAFieldIsRefused) {
   EditingFixture x;
   x.type("AB");
