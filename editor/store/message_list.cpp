@@ -114,8 +114,11 @@ void newMessage(Editor& e) {
   // Counted again: the save may just have made the current message's first
   // file, which must move up too. Each message moves up whole, text and
   // header, so a save that fails on the way leaves at most that message
-  // twice in the list, and none lost.
-  for (int i = countMessages(e); i >= current; --i)
+  // twice in the list, and none lost. A save that made message 254's file
+  // has filled the list: nothing can move up behind it.
+  const int highest = countMessages(e);
+  if (highest >= kLastNumber) return;
+  for (int i = highest; i >= current; --i)
     if (!moveMessage(e, i, i + 1)) {
       goToMessage(e, current);
       return;

@@ -132,6 +132,25 @@ TEST(MessageList, TheEndsOfTheListStay) {
   EXPECT_EQ(x.text(), "M254");
 }
 
+TEST(MessageList, NewMessageOnANumber254WithoutAFileKeepsTheListWithinItsNumbers) {
+  ListFixture x;
+  Editor& e = x.e;
+  MessageStore& s = x.s;
+  x.startOn(kMaxMessages - 1, 0);
+  lastMessage(e);
+  nextMessage(e);
+  // As when Next could not write the new message's file.
+  std::filesystem::remove("msg254");
+  ASSERT_EQ(s.currentMessage, 254);
+  x.type("X");
+  newMessage(e);  // saving it fills the list: nothing can move up
+  EXPECT_FALSE(fileExists("msg255"));
+  EXPECT_EQ(countMessages(e), kMaxMessages - 1);
+  EXPECT_EQ(s.currentMessage, 254);
+  EXPECT_EQ(x.textOf(254), "X");
+  EXPECT_EQ(x.textOf(253), "M253");
+}
+
 TEST(MessageList, NewMessageMovesTheMessagesBehindItUpWithTheirHeaders) {
   ListFixture x;
   Editor& e = x.e;
