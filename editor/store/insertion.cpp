@@ -94,10 +94,13 @@ void insertChar(Editor& e, int code, std::uint8_t fieldMark, bool redraw) {
 bool insertCharacter(Editor& e, int code, std::uint8_t fieldMark, KeyRun run) {
   MessageStore& s = e.store;
   if (!run.checkedAsWhole && insertionRefused(e, code, code)) return false;
-  if (hasSelection(s))
-    removeSelection(e);  // refused or not, the character goes in
-  else if (!run.keepUndo)
+  if (hasSelection(s)) {
+    // Refused or not, the character goes in, but not where the removal has
+    // left the caret: right behind an animation's placeholder, say.
+    if (removeSelection(e) && !run.checkedAsWhole && insertionRefused(e, code, code)) return false;
+  } else if (!run.keepUndo) {
     saveUndo(s);
+  }
   if (s.length >= textCapacity(e) || s.cursor > s.length) return false;
 
   std::uint8_t c = static_cast<std::uint8_t>(code);

@@ -584,6 +584,25 @@ TEST(Editing, NothingButEnterGoesRightBehindAPlaceholder) {
   }
 }
 
+TEST(Editing, TypingOverASelectionLeavesNoCharacterRightBehindAPlaceholder) {
+  // "AB", break, placeholder, two breaks, "CD": the first break behind the
+  // placeholder is selected with the caret behind it, where typing is free.
+  // On an eight-line sign the placeholder leaves room on its line, so no
+  // soft break comes between it and what is typed.
+  EditingFixture x({2, 8, 80, 1});
+  x.setText("ABCD", 2);
+  insertAnimation(x.e, 0);
+  x.s.cursor = 5;
+  x.press(kKeyEnter);
+  ASSERT_EQ(shown(x.text()), "AB\r@\r\rCD");
+  x.select(4, 5);
+  x.s.cursor = 5;
+  x.type("X");
+  const int p = placeholderAt(x.s);
+  ASSERT_GE(p, 0);
+  EXPECT_TRUE(isBreak(x.s.text[p + 1])) << shown(x.text());
+}
+
 TEST(Editing, RemovalsThatWouldSplitAnAnimationsPageAreRefused) {
   struct Row {
     const char* name;
