@@ -7,6 +7,7 @@
 #include "editor/store/caret_view.h"
 #include "editor/store/editing_support.h"
 #include "editor/store/message_files.h"
+#include "editor/store/save_report.h"
 
 namespace orvex {
 namespace {
@@ -17,17 +18,8 @@ constexpr int kActiveOnlyNotice = 5;
 
 // Saves the part of the message that the buffers hold; on failure says so.
 bool saveOnScreen(Editor& e, bool header) {
-  const int n = e.store.currentMessage;
-  if (header ? saveMessageHeader(e, n) : saveMessageText(e, n)) return true;
-  char name[kFileNameSize];
-  (header ? headerFileName : textFileName)(e, n, name);
-  char text[128];
-  std::snprintf(text, sizeof text,
-                "Message %d could not be saved to %s.\nNothing was sent; the message stays on "
-                "screen as it is.",
-                n, name);
-  e.boxes.showBox(text, "File error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation);
-  return false;
+  return saveOrReport(e, e.store.currentMessage, header,
+                      "Nothing was sent; the message stays on screen as it is.");
 }
 
 void previewAndAsk(Editor& e) {

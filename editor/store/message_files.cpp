@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/shell/editor.h"
+#include "editor/store/save_report.h"
 #include "platform/replace_file.h"
 
 namespace orvex {
@@ -216,6 +217,9 @@ void groupRecordsByPage(Editor& e) {
 // What replaceFile adds to a name while it writes: ".saving-" and six characters.
 constexpr std::size_t kTemporaryTail = 14;
 
+constexpr char kRemovalStopped[] =
+    "The deletion stopped there; the messages behind it keep their numbers.";
+
 // The files the editor replaces whole: message files and INI files.
 bool isOwnFileName(const std::string& name) {
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ini") == 0) return true;
@@ -315,10 +319,11 @@ int removeMessage(Editor& e, int number) {
     for (int i = number; i < last; ++i) {
       loadMessage(e, i + 1);
       // A message that cannot be moved down stays where it is, and so does
-      // every message behind it: nothing is removed.
-      if (!saveMessageText(e, i)) return number;
+      // every message behind it: nothing is removed, at most one message
+      // stands twice.
+      if (!saveOrReport(e, i, false, kRemovalStopped)) return number;
       loadMessageHeader(e, i + 1);
-      if (!saveMessageHeader(e, i)) return number;
+      if (!saveOrReport(e, i, true, kRemovalStopped)) return number;
     }
     result = number == last ? number - 1 : number;
   }

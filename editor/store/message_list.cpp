@@ -1,6 +1,5 @@
 #include "editor/store/message_list.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -10,31 +9,17 @@
 #include "editor/store/editing.h"
 #include "editor/store/line_breaking.h"
 #include "editor/store/message_files.h"
+#include "editor/store/save_report.h"
 
 namespace orvex {
 namespace {
 
 constexpr int kLastNumber = kMaxMessages - 1;
 
-// Saves of the buffers that say when they fail: one box with the file's name
-// and the reason the system gave.
-bool reportedSave(Editor& e, int number, bool header) {
-  errno = 0;
-  if (header ? saveMessageHeader(e, number) : saveMessageText(e, number)) return true;
-  const int error = errno;
-  char name[kFileNameSize];
-  (header ? headerFileName : textFileName)(e, number, name);
-  char text[256];
-  std::snprintf(text, sizeof text,
-                "The message could not be saved in the file %s: %s.\nIt stays in the editor as "
-                "it is.",
-                name, error != 0 ? std::strerror(error) : "the file could not be written");
-  e.boxes.showBox(text, "File error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation);
-  return false;
-}
+constexpr char kStaysInTheEditor[] = "It stays in the editor as it is.";
 
-bool saveText(Editor& e, int number) { return reportedSave(e, number, false); }
-bool saveHeader(Editor& e, int number) { return reportedSave(e, number, true); }
+bool saveText(Editor& e, int number) { return saveOrReport(e, number, false, kStaysInTheEditor); }
+bool saveHeader(Editor& e, int number) { return saveOrReport(e, number, true, kStaysInTheEditor); }
 
 // Lines of the header in the buffers: none when it is empty.
 std::int32_t headerLines(const MessageStore& s) {
@@ -234,7 +219,7 @@ void showMessage(Editor& e) {
 
 void saveOnExit(Editor& e) {
   const MessageStore& s = e.store;
-  reportedSave(e, s.currentMessage, s.editingHeader != 0);
+  saveOrReport(e, s.currentMessage, s.editingHeader != 0, kStaysInTheEditor);
 }
 
 }  // namespace orvex

@@ -259,8 +259,10 @@ TEST_P(SaveFails, NothingIsSentAndTheTextStaysOnScreen) {
   EXPECT_EQ(link.count(), 0);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].caption, "File error");
-  EXPECT_EQ(boxes()[0].text, std::string("Message 1 could not be saved to ") + GetParam().file +
-                                 ".\nNothing was sent; the message stays on screen as it is.");
+  EXPECT_EQ(boxes()[0].text, std::string("Message 1 could not be saved in the file ") +
+                                 GetParam().file +
+                                 ": Is a directory.\nNothing was sent; the message stays on "
+                                 "screen as it is.");
   EXPECT_EQ(onScreen(), "UNSAVED EDIT");
   EXPECT_EQ(s.currentMessage, 1);
   EXPECT_EQ(s.editingHeader, GetParam().header);

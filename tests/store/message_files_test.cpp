@@ -223,6 +223,40 @@ TEST_F(MessageFilesTest, RemoveMessageRenumbersTheMessagesBehindIt) {
   EXPECT_EQ(countMessages(e), 2);
 }
 
+// A full disk for as long as it lives: no file may grow beyond 100 bytes.
+struct FullDisk {
+  struct rlimit saved;
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = 100;
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+  }
+};
+
+TEST_F(MessageFilesTest, RemovingStopsWithOneBoxWhenAMessageCannotMoveDown) {
+  for (int n = 0; n < 4; ++n) saveNumbered(n, "M" + std::to_string(n));
+  {
+    FullDisk full;
+    EXPECT_EQ(removeMessage(e, 1), 1);
+  }
+  ASSERT_EQ(f.boxes.log().size(), 1u);
+  EXPECT_EQ(f.boxes.log()[0].caption, "File error");
+  EXPECT_EQ(f.boxes.log()[0].text,
+            "Message 1 could not be saved in the file msg1: File too large.\nThe deletion "
+            "stopped there; the messages behind it keep their numbers.");
+  EXPECT_EQ(countMessages(e), 3);  // nothing was removed, nothing lost
+  for (int n = 0; n < 4; ++n) {
+    loadMessage(e, n);
+    EXPECT_EQ(text(), "M" + std::to_string(n));
+  }
+}
+
 TEST_F(MessageFilesTest, RemovingTheOnlyMessageLeavesNone) {
   saveNumbered(0, "ONLY", "H");
   EXPECT_EQ(removeMessage(e, 0), 0);
@@ -266,18 +300,9 @@ TEST_F(MessageFilesTest, AFailedSaveLeavesThePreviousFileWholeAndNoTemporaryFile
   const std::string before = readFile("msg0");
 
   {
-    // A full disk: no file may grow beyond 100 bytes while this lasts.
-    struct rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 100;
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
+    FullDisk full;
     setText("SECOND");
-    const bool saved_ok = saveMessageText(e, 0);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
-    EXPECT_FALSE(saved_ok);
+    EXPECT_FALSE(saveMessageText(e, 0));
   }
   EXPECT_EQ(readFile("msg0"), before);
   EXPECT_EQ(folderContents(), std::vector<std::string>{"msg0"});
