@@ -196,11 +196,6 @@ int terminatorPosition(const MessageStore& s, int limit) {
   return zero ? static_cast<int>(static_cast<const std::uint8_t*>(zero) - s.text) : limit;
 }
 
-int headerLines(const MessageStore& s) {
-  if (s.length == 0) return 0;
-  return 1 + lineOf(s, s.length);
-}
-
 // The page grouping of the records: the lines of one page share the mode
 // and speed of its first line.
 void groupRecordsByPage(Editor& e) {
@@ -263,7 +258,7 @@ void loadMessageHeader(Editor& e, int number) {
 void loadMessage(Editor& e, int number) {
   MessageStore& s = e.store;
   loadMessageHeader(e, number);
-  s.headerLineCount = headerLines(s);
+  s.headerLineCount = lineCount(s);
 
   s.length = 0;
   const int count = readMessage(e, kTextLayout, number);

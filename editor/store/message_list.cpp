@@ -21,11 +21,6 @@ constexpr char kStaysInTheEditor[] = "It stays in the editor as it is.";
 bool saveText(Editor& e, int number) { return saveOrReport(e, number, false, kStaysInTheEditor); }
 bool saveHeader(Editor& e, int number) { return saveOrReport(e, number, true, kStaysInTheEditor); }
 
-// Lines of the header in the buffers: none when it is empty.
-std::int32_t headerLines(const MessageStore& s) {
-  return s.length == 0 ? 0 : 1 + lineOf(s, s.length);
-}
-
 // The sizes a message with a header is shown in: 5 and 7 rows.
 bool smallSize(std::int32_t size) { return size == 0 || size == 1 || size == 5; }
 
@@ -162,7 +157,7 @@ void toggleHeaderEditing(Editor& e) {
 bool leaveHeaderEditing(Editor& e) {
   MessageStore& s = e.store;
   if (!s.editingHeader) return true;
-  const std::int32_t lines = headerLines(s);
+  const std::int32_t lines = lineCount(s);
   if (!saveHeader(e, s.currentMessage)) return false;
   s.editingHeader = 0;
   s.headerLineCount = lines;

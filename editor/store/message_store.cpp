@@ -92,6 +92,8 @@ int lineOf(const MessageStore& s, int p) {
   return breaks;
 }
 
+int lineCount(const MessageStore& s) { return s.length == 0 ? 0 : 1 + lineOf(s, s.length); }
+
 void GetPageNumber(Editor& e, int p, int& firstLine, int& endLine) {
   const int perPage = linesPerPage(e);
   if (perPage == 0) {

@@ -112,6 +112,8 @@ std::int32_t linesPerPage(const Editor& editor);
 void clearBuffers(Editor& editor, bool resetPen);
 void moveCell(MessageStore& store, int to, int from);
 int lineOf(const MessageStore& store, int p);
+// Lines of the text in the buffers: 0 when it is empty, else 1 + its breaks.
+int lineCount(const MessageStore& store);
 void GetPageNumber(Editor& editor, int p, int& firstLine, int& endLine);
 void pageRange(Editor& editor, int p, int& start, int& end);
 void setPageMode(Editor& editor, int p);

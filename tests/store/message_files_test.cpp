@@ -1,16 +1,15 @@
 #include "editor/store/message_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/editor_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace orvex {
 namespace {
@@ -223,26 +222,10 @@ TEST_F(MessageFilesTest, RemoveMessageRenumbersTheMessagesBehindIt) {
   EXPECT_EQ(countMessages(e), 2);
 }
 
-// A full disk for as long as it lives: no file may grow beyond 100 bytes.
-struct FullDisk {
-  struct rlimit saved;
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 100;
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
-  }
-};
-
 TEST_F(MessageFilesTest, RemovingStopsWithOneBoxWhenAMessageCannotMoveDown) {
   for (int n = 0; n < 4; ++n) saveNumbered(n, "M" + std::to_string(n));
   {
-    FullDisk full;
+    testing_support::FullDisk full;
     EXPECT_EQ(removeMessage(e, 1), 1);
   }
   ASSERT_EQ(f.boxes.log().size(), 1u);
@@ -300,7 +283,7 @@ TEST_F(MessageFilesTest, AFailedSaveLeavesThePreviousFileWholeAndNoTemporaryFile
   const std::string before = readFile("msg0");
 
   {
-    FullDisk full;
+    testing_support::FullDisk full;
     setText("SECOND");
     EXPECT_FALSE(saveMessageText(e, 0));
   }
@@ -341,7 +324,7 @@ TEST_F(MessageFilesTest, BadFilesGiveWhatTheyHoldAndNeverMore) {
   std::string lone13 = withText;
   lone13[1032] = 13;  // a 13 not followed by 10 stays 13
   std::string endMark = withText;
-  endMark[1033] = 26;  // everything behind byte 26 is not read
+  endMark[1033] = 26;                // everything behind byte 26 is not read
   std::string noTerminator = whole;  // "999" and no 0 in the 1500 text slots
   noTerminator.replace(1028, 3, "999");
   noTerminator.replace(1031, 1500, std::string(1500, 'A'));

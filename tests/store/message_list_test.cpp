@@ -1,14 +1,13 @@
 #include "editor/store/message_list.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "tests/store/editing_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace orvex {
 namespace {
@@ -367,25 +366,6 @@ TEST(MessageList, LeavingTheEditorSavesWhatTheBuffersHold) {
   EXPECT_EQ(x.headerOf(0), "H");
 }
 
-// A full disk: no file may grow beyond 100 bytes while this lives.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    struct rlimit small = saved_;
-    small.rlim_cur = 100;
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, SIG_DFL);
-  }
-
- private:
-  struct rlimit saved_;
-};
-
 TEST(MessageList, AFailedSaveIsReportedOnceAndKeepsTheTextOnScreen) {
   struct Row {
     const char* name;
@@ -415,7 +395,7 @@ TEST(MessageList, AFailedSaveIsReportedOnceAndKeepsTheTextOnScreen) {
     const std::string filesBefore = readFile("msg0") + readFile("msg1") + readFile("msg2");
     x.f.boxes.clearLog();
     {
-      FullDisk full;
+      testing_support::FullDisk full;
       row.operation(e);
     }
     ASSERT_EQ(x.f.boxes.log().size(), 1u) << row.name;

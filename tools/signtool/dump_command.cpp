@@ -73,7 +73,7 @@ void printRecords(const orvex::MessageStore& s, int slots) {
 }
 
 void printPart(const char* what, const char* file, const orvex::MessageStore& s, int recordSlots) {
-  const int lines = s.length == 0 ? 0 : 1 + orvex::lineOf(s, s.length);
+  const int lines = orvex::lineCount(s);
   std::printf("%s (%s): %d characters, %d lines\n", what, file, s.length, lines);
   if (s.length > 0) printCharacters(s);
   printRecords(s, recordSlots);
