@@ -2,7 +2,7 @@
 
 #include "editor/preview/animation_pictures.h"
 #include "editor/preview/led_renderer.h"
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/caret_view.h"
 
 namespace orvex {
@@ -23,18 +23,18 @@ bool rotating(int mode) { return mode == 4 || mode == 5; }
 int glyphOf(int code) { return code < 32 ? kBlankGlyph : code - 32; }
 
 // The sign's lines that the text (or header) being edited has to itself.
-std::int32_t linesLeft(const Editor& e) {
+std::int32_t linesLeft(const EditSession& e) {
   return e.metrics.signLineCount - e.store.headerLineCount;
 }
 
-std::int32_t scaled(const Editor& e, double units) {
+std::int32_t scaled(const EditSession& e, double units) {
   return scaledLength(e.preview.metrics, units);
 }
 
 // The state of one layout pass: where the next character goes and what the
 // pass has found so far.
 struct LayoutPass {
-  Editor& e;
+  EditSession& e;
   const MessageStore& s;
   PreviewPaint paint;
   std::int32_t pitch;
@@ -44,13 +44,13 @@ struct LayoutPass {
   std::int32_t x = 0, y = 0;
   std::int32_t breaks = 0;
 
-  LayoutPass(Editor& editor, platform::Canvas& canvas)
-      : e(editor),
-        s(editor.store),
-        paint{canvas, editor.preview, editor.fonts, editor.profile, editor.boxes, 0},
-        pitch(editor.preview.metrics.dotPitch),
-        scroll(editor.view.scrollOffset),
-        clientHeight(editor.view.windows->clientRect(editor.view.mainWindow).bottom),
+  LayoutPass(EditSession& session, platform::Canvas& canvas)
+      : e(session),
+        s(session.store),
+        paint{canvas, session.preview, session.fonts, session.profile, session.boxes, 0},
+        pitch(session.preview.metrics.dotPitch),
+        scroll(session.view.scrollOffset),
+        clientHeight(session.view.windows->clientRect(session.view.mainWindow).bottom),
         selectionStart(s.selAnchor < s.selEnd ? s.selAnchor : s.selEnd),
         selectionEnd(s.selAnchor < s.selEnd ? s.selEnd : s.selAnchor) {
     x = lineStart(0);
@@ -111,13 +111,13 @@ struct LayoutPass {
 };
 
 // The band of a page panel: a third wider at dot pitch 4.
-std::int32_t pagePanelWidth(const Editor& e) {
+std::int32_t pagePanelWidth(const EditSession& e) {
   const std::int32_t w = e.metrics.bandWidth;
   return e.preview.metrics.dotPitch == 4 ? w + w / 3 : w;
 }
 
 // The right edge of the eight-line strips, before the scale.
-std::int32_t stripRight(const Editor& e) {
+std::int32_t stripRight(const EditSession& e) {
   return e.metrics.leftMargin + (e.preview.metrics.dotPitch == 4 ? 440 : 490);
 }
 
@@ -130,7 +130,7 @@ void drawArrow(LayoutPass& pass, int dxAtPitchThree, int dx) {
 // next line.
 void pageBreak(LayoutPass& pass, int i, std::int32_t& units, std::int32_t& page,
                int& previousMode) {
-  Editor& e = pass.e;
+  EditSession& e = pass.e;
   const LayoutMetrics& m = e.metrics;
   const std::int32_t t = linesLeft(e);
   units += lineUnits(e, i);
@@ -157,7 +157,7 @@ void pageBreak(LayoutPass& pass, int i, std::int32_t& units, std::int32_t& page,
 // A break of the eight-line layout: when the line just ended closes a page,
 // the next page's line strips are drawn.
 void eightLineBreak(LayoutPass& pass) {
-  Editor& e = pass.e;
+  EditSession& e = pass.e;
   const std::int32_t lines = kEightLines - e.store.headerLineCount;
   const std::int32_t lineCount = e.view.lineCount;
   if (lines == 0) {
@@ -184,20 +184,20 @@ void eightLineBreak(LayoutPass& pass) {
 
 }  // namespace
 
-std::int32_t lineUnits(const Editor& e, int position) {
+std::int32_t lineUnits(const EditSession& e, int position) {
   const int slot = e.store.font[position];
   if (!validSlot(slot)) return 0;
   return linesLeft(e) == 2 ? kLineUnitsOfTwo[slot] : kLineUnitsOther[slot];
 }
 
-std::int32_t lineHeight(const Editor& e, int position) {
+std::int32_t lineHeight(const EditSession& e, int position) {
   const int slot = e.store.font[position];
   if (!validSlot(slot)) return 0;
   const std::int32_t units = slot == 0 && linesLeft(e) >= 3 ? kSmallLineHeight : kLineHeights[slot];
   return scaled(e, units);
 }
 
-void updatePageGeometry(Editor& e) {
+void updatePageGeometry(EditSession& e) {
   LayoutMetrics& m = e.metrics;
   const std::int32_t shown = e.store.editingHeader ? m.signLineCount : linesLeft(e);
   if (shown == 2 || shown == 3) {
@@ -210,7 +210,7 @@ void updatePageGeometry(Editor& e) {
   }
 }
 
-std::int32_t arrowY(Editor& e) {
+std::int32_t arrowY(EditSession& e) {
   struct Placement {
     double factor;
     std::int32_t divisor;
@@ -258,7 +258,7 @@ std::int32_t arrowY(Editor& e) {
                                    18 * s * ((l - 1) / placement.divisor) - e.view.scrollOffset);
 }
 
-void paintMessageText(Editor& e, platform::Canvas& canvas) {
+void paintMessageText(EditSession& e, platform::Canvas& canvas) {
   LayoutPass pass(e, canvas);
   const MessageStore& s = e.store;
   std::int32_t units = 0;
@@ -274,7 +274,7 @@ void paintMessageText(Editor& e, platform::Canvas& canvas) {
   pass.finish(scaled(e, e.metrics.bandWidth + 10), scaled(e, e.metrics.pageHeight));
 }
 
-void paintMessageTextEightLines(Editor& e, platform::Canvas& canvas) {
+void paintMessageTextEightLines(EditSession& e, platform::Canvas& canvas) {
   LayoutPass pass(e, canvas);
   const MessageStore& s = e.store;
   for (int i = 0; !pass.atEnd(i); ++i) {
@@ -286,7 +286,7 @@ void paintMessageTextEightLines(Editor& e, platform::Canvas& canvas) {
   pass.finish(scaled(e, e.metrics.leftMargin + 500), scaled(e, 55));
 }
 
-void paintTextBackground(Editor& e, platform::Canvas& canvas) {
+void paintTextBackground(EditSession& e, platform::Canvas& canvas) {
   const LayoutMetrics& m = e.metrics;
   const std::int32_t scroll = e.view.scrollOffset;
   const bool pitchFour = e.preview.metrics.dotPitch == 4;

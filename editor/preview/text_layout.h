@@ -7,40 +7,40 @@
 // this pass turns lines into pages, spaces them by their fonts, marks lines
 // in the rotating modes with an arrow and draws animation pictures.
 //
-// Both passes leave their results in editor.view: the caret position (before
+// Both passes leave their results in session.view: the caret position (before
 // the scroll offset), the line count, the caret box and caret row, and the
 // scroll range (one position per line laid out). They move the caret of
-// editor.view.windows and read the main window's client height from it.
+// session.view.windows and read the main window's client height from it.
 #include <cstdint>
 
 #include "platform/canvas.h"
 
 namespace orvex {
 
-struct Editor;
+struct EditSession;
 
 // The page layout of signs of one to three lines (protocol 0 and 1).
-void paintMessageText(Editor& editor, platform::Canvas& canvas);
+void paintMessageText(EditSession& session, platform::Canvas& canvas);
 // The eight-line layout (protocol 2 and more).
-void paintMessageTextEightLines(Editor& editor, platform::Canvas& canvas);
+void paintMessageTextEightLines(EditSession& session, platform::Canvas& canvas);
 
 // What the text entry window paints before the layout pass: the first page
 // panel (or the eight line strips) and, while the header is edited, the grey
 // "HEADER" band.
-void paintTextBackground(Editor& editor, platform::Canvas& canvas);
+void paintTextBackground(EditSession& session, platform::Canvas& canvas);
 
 // Sets pageHeight, pageStep and lineStep from the number of lines shown:
 // the sign's lines while the header is edited, else those the header leaves.
-void updatePageGeometry(Editor& editor);
+void updatePageGeometry(EditSession& session);
 
 // Per-slot lookups for the font slot of the character at a position: the
 // line units it counts towards the 12 of a screen, and the height of its
 // line in pixels at the preview's scale.
-std::int32_t lineUnits(const Editor& editor, int position);
-std::int32_t lineHeight(const Editor& editor, int position);
+std::int32_t lineUnits(const EditSession& session, int position);
+std::int32_t lineHeight(const EditSession& session, int position);
 
 // The y of a rotating-mode arrow for the pen font and the line count that
-// the running pass has reached (editor.view.lineCount).
-std::int32_t arrowY(Editor& editor);
+// the running pass has reached (session.view.lineCount).
+std::int32_t arrowY(EditSession& session);
 
 }  // namespace orvex

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "editor/protocol/text_encoder.h"
-#include "editor/shell/editor.h"
+#include "editor/protocol/sign_session.h"
 
 namespace orvex {
 
-void memorySizeEntry(Editor& e, int n, char (&entry)[kMemoryEntryLength + 1]) {
+void memorySizeEntry(SignSession& e, int n, char (&entry)[kMemoryEntryLength + 1]) {
   // The label does not change the block's length; A stands for any.
   TextFileBlock block;
   encodeTextFileBlock(e, n, static_cast<std::uint8_t>(fileLabels[0]), block);
@@ -19,12 +19,12 @@ void memorySizeEntry(Editor& e, int n, char (&entry)[kMemoryEntryLength + 1]) {
   std::snprintf(entry, sizeof entry, "AU%04XFF00", static_cast<unsigned>(size));
 }
 
-int memoryEntryLimit(const Editor& e) {
+int memoryEntryLimit(const SignSession& e) {
   const int profileLimit = e.profile.messageCount < 0 ? 0 : e.profile.messageCount;
   return profileLimit < kMaxLabelledEntries ? profileLimit : kMaxLabelledEntries;
 }
 
-void buildMemoryAndRunFrames(Editor& e, int count, const int* numbers) {
+void buildMemoryAndRunFrames(SignSession& e, int count, const int* numbers) {
   SignProtocol& p = e.protocol;
   const int limit = memoryEntryLimit(e);
   if (count > limit) {

@@ -9,7 +9,7 @@
 
 namespace orvex {
 
-struct Editor;
+struct SignSession;
 
 constexpr int kMaxFileSize = 1000;
 
@@ -17,16 +17,16 @@ constexpr int kMaxFileSize = 1000;
 // (4 x L) / 3 + 100, L the length of the message's text-file block, at most
 // 1000 (a larger size raises error 5 with the number n). Encodes message n
 // from its files on the way, so the buffers hold its text afterwards.
-void memorySizeEntry(Editor& editor, int n, char (&entry)[kMemoryEntryLength + 1]);
+void memorySizeEntry(SignSession& session, int n, char (&entry)[kMemoryEntryLength + 1]);
 
 // Builds memoryBlock and runBlock for `count` active messages whose numbers
 // are numbers[0..count-1], in ascending order, labelled A, B, C, ... At most
 // min(messageCount, 90) entries (86, the number of labels, when that is
 // smaller); more raise error 3 with that limit. Empties encodedText and
 // packetBuffer at the end.
-void buildMemoryAndRunFrames(Editor& editor, int count, const int* numbers);
+void buildMemoryAndRunFrames(SignSession& session, int count, const int* numbers);
 
 // The number of entries a memory configuration holds for this sign.
-int memoryEntryLimit(const Editor& editor);
+int memoryEntryLimit(const SignSession& session);
 
 }  // namespace orvex

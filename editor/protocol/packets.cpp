@@ -5,7 +5,7 @@
 #include "editor/protocol/sign_clock.h"
 #include "editor/protocol/text_encoder.h"
 #include "editor/protocol/transmitter.h"
-#include "editor/shell/editor.h"
+#include "editor/protocol/sign_session.h"
 #include "editor/store/message_files.h"
 
 namespace orvex {
@@ -36,7 +36,7 @@ void transmitPacket(SignProtocol& p) {
 
 }  // namespace
 
-void startSendAll(Editor& e) {
+void startSendAll(SignSession& e) {
   SignProtocol& p = e.protocol;
   setClock(e);
   startPacket(p.packetBuffer, false);
@@ -46,9 +46,9 @@ void startSendAll(Editor& e) {
   appendBlockWithChecksum(p.dateBlock, kDateBlockLength, p.packetBuffer);
 }
 
-void finishSendAll(Editor& e) {
+void finishSendAll(SignSession& e) {
   SignProtocol& p = e.protocol;
-  if (p.configuredPort == 0) {
+  if (e.settings.comPort == 0) {
     e.boxes.showInfo(kNoPortInfo, nullptr, false);
     return;
   }
@@ -61,9 +61,9 @@ void finishSendAll(Editor& e) {
   transmitPacket(p);
 }
 
-bool sendPreview(Editor& e) {
+bool sendPreview(SignSession& e) {
   SignProtocol& p = e.protocol;
-  if (p.configuredPort == 0) {
+  if (e.settings.comPort == 0) {
     e.boxes.showInfo(kNoPortInfo, nullptr, false);
     return false;
   }
@@ -95,7 +95,7 @@ bool sendPreview(Editor& e) {
   return true;
 }
 
-void sendTimeFormat(Editor& e) {
+void sendTimeFormat(SignSession& e) {
   PacketBuffer& packet = e.protocol.packetBuffer;
   startPacket(packet, true);
   packet.append(kStx);
@@ -105,7 +105,7 @@ void sendTimeFormat(Editor& e) {
   transmitPacket(e.protocol);
 }
 
-void sendActiveMessages(Editor& e) {
+void sendActiveMessages(SignSession& e) {
   MessageStore& s = e.store;
   const int last = countMessages(e);
 

@@ -15,27 +15,27 @@
 
 namespace orvex {
 
-struct Editor;
+struct SignSession;
 
 // setClock, then packetBuffer = SOH "Z00", the memory block, the time block,
 // the send-all time format and the date block, each with its checksum.
-void startSendAll(Editor& editor);
+void startSendAll(SignSession& session);
 
 // Appends the run block, its checksum and EOT, and sends the packet. Without
 // a configured port it shows information 9 and sends nothing; a packet above
 // 65535 bytes raises error 6 with its length and is not sent.
-void finishSendAll(Editor& editor);
+void finishSendAll(SignSession& session);
 
 // Builds and sends the preview packet of the store's current message (sent
 // whether the message is on or off). Without a configured port it shows
 // information 9, sends nothing and returns false; otherwise it returns true
 // once the packet has been handed on, and the send command asks whether to
 // send all other messages.
-bool sendPreview(Editor& editor);
+bool sendPreview(SignSession& session);
 
 // Builds and sends the start-up time-format packet: "M" for the 24-hour
 // clock, else "S". With no usable port the sign link reports it.
-void sendTimeFormat(Editor& editor);
+void sendTimeFormat(SignSession& session);
 
 // The send-all sequence over the message files: every message from 0 to
 // countMessages() is loaded in turn; the active ones (on/off flag 0) get a
@@ -43,6 +43,6 @@ void sendTimeFormat(Editor& editor);
 // message number. With none active one empty text goes out under label A.
 // Leaves the last loaded message in the buffers and currentMessage changed;
 // the send command restores the message on screen.
-void sendActiveMessages(Editor& editor);
+void sendActiveMessages(SignSession& session);
 
 }  // namespace orvex

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "editor/protocol/packets.h"
-#include "editor/shell/editor.h"
+#include "editor/protocol/sign_session.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/editing_support.h"
 #include "editor/store/message_files.h"
@@ -17,18 +17,18 @@ constexpr int kAllSentNotice = 4;
 constexpr int kActiveOnlyNotice = 5;
 
 // Saves the part of the message that the buffers hold; on failure says so.
-bool saveOnScreen(Editor& e, bool header) {
+bool saveOnScreen(SignSession& e, bool header) {
   return saveOrReport(e, e.store.currentMessage, header,
                       "Nothing was sent; the message stays on screen as it is.");
 }
 
-void previewAndAsk(Editor& e) {
+void previewAndAsk(SignSession& e) {
   if (sendPreview(e) && e.boxes.showInfo(kSendAllOthersQuestion, nullptr, true)) sendAll(e);
 }
 
 }  // namespace
 
-void previewCommand(Editor& e) {
+void previewCommand(SignSession& e) {
   MessageStore& s = e.store;
   resetEncoder(e.protocol);
   const bool header = s.editingHeader != 0;
@@ -46,7 +46,7 @@ void previewCommand(Editor& e) {
   focusMainWindow(e);
 }
 
-void sendAllCommand(Editor& e) {
+void sendAllCommand(SignSession& e) {
   MessageStore& s = e.store;
   const bool header = s.editingHeader != 0;
   if (!saveOnScreen(e, header)) return;
@@ -70,7 +70,7 @@ void sendAllCommand(Editor& e) {
   repaintTextWindow(e, true);
 }
 
-bool sendAll(Editor& e) {
+bool sendAll(SignSession& e) {
   MessageStore& s = e.store;
   const int saved = s.currentMessage;
   // Saved before the messages are counted, so that a message on screen that

@@ -10,20 +10,20 @@
 
 namespace orvex {
 
-struct Editor;
+struct SignSession;
 
 // Sends the current message alone under label "?" (on or off, it is sent),
 // then asks "Send all other messages ?" and on Yes sends all. The question
 // is not asked when no port is configured.
-void previewCommand(Editor& editor);
+void previewCommand(SignSession& session);
 
 // Sends every active message and returns to the current one, caret at the top.
-void sendAllCommand(Editor& editor);
+void sendAllCommand(SignSession& session);
 
 // Saves the text on screen, sends every active message (on/off flag 0) under
 // labels A, B, C, ... in ascending message number, loads the current message
 // again and shows "All active messages have been sent to your sign." False
 // when the save failed and nothing was sent (the buffers are untouched).
-bool sendAll(Editor& editor);
+bool sendAll(SignSession& session);
 
 }  // namespace orvex

@@ -1,11 +1,13 @@
 #include "editor/protocol/serial_library.h"
 
 #include <dlfcn.h>
-#include <limits.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "platform/program_files.h"
 
 namespace orvex {
 
@@ -26,18 +28,17 @@ bool bindName(SerialLibrary& library, const char* file, const char* name, Functi
   return true;
 }
 
-// The library beside the running program: a build or an installation keeps
-// its programs and the library in one folder, whatever the search path says.
-bool pathBesideProgram(char* out, std::size_t outSize) {
-  char program[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-  if (length <= 0) return false;
-  program[length] = '\0';
-  char* slash = std::strrchr(program, '/');
-  if (slash == nullptr) return false;
-  *slash = '\0';
-  int written = std::snprintf(out, outSize, "%s/%s", program, kSerialLibraryName);
-  return written > 0 && static_cast<std::size_t>(written) < outSize && access(out, F_OK) == 0;
+// The library in the program's own folder (the build folder keeps programs
+// and the library together) or in its private library folder (an installed
+// prefix), whatever the search path says.
+std::string pathBesideProgram() {
+  for (const std::string& folder :
+       {platform::programFolder(), platform::privateLibraryFolder()}) {
+    if (folder.empty()) continue;
+    const std::string path = folder + "/" + kSerialLibraryName;
+    if (access(path.c_str(), F_OK) == 0) return path;
+  }
+  return {};
 }
 
 }  // namespace
@@ -65,9 +66,8 @@ bool loadSerialLibraryFile(SerialLibrary& library, const char* path) {
 }
 
 bool loadSerialLibrary(SerialLibrary& library) {
-  char beside[PATH_MAX];
-  if (pathBesideProgram(beside, sizeof beside)) return loadSerialLibraryFile(library, beside);
-  return loadSerialLibraryFile(library, kSerialLibraryName);
+  const std::string beside = pathBesideProgram();
+  return loadSerialLibraryFile(library, beside.empty() ? kSerialLibraryName : beside.c_str());
 }
 
 }  // namespace orvex

@@ -22,10 +22,11 @@ struct SerialLibrary {
   char failure[kSerialLibraryFailureSize] = {};
 };
 
-// Loads kSerialLibraryName from the running program's own folder when it is
-// there, otherwise through the normal library search path, and binds the
-// entry points. False when the library or one of its names is missing; the
-// library is then left unloaded and `failure` says what was missing.
+// Loads kSerialLibraryName from the running program's own folder or its
+// private library folder when it is there, otherwise through the normal
+// library search path, and binds the entry points. False when the library or
+// one of its names is missing; the library is then left unloaded and
+// `failure` says what was missing.
 bool loadSerialLibrary(SerialLibrary& library);
 
 // The same for the library at `path`.

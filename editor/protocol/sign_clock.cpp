@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "editor/shell/editor.h"
+#include "editor/protocol/sign_session.h"
 
 namespace orvex {
 namespace {
@@ -21,7 +21,7 @@ void writeTwoDigits(std::uint8_t* at, int value) {
 
 }  // namespace
 
-void setClock(Editor& e) {
+void setClock(SignSession& e) {
   const std::tm now = e.clock.localTime();
   SignProtocol& p = e.protocol;
   writeTwoDigits(p.timeBlock + kHourDigits, now.tm_hour);

@@ -7,10 +7,10 @@
 
 namespace orvex {
 
-struct Editor;
+struct SignSession;
 
 // Writes the local time (hour, minute) and date (month, day, the year's last
 // two digits) into the time and date blocks, two decimal digits each.
-void setClock(Editor& editor);
+void setClock(SignSession& session);
 
 }  // namespace orvex

@@ -4,10 +4,8 @@
 #include <cstring>
 
 #include "editor/protocol/serial_library.h"
-#include "editor/shell/editor.h"
+#include "editor/shell/boxes.h"
 #include "editor/shell/settings.h"
-#include "platform/ini_profile.h"
-#include "platform/window.h"
 
 namespace orvex {
 
@@ -34,9 +32,6 @@ constexpr int kAnswerWaitMilliseconds = 2000;
 // will not leave: the device has gone or the peer holds the line.
 constexpr int kDrainLimitMilliseconds = 1000;
 constexpr int kDrainPollMilliseconds = 1;
-
-const char* const kDefaultDevices[SERIALPORT_DEVICE_COUNT] = {"/dev/ttyS0", "/dev/ttyS1",
-                                                              "/dev/ttyS2", "/dev/ttyS3"};
 
 // The wait cursor for as long as a transmission or query blocks the program,
 // the arrow again on every way out. Before the windows exist there is no
@@ -66,22 +61,15 @@ const char* portName(int selection) {
   return selection >= 1 && selection <= 4 ? kNames[selection - 1] : "COM ?";
 }
 
-void SignLink::connect(const SerialLibrary& library) {
+void SignLink::connect(const SerialLibrary& library, const EditorSettings& settings) {
   library_ = &library;
-  for (int i = 0; i < SERIALPORT_DEVICE_COUNT; ++i) {
-    char key[8];
-    std::snprintf(key, sizeof key, "COM%d", i + 1);
-    platform::readProfileString("Ports", key, kDefaultDevices[i], devices_[i], sizeof devices_[i],
-                                kSettingsPath);
-    if (devices_[i][0] == '\0')
-      std::snprintf(devices_[i], sizeof devices_[i], "%s", kDefaultDevices[i]);
-    library.setPortDevice(i, devices_[i]);
-  }
+  settings_ = &settings;
+  for (int i = 0; i < kComPortCount; ++i) library.setPortDevice(i, settings.portDevices[i]);
 }
 
 int SignLink::openLink(int selection) {
   if (selection == 0) {
-    editor_.boxes.showInfo(kNoPortInfo, " ", false);
+    boxes_.showInfo(kNoPortInfo, " ", false);
     selectedPort = 0;
     return 1;
   }
@@ -104,15 +92,14 @@ bool SignLink::sendByte(std::uint8_t byte) {
   if (port == nullptr) return false;
   if (port->operations.writeChar(port, byte) < 0)
     return deviceFailed("write: the device takes no more data");
-  platform::Clock& clock = editor_.clock;
-  const std::int64_t deadline = clock.steadyMilliseconds() + kDrainLimitMilliseconds;
+  const std::int64_t deadline = clock_.steadyMilliseconds() + kDrainLimitMilliseconds;
   for (;;) {
     const int empty = library_->isTxEmpty(port);
     if (empty > 0) return true;
     if (empty < 0) return deviceFailed("the transmit queue cannot be read");
-    if (clock.steadyMilliseconds() >= deadline)
+    if (clock_.steadyMilliseconds() >= deadline)
       return deviceFailed("the transmit queue has not drained (the line is held or gone)");
-    clock.sleepMilliseconds(kDrainPollMilliseconds);
+    clock_.sleepMilliseconds(kDrainPollMilliseconds);
   }
 }
 
@@ -129,7 +116,7 @@ void SignLink::closeLink() {
 }
 
 void SignLink::transmit(const std::uint8_t* packet, int length) {
-  const WaitCursor busy(editor_.view.windows);
+  const WaitCursor busy(windows);
   if (openLink(selectedPort) != 0 || !sendSync()) {
     ++failedTransmissions;
     return;
@@ -148,7 +135,7 @@ void SignLink::transmit(const std::uint8_t* packet, int length) {
 }
 
 int SignLink::querySign(int selection, std::uint8_t* buffer, int max) {
-  const WaitCursor busy(editor_.view.windows);
+  const WaitCursor busy(windows);
   if (openLink(selection) != 0 || !sendSync()) return 0;
   for (std::uint8_t byte : kSignatureQuery)
     if (!sendByte(byte)) return 0;
@@ -179,7 +166,7 @@ bool SignLink::deviceFailed(const char* what) {
   if (port->systemErrorText[0] != '\0') {
     std::snprintf(reason, sizeof reason, "%s", port->systemErrorText);
   } else {
-    std::snprintf(reason, sizeof reason, "%s: %s", devices_[portNumberOf(selectedPort)], what);
+    std::snprintf(reason, sizeof reason, "%s: %s", settings_->portDevices[portNumberOf(selectedPort)], what);
   }
   closeLink();
   reportPortProblem(selectedPort, reason);
@@ -187,19 +174,18 @@ bool SignLink::deviceFailed(const char* what) {
 }
 
 void SignLink::reportPortProblem(int selection, const char* reason) {
-  editor_.boxes.showCommError(kPortError, portName(selection));
+  boxes_.showCommError(kPortError, portName(selection));
   // Which device and why, e.g. "/dev/ttyUSB0: open: Permission denied (the
   // device belongs to group dialout; ...)": the name alone does not say.
   if (reason[0] != '\0')
-    editor_.boxes.showBox(reason, portName(selection), platform::BoxButtons::Ok,
+    boxes_.showBox(reason, portName(selection), platform::BoxButtons::Ok,
                           platform::BoxIcon::Exclamation);
 }
 
 void SignLink::wait(int milliseconds) {
-  platform::Clock& clock = editor_.clock;
-  const std::int64_t end = clock.steadyMilliseconds() + milliseconds;
-  for (std::int64_t left = milliseconds; left > 0; left = end - clock.steadyMilliseconds())
-    clock.sleepMilliseconds(static_cast<int>(left));
+  const std::int64_t end = clock_.steadyMilliseconds() + milliseconds;
+  for (std::int64_t left = milliseconds; left > 0; left = end - clock_.steadyMilliseconds())
+    clock_.sleepMilliseconds(static_cast<int>(left));
 }
 
 int extractSignature(const std::uint8_t* answer, int length, char (&out)[kSignatureLength + 1]) {

@@ -14,11 +14,14 @@
 #include <cstdint>
 
 #include "editor/protocol/transmitter.h"
+#include "platform/clock.h"
+#include "platform/window.h"
 #include "serialport/serialport.h"
 
 namespace orvex {
 
-struct Editor;
+class Boxes;
+struct EditorSettings;
 struct SerialLibrary;
 
 // Line settings of every open: 9600 baud, even parity, 7 data bits, 2 stop bits.
@@ -36,14 +39,19 @@ extern const char* const kPacketCopyPath;
 
 class SignLink final : public Transmitter {
  public:
-  explicit SignLink(Editor& editor) : editor_(editor) {}
+  // Reports go through `boxes`; every wait is timed and slept on `clock`.
+  SignLink(Boxes& boxes, platform::Clock& clock) : boxes_(boxes), clock_(clock) {}
   SignLink(const SignLink&) = delete;
   SignLink& operator=(const SignLink&) = delete;
 
-  // Binds the serial layer and hands it the device of each COM port from
-  // section Ports of Editor.ini (keys COM1 to COM4, defaults /dev/ttyS0 to
-  // /dev/ttyS3). Called once at start-up, before any open.
-  void connect(const SerialLibrary& library);
+  // Binds the serial layer and hands it the device of each COM port as the
+  // settings name it. Called once at start-up, before any open; the settings
+  // outlive the link.
+  void connect(const SerialLibrary& library, const EditorSettings& settings);
+
+  // The windows whose pointer shows the wait cursor while the link blocks;
+  // none until the windows exist.
+  platform::Windows* windows = nullptr;
 
   // Opens the port of `selection` (1-4 COM1-COM4, 0 none, any other value
   // COM1 named "COM ?"). 0 on success, 1 after the box that says why.
@@ -85,9 +93,10 @@ class SignLink final : public Transmitter {
   void reportPortProblem(int selection, const char* reason);
   void wait(int milliseconds);
 
-  Editor& editor_;
+  Boxes& boxes_;
+  platform::Clock& clock_;
   const SerialLibrary* library_ = nullptr;
-  char devices_[SERIALPORT_DEVICE_COUNT][SERIALPORT_DEVICE_PATH_SIZE] = {};
+  const EditorSettings* settings_ = nullptr;  // the devices of the COM ports
 };
 
 // The name of a port selection in messages: "COM 1" to "COM 4", else "COM ?".

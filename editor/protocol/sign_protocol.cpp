@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "editor/preview/sign_fonts.h"
-#include "editor/shell/editor.h"
+#include "editor/protocol/sign_session.h"
 #include "editor/shell/settings.h"
 
 namespace orvex {
@@ -118,7 +118,6 @@ void writeAspectC(EncodedText& out, int aspect) {
 }  // namespace
 
 bool configureSignProtocol(SignProtocol& p, std::int32_t profileProtocol, std::int32_t comValue) {
-  p.configuredPort = comValue;
   if (profileProtocol < 0 || profileProtocol > 2) {
     p.protocolKind = 3;
     return false;
@@ -132,7 +131,7 @@ void resetEncoder(SignProtocol& p) {
   p.positionChar = '0';
 }
 
-bool usesShortFontTable(Editor& e) {
+bool usesShortFontTable(SignSession& e) {
   SignProtocol& p = e.protocol;
   if (p.shortFontTable < 0) {
     const char* s = e.profile.signature;
@@ -156,7 +155,7 @@ int modeCode(SignProtocol& p, int mode) {
   return out.size() - start;
 }
 
-int colorCode(Editor& e, int i) {
+int colorCode(SignSession& e, int i) {
   SignProtocol& p = e.protocol;
   const std::uint32_t v = colorValue(e.store.colorFlash[i]);
   if (i != 0 && v == p.lastColor) return 0;
@@ -166,7 +165,7 @@ int colorCode(Editor& e, int i) {
   return 2;
 }
 
-int flashCode(Editor& e, int i) {
+int flashCode(SignSession& e, int i) {
   SignProtocol& p = e.protocol;
   if (p.protocolKind == 0) return 0;
   const std::uint32_t f = e.store.colorFlash[i] & kFlashBit;
@@ -177,7 +176,7 @@ int flashCode(Editor& e, int i) {
   return 2;
 }
 
-int fontCode(Editor& e, int i) {
+int fontCode(SignSession& e, int i) {
   SignProtocol& p = e.protocol;
   EncodedText& out = p.encodedText;
   const std::uint32_t aspect = e.store.aspect[i] % kFontAspectCount;
@@ -205,7 +204,7 @@ int fontCode(Editor& e, int i) {
   return out.size() - start;
 }
 
-int justifyCode(Editor& e, int i) {
+int justifyCode(SignSession& e, int i) {
   SignProtocol& p = e.protocol;
   if (p.protocolKind != 2) return 0;
   const std::uint32_t j = justifyValue(e.store.lineJustify[i]);

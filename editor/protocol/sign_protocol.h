@@ -12,7 +12,7 @@
 
 namespace orvex {
 
-struct Editor;
+struct SignSession;
 class Transmitter;
 
 constexpr std::uint8_t kSoh = 0x01;  // start of a packet; also the sync byte
@@ -59,7 +59,7 @@ using EncodedText = ByteString<kEncodedTextCapacity>;
 using PacketBuffer = ByteString<kPacketCapacity>;
 using TextFileBlock = ByteString<kTextFileBlockCapacity>;
 
-// The protocol state of one run of the editor. The first seven fields are the
+// The protocol state of one run of the editor. The first six fields are the
 // record the sign link and the send commands know; the remembered values are
 // never reset between messages, so within one encoded text they only suppress
 // repeats, and the one value not forced out at the start of an encoding (the
@@ -70,7 +70,6 @@ struct SignProtocol {
   std::uint32_t lastFlash = 0;      // flash bit (0 or 0x80) written last
   std::uint32_t lastFont = 1;       // font slot 0-9 written last
   std::uint32_t lastJustify = 1;    // 0 centred, 1 left; protocol kind 2 only
-  std::int32_t configuredPort = 0;  // the COM key of Editor.ini: 0 none, 1-4 COM1-COM4
   std::uint8_t positionChar = '0';  // written after ESC: '0', '&' behind a header, or ' '
 
   // Kept beside the record rather than in it.
@@ -92,9 +91,9 @@ struct SignProtocol {
   Transmitter* transmitter = nullptr;
 };
 
-// The first steps of the protocol's start-up: takes the configured COM port
-// and the profile's protocol variant. Returns whether the start-up goes on to
-// query the sign (a known protocol and a configured port).
+// The first step of the protocol's start-up: takes the profile's protocol
+// variant. Returns whether the start-up goes on to query the sign on the
+// configured COM port (a known protocol and a port other than 0).
 bool configureSignProtocol(SignProtocol& protocol, std::int32_t profileProtocol,
                            std::int32_t comValue);
 
@@ -103,16 +102,16 @@ void resetEncoder(SignProtocol& protocol);
 
 // True when the sign's signature is exactly "364", "144" or "145"; worked
 // out on first use and remembered for the rest of the run.
-bool usesShortFontTable(Editor& editor);
+bool usesShortFontTable(SignSession& session);
 
 // The code writers append to encodedText and return the number of bytes
 // written, 0 when nothing changed. Position i is a character position; at
 // position 0 a code is always written.
 int modeCode(SignProtocol& protocol, int mode);
-int colorCode(Editor& editor, int i);
-int flashCode(Editor& editor, int i);
-int fontCode(Editor& editor, int i);
-int justifyCode(Editor& editor, int i);
+int colorCode(SignSession& session, int i);
+int flashCode(SignSession& session, int i);
+int fontCode(SignSession& session, int i);
+int justifyCode(SignSession& session, int i);
 
 // The byte sent after 0x08 for a character of the sign's extended set
 // (0x80 to 0xC1), else 0.

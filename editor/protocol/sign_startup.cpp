@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "editor/protocol/sign_link.h"
-#include "editor/shell/editor.h"
+#include "editor/protocol/sign_session.h"
 
 namespace orvex {
 namespace {
@@ -28,11 +28,11 @@ bool signatureAccepted(const char* signature, const char* answer) {
 
 }  // namespace
 
-bool startSignProtocol(Editor& e, const SerialLibrary& library, std::int32_t protocol,
-                       std::int32_t comValue) {
-  e.signLink.connect(library);
+bool startSignProtocol(SignSession& e, const SerialLibrary& library) {
+  const std::int32_t comValue = e.settings.comPort;
+  e.signLink.connect(library, e.settings);
   e.protocol.transmitter = &e.signLink;
-  if (!configureSignProtocol(e.protocol, protocol, comValue)) return false;
+  if (!configureSignProtocol(e.protocol, e.profile.protocol, comValue)) return false;
 
   std::uint8_t answer[kAnswerCapacity + 1];
   const int n = e.signLink.querySign(comValue, answer, kAnswerLimit);

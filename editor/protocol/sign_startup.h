@@ -6,18 +6,17 @@
 
 namespace orvex {
 
-struct Editor;
+struct SignSession;
 struct SerialLibrary;
 
 // Binds the link to the serial layer (with the devices of section Ports),
-// takes the profile's protocol variant and the COM port of Editor.ini, and
-// for a known protocol and a configured port queries the sign once:
+// takes the profile's protocol variant, and for a known protocol and a
+// configured COM port (settings.comPort) queries the sign once:
 //   no answer (fewer than 2 bytes)  error 1 "Display not connected", "COM " n
 //   an answer without "E"           error 2, "COM " n
 //   another signature               error 2 with the display name
 // A signature "1840" also accepts answers "184x" with x other than "1".
 // Returns true when the sign answered with the profile's signature.
-bool startSignProtocol(Editor& editor, const SerialLibrary& library, std::int32_t protocol,
-                       std::int32_t comValue);
+bool startSignProtocol(SignSession& session, const SerialLibrary& library);
 
 }  // namespace orvex

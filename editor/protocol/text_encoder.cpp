@@ -1,7 +1,7 @@
 #include "editor/protocol/text_encoder.h"
 
 #include "editor/protocol/checksum.h"
-#include "editor/shell/editor.h"
+#include "editor/protocol/sign_session.h"
 #include "editor/store/message_files.h"
 
 namespace orvex {
@@ -56,7 +56,7 @@ int stepOver(const MessageStore& s, int i, int n) {
 
 // One run over the characters of a header or a body.
 struct Encoding {
-  Editor& editor;
+  SignSession& session;
   Part part;
   int i = 0;
   int currentMode = 0;
@@ -68,7 +68,7 @@ struct Encoding {
 // speed. Protocol kind 2 sends no flash code here, so its flash state still
 // compares against the encoding before.
 void writeOpeningCodes(Encoding& x) {
-  Editor& e = x.editor;
+  SignSession& e = x.session;
   SignProtocol& p = e.protocol;
   const MessageStore& s = e.store;
   x.currentMode = s.pageMode[1];
@@ -90,8 +90,8 @@ void writeOpeningCodes(Encoding& x) {
 // made by the editor) would send a NUL byte, which the sign takes for the
 // start of a new transmission, so it sends nothing.
 void writeAnimation(Encoding& x) {
-  SignProtocol& p = x.editor.protocol;
-  const MessageStore& s = x.editor.store;
+  SignProtocol& p = x.session.protocol;
+  const MessageStore& s = x.session.store;
   const std::uint8_t code = s.animCode[x.i];
   if (code != 0) {
     p.encodedText.append(kEsc);
@@ -108,7 +108,7 @@ void writeAnimation(Encoding& x) {
 // mode stays); in the rotate modes a break is a blank; otherwise the break
 // stays to be sent as a character.
 void writeBreakCodes(Encoding& x) {
-  Editor& e = x.editor;
+  SignSession& e = x.session;
   SignProtocol& p = e.protocol;
   const MessageStore& s = e.store;
   EncodedText& out = p.encodedText;
@@ -142,7 +142,7 @@ void writeBreakCodes(Encoding& x) {
 // as its code (stepping over the field's sample), a character of the
 // extended set as 0x08 and its code, any other byte as it is.
 void writeCharacter(Encoding& x) {
-  Editor& e = x.editor;
+  SignSession& e = x.session;
   EncodedText& out = e.protocol.encodedText;
   const MessageStore& s = e.store;
   const int i = x.i;
@@ -177,7 +177,7 @@ void writeCharacter(Encoding& x) {
 
 // Everything behind the position byte: opening codes, the characters until
 // the text ends or the limit is reached, and the closing codes.
-void encodeText(Editor& e, Part part) {
+void encodeText(SignSession& e, Part part) {
   SignProtocol& p = e.protocol;
   const MessageStore& s = e.store;
   EncodedText& out = p.encodedText;
@@ -203,7 +203,7 @@ void encodeText(Editor& e, Part part) {
 
 // The position byte of a body: a blank for the 16-row faces on a two-line
 // sign, otherwise positionChar.
-std::uint8_t bodyPosition(const Editor& e) {
+std::uint8_t bodyPosition(const SignSession& e) {
   const std::uint8_t firstFont = e.store.font[0];
   if (e.profile.lineCount == 2 && (firstFont == 3 || firstFont == 6)) return ' ';
   return e.protocol.positionChar;
@@ -211,7 +211,7 @@ std::uint8_t bodyPosition(const Editor& e) {
 
 // The position byte of a body behind an empty header: '0' after the small
 // faces (slots 0, 1, 2, 5) and on signs taller than 16 dots, else a blank.
-std::uint8_t positionAfterEmptyHeader(const Editor& e) {
+std::uint8_t positionAfterEmptyHeader(const SignSession& e) {
   const std::uint32_t font = e.protocol.lastFont;
   if (font == 0 || font == 1 || font == 2 || font == 5) return '0';
   return e.profile.yres > 16 ? '0' : ' ';
@@ -219,7 +219,7 @@ std::uint8_t positionAfterEmptyHeader(const Editor& e) {
 
 }  // namespace
 
-void encodeHeader(Editor& e) {
+void encodeHeader(SignSession& e) {
   SignProtocol& p = e.protocol;
   p.encodedText.clear();
   if (e.store.text[0] == 0) {
@@ -232,13 +232,13 @@ void encodeHeader(Editor& e) {
   p.positionChar = kAfterHeaderPosition;
 }
 
-void encodeBody(Editor& e) {
+void encodeBody(SignSession& e) {
   e.protocol.encodedText.append(kEsc);
   e.protocol.encodedText.append(bodyPosition(e));
   encodeText(e, Part::body);
 }
 
-void encodeMessage(Editor& e, int number) {
+void encodeMessage(SignSession& e, int number) {
   if (readHeaderLength(e, number) != 0) {
     loadMessageHeader(e, number);
     encodeHeader(e);
@@ -247,7 +247,7 @@ void encodeMessage(Editor& e, int number) {
   encodeBody(e);
 }
 
-void encodeTextFileBlock(Editor& e, int number, std::uint8_t label, TextFileBlock& block) {
+void encodeTextFileBlock(SignSession& e, int number, std::uint8_t label, TextFileBlock& block) {
   resetEncoder(e.protocol);
   encodeMessage(e, number);
   block.clear();
@@ -258,7 +258,7 @@ void encodeTextFileBlock(Editor& e, int number, std::uint8_t label, TextFileBloc
   block.append(kEtx);
 }
 
-int buildTextFileBlock(Editor& e, int labelIndex) {
+int buildTextFileBlock(SignSession& e, int labelIndex) {
   if (labelIndex < 0 || labelIndex >= kFileLabelCount) return 0;
   TextFileBlock block;
   encodeTextFileBlock(e, e.store.currentMessage, static_cast<std::uint8_t>(fileLabels[labelIndex]),

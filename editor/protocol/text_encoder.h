@@ -12,29 +12,29 @@
 
 namespace orvex {
 
-struct Editor;
+struct SignSession;
 
 // The buffers hold a message's header: empties encodedText and writes the
 // header's encoding, or for an empty header only chooses positionChar.
-void encodeHeader(Editor& editor);
+void encodeHeader(SignSession& session);
 
 // The buffers hold a message's text: appends its encoding to encodedText,
 // behind the header part if there is one.
-void encodeBody(Editor& editor);
+void encodeBody(SignSession& session);
 
 // Loads and encodes message `number` from its files into encodedText: the
 // header (when its file holds characters) and then the text. The buffers are
 // left holding the text. The caller empties encodedText first.
-void encodeMessage(Editor& editor, int number);
+void encodeMessage(SignSession& session, int number);
 
 // resetEncoder, encodeMessage of message `number`, and the text-file block
 // STX "A" label encodedText ETX of the result into `block`.
-void encodeTextFileBlock(Editor& editor, int number, std::uint8_t label, TextFileBlock& block);
+void encodeTextFileBlock(SignSession& session, int number, std::uint8_t label, TextFileBlock& block);
 
 // Encodes the store's current message from its files and appends its
 // text-file block and checksum to packetBuffer. Returns the block's length
 // without the checksum. A label index outside the 86 labels names no file:
 // nothing is built and 0 is returned.
-int buildTextFileBlock(Editor& editor, int labelIndex);
+int buildTextFileBlock(SignSession& session, int labelIndex);
 
 }  // namespace orvex

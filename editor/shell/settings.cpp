@@ -230,17 +230,16 @@ void readProfile(SettingsReader& ini, EditorSettings& s, DisplayProfile& p) {
 
 }  // namespace
 
-bool loadSettings(Boxes& boxes, EditorSettings& s, DisplayProfile& p, std::int32_t& comPort,
-                  char& countryLetter) {
+bool loadSettings(Boxes& boxes, EditorSettings& s, DisplayProfile& p) {
   SettingsReader ini(boxes, kSettingsPath);
   ini.requiredString("RoravoZe", "Display", s.displayName);
 
   char country[kReadBufferSize];
   ini.stringWithDefault("RoravoZe", "Country", "UnitedStates", country);
   s.countryLetter = country[0];
-  countryLetter = s.countryLetter;
 
-  ini.requiredInteger("RoravoZe", "COM", comPort);
+  ini.requiredInteger("RoravoZe", "COM", s.comPort);
+  readPortDevices(s);
   readWindowGeometry(ini, s);
   readZoom(ini, s);
   readCharacterMap(ini, s);
@@ -256,6 +255,19 @@ bool loadSettings(Boxes& boxes, EditorSettings& s, DisplayProfile& p, std::int32
   SettingsReader profileIni(boxes, profilePath);
   readProfile(profileIni, s, p);
   return !profileIni.failed();
+}
+
+void readPortDevices(EditorSettings& s) {
+  static const char* const kDefaultDevices[kComPortCount] = {"/dev/ttyS0", "/dev/ttyS1",
+                                                             "/dev/ttyS2", "/dev/ttyS3"};
+  for (int i = 0; i < kComPortCount; ++i) {
+    char key[8];
+    std::snprintf(key, sizeof key, "COM%d", i + 1);
+    char* device = s.portDevices[i];
+    platform::readProfileString("Ports", key, kDefaultDevices[i], device, sizeof s.portDevices[i],
+                                kSettingsPath);
+    if (device[0] == '\0') std::snprintf(device, sizeof s.portDevices[i], "%s", kDefaultDevices[i]);
+  }
 }
 
 void buildTimeDateSamples(EditorSettings& s) {

@@ -3,6 +3,8 @@
 // sign (its display profile <Display>.ini), read once at start-up.
 #include <cstdint>
 
+#include "serialport/serialport.h"
+
 namespace orvex {
 
 class Boxes;
@@ -14,6 +16,7 @@ constexpr int kAspectKeyCount = 4;
 constexpr int kAnimationCount = 9;
 constexpr int kColorCount = 12;
 constexpr int kCharacterMapSize = 250;
+constexpr int kComPortCount = SERIALPORT_DEVICE_COUNT;  // COM1 to COM4
 
 struct CharacterPair {
   std::uint32_t typed = 0;  // 0: empty pair
@@ -23,6 +26,11 @@ struct CharacterPair {
 struct EditorSettings {
   char displayName[16] = {};  // upper case after the profile check
   char countryLetter = 'U';
+  // The COM key: 0 none, 1-4 COM1-COM4 (other values are kept as read).
+  std::int32_t comPort = 0;
+  // The serial device of each COM port, from section Ports (keys COM1 to
+  // COM4; an empty or missing key gives /dev/ttyS0 to /dev/ttyS3).
+  char portDevices[kComPortCount][SERIALPORT_DEVICE_PATH_SIZE] = {};
   std::int32_t windowWidth = 0;
   std::int32_t windowHeight = 0;
   std::int32_t windowX = 0;
@@ -66,10 +74,11 @@ struct DisplayProfile {
 extern const char* const kModeKeys[kModeCount];
 
 // Reads ./Editor.ini and the profile it names. On the first error it shows the
-// fatal box (which ends the program) and returns false. Returns the COM port
-// number and the country letter through the out parameters.
-bool loadSettings(Boxes& boxes, EditorSettings& settings, DisplayProfile& profile,
-                  std::int32_t& comPort, char& countryLetter);
+// fatal box (which ends the program) and returns false.
+bool loadSettings(Boxes& boxes, EditorSettings& settings, DisplayProfile& profile);
+
+// Reads the device of each COM port from section Ports of ./Editor.ini.
+void readPortDevices(EditorSettings& settings);
 
 void buildTimeDateSamples(EditorSettings& settings);
 

@@ -1,4 +1,4 @@
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/editing.h"
 #include "editor/store/editing_support.h"
 
@@ -27,7 +27,7 @@ void applyToSelection(MessageStore& s, Change change) {
 
 }  // namespace
 
-void applyFlash(Editor& e) {
+void applyFlash(EditSession& e) {
   MessageStore& s = e.store;
   applyToSelection(s, [&](int p) {
     s.colorFlash[p] = static_cast<std::uint8_t>((s.colorFlash[p] & kColorBits) | s.penFlash);
@@ -35,7 +35,7 @@ void applyFlash(Editor& e) {
   repaintTextWindow(e, false);
 }
 
-void applyColor(Editor& e) {
+void applyColor(EditSession& e) {
   MessageStore& s = e.store;
   applyToSelection(s, [&](int p) {
     s.colorFlash[p] = static_cast<std::uint8_t>((s.colorFlash[p] & kFlashBit) | s.penColor);
@@ -43,7 +43,7 @@ void applyColor(Editor& e) {
   repaintTextWindow(e, true);
 }
 
-void applyFontAspect(Editor& e) {
+void applyFontAspect(EditSession& e) {
   MessageStore& s = e.store;
   applyToSelection(s, [&](int p) {
     s.aspect[p] = static_cast<std::uint8_t>(s.penAspect);
@@ -52,7 +52,7 @@ void applyFontAspect(Editor& e) {
   repaintText(e, true);
 }
 
-void applyFontAll(Editor& e) {
+void applyFontAll(EditSession& e) {
   MessageStore& s = e.store;
   saveUndo(s);
   for (int p = 0; p < s.length; ++p) giveFont(s, p);

@@ -1,4 +1,4 @@
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/editing.h"
 #include "editor/store/editing_support.h"
@@ -34,7 +34,7 @@ enum class Around { caretLine, caret };
 // Moves the caret to `target`, extending the selection while Shift is held.
 // With Shift the selection is repainted (the caret's line area is enough
 // when the move stays on it); without, only the area around the caret.
-void moveCaret(Editor& e, int target, Around withShift, Around withoutShift) {
+void moveCaret(EditSession& e, int target, Around withShift, Around withoutShift) {
   MessageStore& s = e.store;
   if (s.shiftHeld && s.selAnchor == s.selEnd) s.selAnchor = s.cursor;
   s.cursor = target;
@@ -54,7 +54,7 @@ void moveCaret(Editor& e, int target, Around withShift, Around withoutShift) {
 
 // Lines that Page Up and Page Down step over: as many as the main window
 // shows, less a margin.
-int linesPerScreen(Editor& e) {
+int linesPerScreen(EditSession& e) {
   const std::int32_t lineHeight = scaledLength(e.preview.metrics, e.metrics.lineStep);
   if (lineHeight <= 0) return 0;
   return (e.view.windows->clientRect(e.view.mainWindow).bottom - kPageMargin) / lineHeight;
@@ -62,31 +62,31 @@ int linesPerScreen(Editor& e) {
 
 }  // namespace
 
-void moveLeft(Editor& e) {
+void moveLeft(EditSession& e) {
   if (e.store.cursor > 0) moveCaret(e, e.store.cursor - 1, Around::caretLine, Around::caret);
 }
 
-void moveRight(Editor& e) {
+void moveRight(EditSession& e) {
   const MessageStore& s = e.store;
   if (s.cursor < s.length) moveCaret(e, s.cursor + 1, Around::caretLine, Around::caret);
 }
 
-void moveUp(Editor& e) {
+void moveUp(EditSession& e) {
   const MessageStore& s = e.store;
   if (s.cursor >= 1) moveCaret(e, breakBefore(s, s.cursor), Around::caret, Around::caret);
 }
 
-void moveDown(Editor& e) {
+void moveDown(EditSession& e) {
   const MessageStore& s = e.store;
   if (s.cursor < s.length) moveCaret(e, breakAfter(s, s.cursor), Around::caret, Around::caret);
 }
 
-void moveLineStart(Editor& e) {
+void moveLineStart(EditSession& e) {
   const MessageStore& s = e.store;
   if (s.cursor >= 1) moveCaret(e, lineStartTarget(s), Around::caretLine, Around::caret);
 }
 
-void moveLineEnd(Editor& e) {
+void moveLineEnd(EditSession& e) {
   const MessageStore& s = e.store;
   int target = s.cursor >= 1 ? lineStartTarget(s) : s.cursor;
   if (target < 0) target = 0;
@@ -94,7 +94,7 @@ void moveLineEnd(Editor& e) {
   moveCaret(e, target, Around::caretLine, Around::caret);
 }
 
-void pageUp(Editor& e) {
+void pageUp(EditSession& e) {
   const MessageStore& s = e.store;
   if (s.cursor <= 0) return;
   int target = s.cursor;
@@ -102,7 +102,7 @@ void pageUp(Editor& e) {
   moveCaret(e, target, Around::caret, Around::caretLine);
 }
 
-void pageDown(Editor& e) {
+void pageDown(EditSession& e) {
   const MessageStore& s = e.store;
   if (s.cursor >= s.length) return;
   int target = s.cursor;

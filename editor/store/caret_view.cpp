@@ -1,6 +1,6 @@
 #include "editor/store/caret_view.h"
 
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/message_files.h"
 
 namespace orvex {
@@ -22,7 +22,7 @@ constexpr std::int32_t kPageScroll = 6;
 
 bool validSlot(int slot) { return slot >= 0 && slot < kFontSlotCount; }
 
-std::int32_t caretWidth(const Editor& e) { return scaledLength(e.preview.metrics, 2); }
+std::int32_t caretWidth(const EditSession& e) { return scaledLength(e.preview.metrics, 2); }
 
 bool placeholderAt(const MessageStore& s, int p) {
   return p >= 0 && s.text[p] == kAnimationPlaceholder;
@@ -56,7 +56,7 @@ std::int32_t scrollChange(const ViewState& v, platform::ScrollRequest request) {
 std::int32_t caretHeightUnits(int slot) { return validSlot(slot) ? kCaretHeights[slot] : 0; }
 std::int32_t fontSizeOfSlot(int slot) { return validSlot(slot) ? kFontSizes[slot] : 0; }
 
-void syncPenFromCaret(Editor& e) {
+void syncPenFromCaret(EditSession& e) {
   MessageStore& s = e.store;
   ViewState& v = e.view;
   const int p = s.cursor - 1 < 0 ? 0 : s.cursor - 1;
@@ -81,7 +81,7 @@ void syncPenFromCaret(Editor& e) {
   v.toolbar->showJustification(s.penJustify);
 }
 
-void refreshStatus(Editor& e) {
+void refreshStatus(EditSession& e) {
   ViewState& v = e.view;
   const std::int32_t count = countMessages(e);
   const std::int32_t message = e.store.currentMessage;
@@ -101,7 +101,7 @@ void refreshStatus(Editor& e) {
   v.toolbar->repaintMessageNumber();
 }
 
-void scrollTextBy(Editor& e, std::int32_t lines) {
+void scrollTextBy(EditSession& e, std::int32_t lines) {
   ViewState& v = e.view;
   const std::int32_t lineHeight = scaledLength(e.preview.metrics, e.metrics.lineStep);
   v.scrollPosition += lines;
@@ -110,7 +110,7 @@ void scrollTextBy(Editor& e, std::int32_t lines) {
   v.windows->setScrollPosition(v.textWindow, v.scrollPosition);
 }
 
-void onVerticalScroll(Editor& e, platform::ScrollRequest request) {
+void onVerticalScroll(EditSession& e, platform::ScrollRequest request) {
   const ViewState& v = e.view;
   std::int32_t d = scrollChange(v, request);
   // The bottom limit first, then the top one: with an empty range the
@@ -120,7 +120,7 @@ void onVerticalScroll(Editor& e, platform::ScrollRequest request) {
   if (d != 0) scrollTextBy(e, d);
 }
 
-void setZoom(Editor& e, std::int32_t zoomIndex) {
+void setZoom(EditSession& e, std::int32_t zoomIndex) {
   if (!setPreviewZoom(e.preview.metrics, zoomIndex)) return;
   ViewState& v = e.view;
   if (zoomIndex == v.zoomInForce) return;
@@ -133,7 +133,7 @@ void setZoom(Editor& e, std::int32_t zoomIndex) {
   createTextCaret(e);
 }
 
-void createTextCaret(Editor& e) {
+void createTextCaret(EditSession& e) {
   ViewState& v = e.view;
   v.windows->createCaret(v.textWindow, caretWidth(e),
                          scaledLength(e.preview.metrics, kCaretStartHeight));
@@ -141,7 +141,7 @@ void createTextCaret(Editor& e) {
   v.windows->showCaret();
 }
 
-void keepCaretVisible(Editor& e) {
+void keepCaretVisible(EditSession& e) {
   ViewState& v = e.view;
   const double top = (e.metrics.textTop - 1) * e.preview.metrics.scale;
   while (v.caretY - v.scrollOffset < top && v.scrollPosition > 0)

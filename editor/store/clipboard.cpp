@@ -1,4 +1,4 @@
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/editing.h"
 #include "editor/store/editing_support.h"
 #include "editor/store/line_breaking.h"
@@ -8,7 +8,7 @@ namespace {
 
 // The longest text a paste may leave: a paste never reaches the last
 // character of a text; a header may be filled up to its 255 characters.
-int pasteLimit(const Editor& e) {
+int pasteLimit(const EditSession& e) {
   return e.store.editingHeader ? kMaxHeaderLength : kMaxTextLength - 1;
 }
 
@@ -20,7 +20,7 @@ bool holdsPlaceholder(const MessageStore& s) {
 
 }  // namespace
 
-void copySelection(Editor& e) {
+void copySelection(EditSession& e) {
   MessageStore& s = e.store;
   saveUndo(s);
   int start = 0, end = 0;
@@ -32,7 +32,7 @@ void copySelection(Editor& e) {
   focusMainWindow(e);
 }
 
-void cutSelection(Editor& e) {
+void cutSelection(EditSession& e) {
   MessageStore& s = e.store;
   int start = 0, end = 0;
   selectionSpan(s, start, end);
@@ -46,9 +46,9 @@ void cutSelection(Editor& e) {
   repaintText(e, false);
 }
 
-void deleteSelection(Editor& e) { removeSelection(e); }
+void deleteSelection(EditSession& e) { removeSelection(e); }
 
-void paste(Editor& e) {
+void paste(EditSession& e) {
   MessageStore& s = e.store;
   // A placeholder goes in only as an animation, from the animation panel.
   // Pasted it would be a plain character that nothing keeps where a line

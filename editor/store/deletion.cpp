@@ -1,4 +1,4 @@
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/editing.h"
 #include "editor/store/editing_support.h"
 #include "editor/store/line_breaking.h"
@@ -50,7 +50,7 @@ Span fieldSpan(const MessageStore& s, int p, std::uint8_t mark, int sampleLength
 // The characters that Delete removes at the caret: one, a whole animation
 // group (in the two-line small-font state), a whole field, or a 255 with
 // the character behind it; never more than the text holds.
-Span deletionAtCaret(const Editor& e) {
+Span deletionAtCaret(const EditSession& e) {
   const MessageStore& s = e.store;
   Span span{s.cursor, 1};
   if (animationGroupMark(s.fieldMark[span.at])) {
@@ -70,7 +70,7 @@ Span deletionAtCaret(const Editor& e) {
 
 // While the header is edited and has become empty, its file goes and the
 // header button shows that the message has no header.
-void headerCheck(Editor& e) {
+void headerCheck(EditSession& e) {
   MessageStore& s = e.store;
   if (!s.editingHeader || s.length != 0) return;
   deleteHeaderFile(e, s.currentMessage);
@@ -83,7 +83,7 @@ struct Deletion {
   bool messageDeleted = false;
 };
 
-Deletion deleteAtCaret(Editor& e) {
+Deletion deleteAtCaret(EditSession& e) {
   MessageStore& s = e.store;
   Deletion done;
   if (hasSelection(s)) {
@@ -111,9 +111,9 @@ Deletion deleteAtCaret(Editor& e) {
 
 }  // namespace
 
-int deleteForward(Editor& e) { return deleteAtCaret(e).removedAtCaret ? 1 : 0; }
+int deleteForward(EditSession& e) { return deleteAtCaret(e).removedAtCaret ? 1 : 0; }
 
-void backspace(Editor& e) {
+void backspace(EditSession& e) {
   MessageStore& s = e.store;
   // With a selection Backspace removes the selection, and the caret stays
   // where it is until then: the undo copy and a refused removal keep it.

@@ -3,7 +3,7 @@
 // key the user types, the caret and selection movements, deletion, the
 // internal clipboard, the one-step undo, time, date and animation fields, and
 // applying the pen to the selection. After a change they re-break the lines
-// and repaint the text entry window through `editor.view`, which must be set.
+// and repaint the text entry window through `session.view`, which must be set.
 //
 // What the data model forbids is refused silently: typing inside a field or
 // behind an animation's own page, a full buffer (1499 characters, 255 while
@@ -12,7 +12,7 @@
 
 namespace orvex {
 
-struct Editor;
+struct EditSession;
 
 // Key codes as the main window passes them: characters as their code, the
 // navigation keys as 128 plus their virtual-key code.
@@ -33,56 +33,56 @@ constexpr int kKeyDown = 168;
 constexpr int kKeyDelete = 174;
 
 // The longest text the buffers take now: a header file keeps 255 characters.
-int textCapacity(const Editor& editor);
+int textCapacity(const EditSession& session);
 
 // handleKeyEx with field mark 0 and redrawing on.
-void handleKey(Editor& editor, int code);
+void handleKey(EditSession& session, int code);
 // Substitutes the typed code through the Fonts map, dispatches it (an action
 // key, an ignored control code, or a character to insert), then re-breaks,
 // refreshes the status, follows the caret with the pen's mode and speed and
 // keeps the caret in view.
-void handleKeyEx(Editor& editor, int code, std::uint8_t fieldMark, bool redraw);
+void handleKeyEx(EditSession& session, int code, std::uint8_t fieldMark, bool redraw);
 
 // Inserts code c at the caret with the pen's attributes and field mark m,
 // replacing the selection if there is one.
-void insertChar(Editor& editor, int code, std::uint8_t fieldMark, bool redraw);
+void insertChar(EditSession& session, int code, std::uint8_t fieldMark, bool redraw);
 
 // Delete: removes the selection, or the character at the caret, or a whole
 // field or animation group; at the end of an empty text it deletes the
 // message. Returns 1 when characters at the caret were removed.
-int deleteForward(Editor& editor);
-void backspace(Editor& editor);
+int deleteForward(EditSession& session);
+void backspace(EditSession& session);
 
-void moveLeft(Editor& editor);
-void moveRight(Editor& editor);
-void moveUp(Editor& editor);
-void moveDown(Editor& editor);
-void moveLineStart(Editor& editor);
-void moveLineEnd(Editor& editor);
-void pageUp(Editor& editor);
-void pageDown(Editor& editor);
+void moveLeft(EditSession& session);
+void moveRight(EditSession& session);
+void moveUp(EditSession& session);
+void moveDown(EditSession& session);
+void moveLineStart(EditSession& session);
+void moveLineEnd(EditSession& session);
+void pageUp(EditSession& session);
+void pageDown(EditSession& session);
 
 // The internal clipboard keeps at most 256 characters with their colour,
 // flash, font, aspect and animation code.
-void copySelection(Editor& editor);
-void cutSelection(Editor& editor);
-void deleteSelection(Editor& editor);
-void paste(Editor& editor);
+void copySelection(EditSession& session);
+void cutSelection(EditSession& session);
+void deleteSelection(EditSession& session);
+void paste(EditSession& session);
 
 // The pen (set by the toolbar first) applied to the selection; applyFontAll
 // gives the whole text the pen's font.
-void applyFlash(Editor& editor);
-void applyColor(Editor& editor);
-void applyFontAspect(Editor& editor);
-void applyFontAll(Editor& editor);
+void applyFlash(EditSession& session);
+void applyColor(EditSession& session);
+void applyFontAspect(EditSession& session);
+void applyFontAll(EditSession& session);
 
 // A time or date field spelled by its sample, or an animation placeholder on
 // a line of its own (a page of its own in the two-line small-font state).
-void insertTimeField(Editor& editor);
-void insertDateField(Editor& editor);
-void insertAnimation(Editor& editor, int button);
+void insertTimeField(EditSession& session);
+void insertDateField(EditSession& session);
+void insertAnimation(EditSession& session, int button);
 
 // Re-breaks the lines, then repaints the text entry window.
-void repaintText(Editor& editor, bool erase);
+void repaintText(EditSession& session, bool erase);
 
 }  // namespace orvex

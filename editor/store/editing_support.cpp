@@ -1,12 +1,12 @@
 #include "editor/store/editing_support.h"
 
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/editing.h"
 #include "editor/store/line_breaking.h"
 
 namespace orvex {
 
-int textCapacity(const Editor& e) {
+int textCapacity(const EditSession& e) {
   return e.store.editingHeader ? kMaxHeaderLength : kMaxTextLength;
 }
 
@@ -19,7 +19,7 @@ bool animationAt(const MessageStore& s, int p) {
 
 }  // namespace
 
-bool removalMovesAnimation(const Editor& e, int at, int end) {
+bool removalMovesAnimation(const EditSession& e, int at, int end) {
   const MessageStore& s = e.store;
   // The animation behind the removal would lose its line start.
   if (animationAt(s, end) && at > 0 && s.text[at - 1] != kHardBreak) return true;
@@ -56,7 +56,7 @@ bool insideAnimationGroup(const MessageStore& s, int p) {
 
 bool hasSelection(const MessageStore& s) { return s.selAnchor != s.selEnd; }
 
-bool selectionRemovable(const Editor& e, int start, int end) {
+bool selectionRemovable(const EditSession& e, int start, int end) {
   const MessageStore& s = e.store;
   if (!selectionOnText(s)) return false;
   for (int p : {s.selAnchor, s.selEnd, end})
@@ -75,7 +75,7 @@ bool selectionOnText(const MessageStore& s) {
   return onText(s.selAnchor) && onText(s.selEnd);
 }
 
-bool removeSelection(Editor& e) {
+bool removeSelection(EditSession& e) {
   MessageStore& s = e.store;
   int start = 0, end = 0;
   selectionSpan(s, start, end);
@@ -95,23 +95,23 @@ void closeGap(MessageStore& s, int at, int n) {
   s.text[s.length] = 0;
 }
 
-void repaintTextWindow(Editor& e, bool erase) {
+void repaintTextWindow(EditSession& e, bool erase) {
   e.view.windows->invalidateAll(e.view.textWindow, erase);
 }
 
-void repaintCaretLine(Editor& e) {
+void repaintCaretLine(EditSession& e) {
   e.view.windows->invalidate(e.view.textWindow, e.view.caretRow, false);
 }
 
-void repaintCaretArea(Editor& e) {
+void repaintCaretArea(EditSession& e) {
   e.view.windows->invalidate(e.view.textWindow, e.view.caretBox, false);
 }
 
-void updateTextWindow(Editor& e) { e.view.windows->updateNow(e.view.textWindow); }
+void updateTextWindow(EditSession& e) { e.view.windows->updateNow(e.view.textWindow); }
 
-void focusMainWindow(Editor& e) { e.view.windows->setFocus(e.view.mainWindow); }
+void focusMainWindow(EditSession& e) { e.view.windows->setFocus(e.view.mainWindow); }
 
-void showHeaderPresence(Editor& e) {
+void showHeaderPresence(EditSession& e) {
   if (e.store.editingHeader) e.view.toolbar->showHeaderIcon(e.store.length > 0);
 }
 

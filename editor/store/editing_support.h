@@ -6,7 +6,7 @@
 
 namespace orvex {
 
-struct Editor;
+struct EditSession;
 struct MessageStore;
 
 // How a key runs. Field and animation insertion type several characters as
@@ -19,14 +19,14 @@ struct KeyRun {
   bool checkedAsWhole = false;
 };
 
-void runKey(Editor& editor, int code, std::uint8_t fieldMark, KeyRun run);
+void runKey(EditSession& session, int code, std::uint8_t fieldMark, KeyRun run);
 // insertChar as runKey calls it. Returns whether the character went in.
-bool insertCharacter(Editor& editor, int code, std::uint8_t fieldMark, KeyRun run);
+bool insertCharacter(EditSession& session, int code, std::uint8_t fieldMark, KeyRun run);
 // Whether an insertion at the caret that begins with code `first` and ends
 // with `last` is refused: inside a field, behind an animation's placeholder
 // in the two-line small-font state, in front of an animation that would then
 // no longer begin its line, or a caret that stands outside the text.
-bool insertionRefused(const Editor& editor, int first, int last);
+bool insertionRefused(const EditSession& session, int first, int last);
 
 // An animation keeps its code in the message files only where a line
 // begins, and the sign takes its placeholder and the break behind it as one,
@@ -36,7 +36,7 @@ bool insertionRefused(const Editor& editor, int first, int last);
 // break in front of it or behind it. removalMovesAnimation tells it for the
 // removal of [at, end), insertionMovesAnimation for an insertion at p whose
 // last code is `last`.
-bool removalMovesAnimation(const Editor& editor, int at, int end);
+bool removalMovesAnimation(const EditSession& session, int at, int end);
 bool insertionMovesAnimation(const MessageStore& store, int p, std::uint8_t last);
 
 // Animation groups: the breaks an animation gets in front of it, its
@@ -57,9 +57,9 @@ bool selectionOnText(const MessageStore& store);
 // Whether [start, end) of the selection may be removed: both selection ends
 // on the text, neither they nor `end` inside a field or an animation group,
 // and no animation behind it that would lose its line start.
-bool selectionRemovable(const Editor& editor, int start, int end);
+bool selectionRemovable(const EditSession& session, int start, int end);
 // deleteSelection as the other operations use it; false when it was refused.
-bool removeSelection(Editor& editor);
+bool removeSelection(EditSession& session);
 
 // Slots at..length (the terminating 0 with them) move up by n, from the top
 // down, leaving a gap of n; the caller fills it and adds n to `length`.
@@ -70,14 +70,14 @@ void closeGap(MessageStore& store, int at, int n);
 
 // Repaints of the text entry window: all of it, the caret's line area, the
 // caret's own area, and an update at once.
-void repaintTextWindow(Editor& editor, bool erase);
-void repaintCaretLine(Editor& editor);
-void repaintCaretArea(Editor& editor);
-void updateTextWindow(Editor& editor);
-void focusMainWindow(Editor& editor);
+void repaintTextWindow(EditSession& session, bool erase);
+void repaintCaretLine(EditSession& session);
+void repaintCaretArea(EditSession& session);
+void updateTextWindow(EditSession& session);
+void focusMainWindow(EditSession& session);
 
 // While the header is edited, the toolbar's header button shows whether it
 // now has characters.
-void showHeaderPresence(Editor& editor);
+void showHeaderPresence(EditSession& session);
 
 }  // namespace orvex

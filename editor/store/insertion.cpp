@@ -1,5 +1,5 @@
 #include "editor/preview/animation_pictures.h"
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/editing.h"
 #include "editor/store/editing_support.h"
@@ -26,7 +26,7 @@ bool atLineStart(const MessageStore& s) {
 // Enter, as part of the animation being inserted, with the break's own mark.
 // The lines are broken once the whole animation is in: a pass in between
 // would add breaks of its own around the half-made animation.
-void insertAnimationBreak(Editor& e, std::uint8_t mark) {
+void insertAnimationBreak(EditSession& e, std::uint8_t mark) {
   MessageStore& s = e.store;
   const int length = s.length;
   runKey(e, kHardBreak, kPlainCharacter, KeyRun{false, true, false});
@@ -35,7 +35,7 @@ void insertAnimationBreak(Editor& e, std::uint8_t mark) {
 
 // Two-line small-font state: the breaks that make an animation begin an even
 // line (the first of a two-line page) and let the text go on at the next one.
-void insertExtraBreaks(Editor& e, std::uint8_t mark) {
+void insertExtraBreaks(EditSession& e, std::uint8_t mark) {
   const int line = lineOf(e.store, e.store.cursor);
   if (line % 2 == 1) {
     insertAnimationBreak(e, mark);
@@ -49,7 +49,7 @@ void insertExtraBreaks(Editor& e, std::uint8_t mark) {
 // saved once, and a selection is replaced as a whole or the insertion is not
 // begun. Returns whether the insertion, from code `first` to code `last`,
 // may then go in at the caret.
-bool replaceSelection(Editor& e, int first, int last) {
+bool replaceSelection(EditSession& e, int first, int last) {
   MessageStore& s = e.store;
   if (insertionRefused(e, first, last)) return false;
   saveUndo(s);
@@ -60,7 +60,7 @@ bool replaceSelection(Editor& e, int first, int last) {
 // Inserts the characters of a time or date sample as one field. A field
 // that does not fit whole is not begun: half a field would take characters
 // of its neighbours with it when it is deleted or sent.
-void insertField(Editor& e, const char* sample, int sampleLength, std::uint8_t mark) {
+void insertField(EditSession& e, const char* sample, int sampleLength, std::uint8_t mark) {
   MessageStore& s = e.store;
   if (sampleLength <= 0 || !replaceSelection(e, sample[0], sample[sampleLength - 1])) return;
   if (s.length + sampleLength > textCapacity(e)) return;
@@ -75,7 +75,7 @@ void insertField(Editor& e, const char* sample, int sampleLength, std::uint8_t m
 
 }  // namespace
 
-bool insertionRefused(const Editor& e, int first, int last) {
+bool insertionRefused(const EditSession& e, int first, int last) {
   const MessageStore& s = e.store;
   if (s.cursor < 0 || s.cursor > s.length) return true;
   // Only Enter may follow a placeholder directly: the sign is sent the
@@ -87,11 +87,11 @@ bool insertionRefused(const Editor& e, int first, int last) {
          insertionMovesAnimation(s, s.cursor, static_cast<std::uint8_t>(last));
 }
 
-void insertChar(Editor& e, int code, std::uint8_t fieldMark, bool redraw) {
+void insertChar(EditSession& e, int code, std::uint8_t fieldMark, bool redraw) {
   insertCharacter(e, code, fieldMark, KeyRun{redraw, false, false});
 }
 
-bool insertCharacter(Editor& e, int code, std::uint8_t fieldMark, KeyRun run) {
+bool insertCharacter(EditSession& e, int code, std::uint8_t fieldMark, KeyRun run) {
   MessageStore& s = e.store;
   if (!run.checkedAsWhole && insertionRefused(e, code, code)) return false;
   if (hasSelection(s)) {
@@ -130,17 +130,17 @@ bool insertCharacter(Editor& e, int code, std::uint8_t fieldMark, KeyRun run) {
   return true;
 }
 
-void insertTimeField(Editor& e) {
+void insertTimeField(EditSession& e) {
   const EditorSettings& t = e.settings;
   insertField(e, t.timeSample, t.timeSampleLength, kTimeFieldMark);
 }
 
-void insertDateField(Editor& e) {
+void insertDateField(EditSession& e) {
   const EditorSettings& t = e.settings;
   insertField(e, t.dateSample, t.dateSampleLength, kDateFieldMark);
 }
 
-void insertAnimation(Editor& e, int button) {
+void insertAnimation(EditSession& e, int button) {
   MessageStore& s = e.store;
   const auto code = static_cast<std::uint8_t>(animationCodeForButton(button, e.profile));
   const bool twoLine = twoLineSmallFont(e);

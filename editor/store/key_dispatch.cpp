@@ -1,4 +1,4 @@
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/editing.h"
 #include "editor/store/editing_support.h"
@@ -39,7 +39,7 @@ KeyAction actionOf(int code) {
 }
 
 // Runs an action key. Returns true when Delete removed characters.
-bool act(Editor& e, int code) {
+bool act(EditSession& e, int code) {
   switch (code) {
     case kKeyCopy:
       copySelection(e);
@@ -99,7 +99,7 @@ bool placeholderAt(const MessageStore& s, int p) {
 
 // The pen takes the display mode and speed of the page at the caret, and the
 // toolbar's lists show them.
-void followCaretPage(Editor& e) {
+void followCaretPage(EditSession& e) {
   MessageStore& s = e.store;
   if (s.cursor < 0 || s.cursor >= kSlots) return;
   s.penMode = s.pageMode[s.cursor];
@@ -110,9 +110,9 @@ void followCaretPage(Editor& e) {
 
 }  // namespace
 
-void handleKey(Editor& e, int code) { handleKeyEx(e, code, kPlainCharacter, true); }
+void handleKey(EditSession& e, int code) { handleKeyEx(e, code, kPlainCharacter, true); }
 
-void handleKeyEx(Editor& e, int code, std::uint8_t fieldMark, bool redraw) {
+void handleKeyEx(EditSession& e, int code, std::uint8_t fieldMark, bool redraw) {
   // Code 254 is the animation placeholder, which only the animation panel
   // inserts: typed (a Windows-1252 thorn, or a map entry that gives it) it
   // would reach the sign as an animation without a code and take the
@@ -121,7 +121,7 @@ void handleKeyEx(Editor& e, int code, std::uint8_t fieldMark, bool redraw) {
   runKey(e, code, fieldMark, KeyRun{redraw, false, false});
 }
 
-void runKey(Editor& e, int code, std::uint8_t fieldMark, KeyRun run) {
+void runKey(EditSession& e, int code, std::uint8_t fieldMark, KeyRun run) {
   MessageStore& s = e.store;
   const int caretBefore = s.cursor;
   const int c = static_cast<int>(mapTypedCharacter(e.settings, code & 0xFF) & 0xFF);
@@ -156,7 +156,7 @@ void runKey(Editor& e, int code, std::uint8_t fieldMark, KeyRun run) {
   keepCaretVisible(e);
 }
 
-void repaintText(Editor& e, bool erase) {
+void repaintText(EditSession& e, bool erase) {
   reflow(e);
   repaintTextWindow(e, erase);
 }

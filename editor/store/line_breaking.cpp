@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 
 namespace orvex {
 namespace {
@@ -31,11 +31,11 @@ bool plainSpace(const MessageStore& s, int i) {
 }
 
 // Whether the preview draws at dot pitch 4 (zoom index 1).
-bool pitchFour(const Editor& e) { return e.preview.metrics.dotPitch == 4; }
+bool pitchFour(const EditSession& e) { return e.preview.metrics.dotPitch == 4; }
 
 // Start of a line in layout units, from the x reached at its end and the
 // position q of its closing break (or of the end of the text).
-std::int32_t lineStartFor(const Editor& e, std::int32_t x, int q) {
+std::int32_t lineStartFor(const EditSession& e, std::int32_t x, int q) {
   if (e.store.lineJustify[q] != 0) return kLineStartUnits;  // left justified
   const std::int32_t h = (lineLimit(e) - x) / 2;
   if (e.profile.protocol != 2) return h + kLineStartUnits;
@@ -44,7 +44,7 @@ std::int32_t lineStartFor(const Editor& e, std::int32_t x, int q) {
   return (pitchFour(e) ? 32 : 36) * k + kLineStartUnits;
 }
 
-void recordLineStart(Editor& e, int line, std::int32_t x) {
+void recordLineStart(EditSession& e, int line, std::int32_t x) {
   if (line < kLineStartCount) e.view.lineStartX[line] = x;
 }
 
@@ -104,7 +104,7 @@ bool giveAnimationsTheirPages(MessageStore& s) {
 }
 
 // A space on each side of every time and date field.
-void spaceAroundFields(Editor& e) {
+void spaceAroundFields(EditSession& e) {
   MessageStore& s = e.store;
   const EditorSettings& t = e.settings;
   // A field that begins a line needs no space in front: one there would
@@ -135,7 +135,7 @@ void cutHeader(MessageStore& s, int i) {
 }
 
 // A header keeps one line on a profile of 2 lines, two lines on 3 or more.
-bool headerFull(const Editor& e, int line) {
+bool headerFull(const EditSession& e, int line) {
   return e.store.editingHeader && (line >= e.profile.lineCount - 2 || line >= 1);
 }
 
@@ -150,7 +150,7 @@ struct PassEnd {
 // One run of the line pass over the whole text, recording each line's start.
 // Returns false when it turned a space into a hard break: the pass must then
 // run again from the beginning.
-bool breakLines(Editor& e, PassEnd& end) {
+bool breakLines(EditSession& e, PassEnd& end) {
   MessageStore& s = e.store;
   const std::int32_t limit = lineLimit(e);
   std::int32_t x = kLineStartUnits;
@@ -202,7 +202,7 @@ bool breakLines(Editor& e, PassEnd& end) {
 }
 
 // n is where the text's terminating 0 stands; `length` is repaired from it.
-void checkLength(Editor& e) {
+void checkLength(EditSession& e) {
   MessageStore& s = e.store;
   int n = 0;
   while (!atEnd(s, n)) ++n;
@@ -214,11 +214,11 @@ void checkLength(Editor& e) {
 
 }  // namespace
 
-std::int32_t lineLimit(const Editor& e) {
+std::int32_t lineLimit(const EditSession& e) {
   return e.metrics.wrapWidth + e.metrics.leftMargin + kLineStartUnits;
 }
 
-std::int32_t characterAdvance(Editor& e, int p) {
+std::int32_t characterAdvance(EditSession& e, int p) {
   const MessageStore& s = e.store;
   const int glyph = glyphIndex(e.boxes, s.text[p]);
   const int aspect = s.aspect[p];
@@ -274,7 +274,7 @@ bool deleteSelectedText(MessageStore& s) {
   return true;
 }
 
-void reflow(Editor& e) {
+void reflow(EditSession& e) {
   MessageStore& s = e.store;
   PassEnd end;
   // The line pass can add or drop lines in front of an animation (a word

@@ -10,7 +10,7 @@
 
 namespace orvex {
 
-struct Editor;
+struct EditSession;
 struct MessageStore;
 
 constexpr std::int32_t kLineStartCount = 256;  // lines with a recorded start
@@ -18,16 +18,16 @@ constexpr std::int32_t kLineStartUnits = 12;   // x at which every line begins
 
 // The whole pass. Runs after every change of the buffers, after a message is
 // shown and when the zoom changes.
-void reflow(Editor& editor);
+void reflow(EditSession& session);
 
 // Right edge of a line in layout units: a character fits while x + its
 // advance stays at or below it.
-std::int32_t lineLimit(const Editor& editor);
+std::int32_t lineLimit(const EditSession& session);
 
 // Advance of the character at position p in layout units: 6 per dot column of
 // its glyph in its own font slot and aspect, plus the gap behind it (1 for
 // the blank glyph, 12 for the double wide aspects, 6 otherwise).
-std::int32_t characterAdvance(Editor& editor, int p);
+std::int32_t characterAdvance(EditSession& session, int p);
 
 // The text-shifting primitives of the pass. Inserting refuses (returns false,
 // changes nothing) when the buffers already hold the longest text.

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/save_report.h"
 #include "platform/replace_file.h"
 
@@ -53,7 +53,7 @@ constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kCarriageReturn = 13;
 constexpr unsigned char kEndOfFile = 26;
 
-void fileName(const Editor& e, const FileLayout& layout, int number, char (&name)[kFileNameSize]) {
+void fileName(const EditSession& e, const FileLayout& layout, int number, char (&name)[kFileNameSize]) {
   std::snprintf(name, sizeof name, "%s%d",
                 e.profile.protocol == 2 ? layout.dmPrefix : layout.textPrefix, number);
 }
@@ -110,7 +110,7 @@ void compactRecords(MessageStore& s, int recordSlots) {
 // Line starts behind slot 254 have no record and keep what they hold.
 // The pages take their rotate modes without a selection: one left over from
 // the message shown before would turn this message's breaks into blanks.
-void spreadRecords(Editor& e) {
+void spreadRecords(EditSession& e) {
   MessageStore& s = e.store;
   const std::int32_t selEnd = s.selEnd;
   s.selEnd = s.selAnchor;
@@ -137,7 +137,7 @@ int parseCount(const unsigned char* digits) {
   return value;
 }
 
-bool saveMessage(Editor& e, const FileLayout& layout, int number) {
+bool saveMessage(EditSession& e, const FileLayout& layout, int number) {
   MessageStore& s = e.store;
   unsigned char content[kTextLayout.size()];
   const int size = layout.size();
@@ -165,7 +165,7 @@ bool saveMessage(Editor& e, const FileLayout& layout, int number) {
 // Reads a message file into the buffers, as far as the file goes. Returns
 // the count field (-1 when the file does not open, 0 when it ends before the
 // count).
-int readMessage(Editor& e, const FileLayout& layout, int number) {
+int readMessage(EditSession& e, const FileLayout& layout, int number) {
   MessageStore& s = e.store;
   unsigned char content[kTextLayout.size()];
   char name[kFileNameSize];
@@ -198,7 +198,7 @@ int terminatorPosition(const MessageStore& s, int limit) {
 
 // The page grouping of the records: the lines of one page share the mode
 // and speed of its first line.
-void groupRecordsByPage(Editor& e) {
+void groupRecordsByPage(EditSession& e) {
   MessageStore& s = e.store;
   const int perPage = e.metrics.signLineCount - s.headerLineCount;
   if (perPage < 1) return;
@@ -226,17 +226,17 @@ bool isOwnFileName(const std::string& name) {
 
 }  // namespace
 
-void textFileName(const Editor& e, int number, char (&name)[kFileNameSize]) {
+void textFileName(const EditSession& e, int number, char (&name)[kFileNameSize]) {
   fileName(e, kTextLayout, number, name);
 }
 
-void headerFileName(const Editor& e, int number, char (&name)[kFileNameSize]) {
+void headerFileName(const EditSession& e, int number, char (&name)[kFileNameSize]) {
   fileName(e, kHeaderLayout, number, name);
 }
 
-bool saveMessageText(Editor& e, int number) { return saveMessage(e, kTextLayout, number); }
+bool saveMessageText(EditSession& e, int number) { return saveMessage(e, kTextLayout, number); }
 
-bool saveMessageHeader(Editor& e, int number) {
+bool saveMessageHeader(EditSession& e, int number) {
   if (e.store.length == 0) {
     deleteHeaderFile(e, number);
     return true;
@@ -244,7 +244,7 @@ bool saveMessageHeader(Editor& e, int number) {
   return saveMessage(e, kHeaderLayout, number);
 }
 
-void loadMessageHeader(Editor& e, int number) {
+void loadMessageHeader(EditSession& e, int number) {
   MessageStore& s = e.store;
   s.length = 0;
   const int count = readMessage(e, kHeaderLayout, number);
@@ -255,7 +255,7 @@ void loadMessageHeader(Editor& e, int number) {
   spreadRecords(e);
 }
 
-void loadMessage(Editor& e, int number) {
+void loadMessage(EditSession& e, int number) {
   MessageStore& s = e.store;
   loadMessageHeader(e, number);
   s.headerLineCount = lineCount(s);
@@ -276,7 +276,7 @@ void loadMessage(Editor& e, int number) {
   spreadRecords(e);
 }
 
-int readHeaderLength(const Editor& e, int number) {
+int readHeaderLength(const EditSession& e, int number) {
   char name[kFileNameSize];
   headerFileName(e, number, name);
   unsigned char content[kHeaderLayout.arraysOffset()];
@@ -286,14 +286,14 @@ int readHeaderLength(const Editor& e, int number) {
   return count < kMaxHeaderLength ? count : kMaxHeaderLength;
 }
 
-int deleteHeaderFile(const Editor& e, int number) {
+int deleteHeaderFile(const EditSession& e, int number) {
   char name[kFileNameSize];
   headerFileName(e, number, name);
   std::remove(name);
   return number;
 }
 
-int countMessages(const Editor& e) {
+int countMessages(const EditSession& e) {
   int last = -1;
   for (int n = 0; n < kMaxMessages; ++n) {
     char name[kFileNameSize];
@@ -306,7 +306,7 @@ int countMessages(const Editor& e) {
   return last;
 }
 
-int removeMessage(Editor& e, int number) {
+int removeMessage(EditSession& e, int number) {
   const int last = countMessages(e);
   if (last < 0) return 0;
   int result = 0;

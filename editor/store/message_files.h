@@ -10,24 +10,24 @@
 
 namespace orvex {
 
-struct Editor;
+struct EditSession;
 
 constexpr int kFileNameSize = 16;
 
-void textFileName(const Editor& editor, int number, char (&name)[kFileNameSize]);
-void headerFileName(const Editor& editor, int number, char (&name)[kFileNameSize]);
+void textFileName(const EditSession& session, int number, char (&name)[kFileNameSize]);
+void headerFileName(const EditSession& session, int number, char (&name)[kFileNameSize]);
 
 // Each save replaces the file whole and atomically; it returns false (and
 // leaves the previous file as it was) when the file could not be written.
-bool saveMessageText(Editor& editor, int number);
-bool saveMessageHeader(Editor& editor, int number);
+bool saveMessageText(EditSession& session, int number);
+bool saveMessageHeader(EditSession& session, int number);
 
-void loadMessage(Editor& editor, int number);
-void loadMessageHeader(Editor& editor, int number);
-int readHeaderLength(const Editor& editor, int number);
-int deleteHeaderFile(const Editor& editor, int number);
-int countMessages(const Editor& editor);
-int removeMessage(Editor& editor, int number);
+void loadMessage(EditSession& session, int number);
+void loadMessageHeader(EditSession& session, int number);
+int readHeaderLength(const EditSession& session, int number);
+int deleteHeaderFile(const EditSession& session, int number);
+int countMessages(const EditSession& session);
+int removeMessage(EditSession& session, int number);
 
 // Removes what an interrupted save of a message or INI file left in the
 // working folder. Run at start-up.

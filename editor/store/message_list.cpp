@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "editor/preview/text_layout.h"
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/editing.h"
 #include "editor/store/line_breaking.h"
@@ -18,23 +18,23 @@ constexpr int kLastNumber = kMaxMessages - 1;
 
 constexpr char kStaysInTheEditor[] = "It stays in the editor as it is.";
 
-bool saveText(Editor& e, int number) { return saveOrReport(e, number, false, kStaysInTheEditor); }
-bool saveHeader(Editor& e, int number) { return saveOrReport(e, number, true, kStaysInTheEditor); }
+bool saveText(EditSession& e, int number) { return saveOrReport(e, number, false, kStaysInTheEditor); }
+bool saveHeader(EditSession& e, int number) { return saveOrReport(e, number, true, kStaysInTheEditor); }
 
 // The sizes a message with a header is shown in: 5 and 7 rows.
 bool smallSize(std::int32_t size) { return size == 0 || size == 1 || size == 5; }
 
-void showSize(Editor& e) { e.view.toolbar->selectListValue(ToolbarList::Size, e.store.penSize); }
+void showSize(EditSession& e) { e.view.toolbar->selectListValue(ToolbarList::Size, e.store.penSize); }
 
-void repaintMainWindow(Editor& e) { e.view.windows->invalidateAll(e.view.mainWindow, true); }
+void repaintMainWindow(EditSession& e) { e.view.windows->invalidateAll(e.view.mainWindow, true); }
 
 // Leaving the message in the buffers: header editing ends and the text goes
 // to its file. False when a save failed.
-bool leaveMessage(Editor& e) {
+bool leaveMessage(EditSession& e) {
   return leaveHeaderEditing(e) && saveText(e, e.store.currentMessage);
 }
 
-void goToMessage(Editor& e, int number) {
+void goToMessage(EditSession& e, int number) {
   e.store.currentMessage = number;
   clearBuffers(e, false);
   loadMessage(e, number);
@@ -42,7 +42,7 @@ void goToMessage(Editor& e, int number) {
 }
 
 // Message `from` takes the number `to`, its header with it.
-bool moveMessage(Editor& e, int from, int to) {
+bool moveMessage(EditSession& e, int from, int to) {
   loadMessage(e, from);
   if (!saveText(e, to)) return false;
   loadMessageHeader(e, from);
@@ -51,25 +51,32 @@ bool moveMessage(Editor& e, int from, int to) {
 
 }  // namespace
 
-void startEditing(Editor& e) {
+void startEditing(EditSession& e) { openMessage(e, 0, false); }
+
+void openMessage(EditSession& e, int number, bool header) {
   MessageStore& s = e.store;
   clearBuffers(e, true);
-  s.currentMessage = 0;
+  s.currentMessage = number;
   s.editingHeader = 0;
-  loadMessage(e, 0);
+  loadMessage(e, number);  // also counts the header's lines
+  if (header) {
+    clearBuffers(e, true);
+    loadMessageHeader(e, number);
+    s.editingHeader = 1;
+  }
   showMessage(e);
 }
 
-void firstMessage(Editor& e) {
+void firstMessage(EditSession& e) {
   if (leaveMessage(e)) goToMessage(e, 0);
 }
 
-void previousMessage(Editor& e) {
+void previousMessage(EditSession& e) {
   const int current = e.store.currentMessage;
   if (leaveMessage(e)) goToMessage(e, current > 0 ? current - 1 : 0);
 }
 
-void nextMessage(Editor& e) {
+void nextMessage(EditSession& e) {
   const int current = e.store.currentMessage;
   if (!leaveMessage(e)) return;
   const int next = current < kLastNumber ? current + 1 : kLastNumber;
@@ -78,13 +85,13 @@ void nextMessage(Editor& e) {
   saveText(e, next);
 }
 
-void lastMessage(Editor& e) {
+void lastMessage(EditSession& e) {
   if (!leaveMessage(e)) return;
   const int last = countMessages(e);
   goToMessage(e, last > 0 ? last : 0);
 }
 
-void newMessage(Editor& e) {
+void newMessage(EditSession& e) {
   MessageStore& s = e.store;
   if (!leaveHeaderEditing(e)) return;
   const int current = s.currentMessage;
@@ -114,13 +121,13 @@ void newMessage(Editor& e) {
   showMessage(e);
 }
 
-void deleteCurrentMessage(Editor& e) {
+void deleteCurrentMessage(EditSession& e) {
   MessageStore& s = e.store;
   deleteHeaderFile(e, s.currentMessage);
   goToMessage(e, removeMessage(e, s.currentMessage));
 }
 
-void toggleMessageOn(Editor& e) {
+void toggleMessageOn(EditSession& e) {
   MessageStore& s = e.store;
   if (s.editingHeader) return;  // the light is disabled meanwhile
   std::uint8_t& flag = s.lineJustifyRecord[kOnOffSlot];
@@ -129,7 +136,7 @@ void toggleMessageOn(Editor& e) {
   e.view.windows->setFocus(e.view.mainWindow);
 }
 
-void toggleHeaderEditing(Editor& e) {
+void toggleHeaderEditing(EditSession& e) {
   MessageStore& s = e.store;
   if (e.profile.lineCount <= 1) return;
   if (s.editingHeader) {
@@ -154,7 +161,7 @@ void toggleHeaderEditing(Editor& e) {
   e.view.toolbar->enableBarButton(kOnOffButton, false);
 }
 
-bool leaveHeaderEditing(Editor& e) {
+bool leaveHeaderEditing(EditSession& e) {
   MessageStore& s = e.store;
   if (!s.editingHeader) return true;
   const std::int32_t lines = lineCount(s);
@@ -182,7 +189,7 @@ bool leaveHeaderEditing(Editor& e) {
   return true;
 }
 
-std::int32_t limitFontSizeForHeader(Editor& e, std::int32_t size) {
+std::int32_t limitFontSizeForHeader(EditSession& e, std::int32_t size) {
   MessageStore& s = e.store;
   if ((s.editingHeader || s.headerLineCount != 0) && size > 1) size = 1;
   s.penSize = size;
@@ -191,7 +198,7 @@ std::int32_t limitFontSizeForHeader(Editor& e, std::int32_t size) {
   return size;
 }
 
-void showMessage(Editor& e) {
+void showMessage(EditSession& e) {
   MessageStore& s = e.store;
   ViewState& v = e.view;
   if (v.scrollPosition != 0) scrollTextBy(e, -v.scrollPosition);
@@ -212,7 +219,7 @@ void showMessage(Editor& e) {
   saveUndo(s);
 }
 
-void saveOnExit(Editor& e) {
+void saveOnExit(EditSession& e) {
   const MessageStore& s = e.store;
   saveOrReport(e, s.currentMessage, s.editingHeader != 0, kStaysInTheEditor);
 }

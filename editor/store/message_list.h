@@ -11,47 +11,52 @@
 
 namespace orvex {
 
-struct Editor;
+struct EditSession;
 
 // Start-up: message 0 with the pen reset.
-void startEditing(Editor& editor);
+void startEditing(EditSession& session);
+
+// Makes message `number` the current one and shows it: the buffers emptied
+// with the pen reset, its text loaded (or its header, with header editing
+// on), then showMessage.
+void openMessage(EditSession& session, int number, bool header);
 
 // The message bar's navigation buttons. Each ends header editing and saves
 // the text first; Next past the last message makes a new, empty one.
-void firstMessage(Editor& editor);
-void previousMessage(Editor& editor);
-void nextMessage(Editor& editor);
-void lastMessage(Editor& editor);
+void firstMessage(EditSession& session);
+void previousMessage(EditSession& session);
+void nextMessage(EditSession& session);
+void lastMessage(EditSession& session);
 
 // Inserts an empty message at the current number; the messages from there
 // on move up by one number, headers with them. Nothing happens with 255
 // messages.
-void newMessage(Editor& editor);
+void newMessage(EditSession& session);
 
 // Removes the current message from the list (Delete or Backspace on an
 // empty text); the messages behind it move down.
-void deleteCurrentMessage(Editor& editor);
+void deleteCurrentMessage(EditSession& session);
 
 // Flips the on/off flag of the current message (not while its header is
 // edited).
-void toggleMessageOn(Editor& editor);
+void toggleMessageOn(EditSession& session);
 
 // The header button: begins or ends header editing on signs of two or more
 // lines.
-void toggleHeaderEditing(Editor& editor);
+void toggleHeaderEditing(EditSession& session);
 // Puts the text back into the buffers after header editing; a message that
 // now has a header gets the saved font in the small sizes. Returns false,
 // with the header still being edited, when the header could not be saved.
-bool leaveHeaderEditing(Editor& editor);
+bool leaveHeaderEditing(EditSession& session);
 
 // The size list's choice s, kept to the 5-row and 7-row faces while the
 // header is edited or the message has one. Returns the size taken.
-std::int32_t limitFontSizeForHeader(Editor& editor, std::int32_t size);
+std::int32_t limitFontSizeForHeader(EditSession& session, std::int32_t size);
 
 // Brings caret, scrolling, toolbar and status to the message just loaded.
-void showMessage(Editor& editor);
+void showMessage(EditSession& session);
 
 // The main window is going: the buffers are saved as what they hold.
-void saveOnExit(Editor& editor);
+void saveOnExit(EditSession& session);
 
 }  // namespace orvex

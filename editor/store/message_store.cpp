@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 
 namespace orvex {
 namespace {
@@ -20,7 +20,7 @@ int lineStartEntry(const MessageStore& s, int k) {
 }
 
 // Writes a page value into the page that holds p.
-void writePageValue(Editor& e, int p, std::uint8_t (&slots)[kSlots], std::uint8_t value,
+void writePageValue(EditSession& e, int p, std::uint8_t (&slots)[kSlots], std::uint8_t value,
                     const char* limitsError) {
   int start = 0, end = 0;
   pageRange(e, p, start, end);
@@ -37,11 +37,11 @@ bool breakOfAnimation(const MessageStore& s, int i) {
 
 }  // namespace
 
-std::int32_t linesPerPage(const Editor& e) {
+std::int32_t linesPerPage(const EditSession& e) {
   return e.profile.protocol == 2 ? 8 : e.metrics.signLineCount;
 }
 
-void clearBuffers(Editor& e, bool resetPen) {
+void clearBuffers(EditSession& e, bool resetPen) {
   MessageStore& s = e.store;
   s.length = 0;
   std::memset(s.lineJustifyRecord, 0, sizeof s.lineJustifyRecord);
@@ -94,7 +94,7 @@ int lineOf(const MessageStore& s, int p) {
 
 int lineCount(const MessageStore& s) { return s.length == 0 ? 0 : 1 + lineOf(s, s.length); }
 
-void GetPageNumber(Editor& e, int p, int& firstLine, int& endLine) {
+void GetPageNumber(EditSession& e, int p, int& firstLine, int& endLine) {
   const int perPage = linesPerPage(e);
   if (perPage == 0) {
     e.boxes.showCommError(0, "GetPageNumber");
@@ -105,14 +105,14 @@ void GetPageNumber(Editor& e, int p, int& firstLine, int& endLine) {
   endLine = firstLine + perPage;
 }
 
-void pageRange(Editor& e, int p, int& start, int& end) {
+void pageRange(EditSession& e, int p, int& start, int& end) {
   int firstLine = 0, endLine = 0;
   GetPageNumber(e, p, firstLine, endLine);
   start = lineStartEntry(e.store, firstLine);
   end = lineStartEntry(e.store, endLine);
 }
 
-void setPageMode(Editor& e, int p) {
+void setPageMode(EditSession& e, int p) {
   MessageStore& s = e.store;
   writePageValue(e, p, s.pageMode, static_cast<std::uint8_t>(s.penMode), "Mode Limits Error");
   // The rotate modes show one line at a time: hard breaks inside a selection
@@ -123,7 +123,7 @@ void setPageMode(Editor& e, int p) {
       if (i >= 1 && s.text[i] == kHardBreak && !breakOfAnimation(s, i)) s.text[i] = ' ';
 }
 
-void setPageSpeed(Editor& e, int p) {
+void setPageSpeed(EditSession& e, int p) {
   writePageValue(e, p, e.store.pageSpeed, static_cast<std::uint8_t>(e.store.penSpeed),
                  "Speed Limits Error");
 }
@@ -140,7 +140,7 @@ void setLineJustify(MessageStore& s, int p) {
   }
 }
 
-bool twoLineSmallFont(const Editor& e) {
+bool twoLineSmallFont(const EditSession& e) {
   const int font = e.store.penFont;
   return e.metrics.signLineCount == 2 && (font == 0 || font == 1 || font == 5);
 }

@@ -6,7 +6,7 @@
 
 namespace orvex {
 
-struct Editor;
+struct EditSession;
 
 constexpr int kSlots = 1500;           // slots of every per-character array
 constexpr int kMaxTextLength = 1499;   // one slot stays for the terminating 0
@@ -107,22 +107,22 @@ struct MessageStore {
 };
 
 // Lines shown per page: 8 for protocol 2, otherwise the sign's line count.
-std::int32_t linesPerPage(const Editor& editor);
+std::int32_t linesPerPage(const EditSession& session);
 
-void clearBuffers(Editor& editor, bool resetPen);
+void clearBuffers(EditSession& session, bool resetPen);
 void moveCell(MessageStore& store, int to, int from);
 int lineOf(const MessageStore& store, int p);
 // Lines of the text in the buffers: 0 when it is empty, else 1 + its breaks.
 int lineCount(const MessageStore& store);
-void GetPageNumber(Editor& editor, int p, int& firstLine, int& endLine);
-void pageRange(Editor& editor, int p, int& start, int& end);
-void setPageMode(Editor& editor, int p);
-void setPageSpeed(Editor& editor, int p);
+void GetPageNumber(EditSession& session, int p, int& firstLine, int& endLine);
+void pageRange(EditSession& session, int p, int& start, int& end);
+void setPageMode(EditSession& session, int p);
+void setPageSpeed(EditSession& session, int p);
 void setLineJustify(MessageStore& store, int p);
 inline std::uint8_t pageModeAt(const MessageStore& s, int p) { return s.pageMode[p]; }
 inline std::uint8_t pageSpeedAt(const MessageStore& s, int p) { return s.pageSpeed[p]; }
 inline std::uint8_t lineJustifyAt(const MessageStore& s, int p) { return s.lineJustify[p]; }
-bool twoLineSmallFont(const Editor& editor);
+bool twoLineSmallFont(const EditSession& session);
 void saveUndo(MessageStore& store);
 void swapUndo(MessageStore& store);
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/shell/editor.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/message_files.h"
 
 namespace orvex {
 
-bool saveOrReport(Editor& e, int number, bool header, const char* afterwards) {
+bool saveOrReport(EditSession& e, int number, bool header, const char* afterwards) {
   errno = 0;
   if (header ? saveMessageHeader(e, number) : saveMessageText(e, number)) return true;
   const int error = errno;

@@ -5,10 +5,10 @@
 
 namespace orvex {
 
-struct Editor;
+struct EditSession;
 
 // Saves the buffers as the text (or the header) of message `number`. On
 // failure shows the box, ending with `afterwards`, and returns false.
-bool saveOrReport(Editor& editor, int number, bool header, const char* afterwards);
+bool saveOrReport(EditSession& session, int number, bool header, const char* afterwards);
 
 }  // namespace orvex

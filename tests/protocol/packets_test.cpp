@@ -283,7 +283,7 @@ TEST_F(PacketTest, ClockBlocksCarryTwoDigitsEach) {
 
 TEST_F(PacketTest, WithoutAConfiguredPortNothingIsSent) {
   saveHI(0);
-  p.configuredPort = 0;
+  e.settings.comPort = 0;
   s.currentMessage = 0;
   EXPECT_FALSE(sendPreview(e));
   sendActiveMessages(e);

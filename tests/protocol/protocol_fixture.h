@@ -157,7 +157,8 @@ struct ProtocolFixture : ::testing::Test {
     e.settings.dateFormat = 1;
     orvex::buildTimeDateSamples(e.settings);
     p = orvex::SignProtocol{};
-    orvex::configureSignProtocol(p, protocol, 1);
+    e.settings.comPort = 1;
+    orvex::configureSignProtocol(p, protocol, e.settings.comPort);
     p.transmitter = &link;
     orvex::clearBuffers(e, true);
   }

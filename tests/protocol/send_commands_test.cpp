@@ -180,7 +180,7 @@ TEST_F(SendCommandsTest, PreviewWhileEditingTheHeaderPutsTheHeaderBack) {
 TEST_F(SendCommandsTest, PreviewWithoutAConfiguredPortAsksNothing) {
   save(0, "ZERO");
   editOnScreen(0, "ZERO");
-  p.configuredPort = 0;
+  e.settings.comPort = 0;
   previewCommand(e);
   EXPECT_EQ(link.count(), 0);
   EXPECT_EQ(shown(), (std::vector<std::string>{
@@ -192,7 +192,7 @@ TEST_F(SendCommandsTest, PreviewWithoutAConfiguredPortAsksNothing) {
 // send-all shows the message from its top.
 struct AfterSending {
   const char* name;
-  void (*command)(Editor&);
+  void (*command)(SignSession&);
   bool header;
   platform::BoxAnswer answer;  // to "Send all other messages ?"
   bool repainted;              // the text window is painted anew
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FailedSave {
   const char* name;
   bool header;
-  void (*command)(Editor&);
+  void (*command)(SignSession&);
   const char* file;
 };
 void PrintTo(const FailedSave& row, std::ostream* out) { *out << row.name; }
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedSave{"PreviewOfTheHeader", true, previewCommand, "msh1"},
                       FailedSave{"SendAllCommand", false, sendAllCommand, "msg1"},
                       FailedSave{"SendAllCommandOnTheHeader", true, sendAllCommand, "msh1"},
-                      FailedSave{"SendAll", false, [](Editor& e) { sendAll(e); }, "msg1"}),
+                      FailedSave{"SendAll", false, [](SignSession& e) { sendAll(e); }, "msg1"}),
     [](const ::testing::TestParamInfo<FailedSave>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -73,11 +73,14 @@ struct LinkRig {
     useCom1(sign.devicePath());
     std::snprintf(editor->settings.displayName, sizeof editor->settings.displayName, "OV2416");
     std::snprintf(editor->profile.signature, sizeof editor->profile.signature, "2416");
+    editor->profile.protocol = 1;
+    editor->settings.comPort = 1;
   }
   // Editor.ini names the device of COM1; the link reads it when it connects.
   void useCom1(const std::string& device) {
     writeFile("Editor.ini", "[Ports]\nCOM1=" + device + "\n");
-    link().connect(library);
+    readPortDevices(editor->settings);
+    link().connect(library, editor->settings);
   }
   SignLink& link() { return editor->signLink; }
   void transmit(const std::string& packet) {
@@ -268,6 +271,7 @@ TEST_F(SignLinkTest, NoConfiguredPortShowsInformation9AndLeavesTheCopyAlone) {
 TEST_F(SignLinkTest, WaitCursorShowsWhileTheLinkBlocksAndTheArrowComesBackOnEveryWayOut) {
   testing_support::HeadlessView view;
   view.attach(*rig.editor, 640, 480, 517, 220);
+  link.windows = &view.windows;
   link.selectedPort = 1;
   rig.transmit("\x01Z00\x04");  // sent
   link.selectedPort = 0;
@@ -344,7 +348,7 @@ TEST_F(SignLinkTest, QueueThatNeverDrainsClosesThePortAfterASecond) {
   stuck.openPort = StuckLayer::open;
   stuck.isTxEmpty = StuckLayer::isTxEmpty;
   stuck.setPortDevice = StuckLayer::setDevice;
-  link.connect(stuck);
+  link.connect(stuck, rig.editor->settings);
   StuckLayer::closes = 0;
   link.selectedPort = 1;
   rig.transmit("\x01Z00\x04");
@@ -369,7 +373,7 @@ void answerDuringTheFirstWait(StepClock& clock, LinkRig& rig, const std::string&
 }
 
 TEST_F(SignLinkTest, UnansweredQueryGivesUpAfterTenWaitsOfTwoSecondsAndShowsBox1) {
-  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library, 1, 1));
+  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
   EXPECT_EQ(rig.received(kQuery.size()), kQuery);
   // Ten sleeps of two seconds, and no spinning between them.
   EXPECT_EQ(clock.sleeps, std::vector<int>(10, 2000));
@@ -378,7 +382,6 @@ TEST_F(SignLinkTest, UnansweredQueryGivesUpAfterTenWaitsOfTwoSecondsAndShowsBox1
   EXPECT_EQ(link.selectedPort, 1);
   EXPECT_EQ(link.port, nullptr);
   EXPECT_EQ(rig.editor->protocol.transmitter, &link);
-  EXPECT_EQ(rig.editor->protocol.configuredPort, 1);
 }
 
 TEST_F(SignLinkTest, AnswerThatComesAtOnceIsReadAfterTheFirstTwoSeconds) {
@@ -426,7 +429,7 @@ TEST_P(SignatureCheck, StartUpComparesTheAnswerWithTheProfile) {
   std::snprintf(rig.editor->profile.signature, sizeof rig.editor->profile.signature, "%s",
                 row.profileSignature);
   answerDuringTheFirstWait(clock, rig, row.answer);
-  EXPECT_EQ(startSignProtocol(*rig.editor, rig.library, 1, 1), row.accepted);
+  EXPECT_EQ(startSignProtocol(*rig.editor, rig.library), row.accepted);
   EXPECT_EQ(rig.shown(), row.boxes);
   // Whatever the answer, the port opened: the editor sends as usual.
   EXPECT_EQ(link.selectedPort, 1);
@@ -473,13 +476,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SignLinkTest, StartUpUpperCasesTheProfileSignatureForTheRestOfTheRun) {
   std::snprintf(rig.editor->profile.signature, sizeof rig.editor->profile.signature, "ab12");
   answerDuringTheFirstWait(clock, rig, answerWith("AB12"));
-  EXPECT_TRUE(startSignProtocol(*rig.editor, rig.library, 1, 1));
+  EXPECT_TRUE(startSignProtocol(*rig.editor, rig.library));
   EXPECT_STREQ(rig.editor->profile.signature, "AB12");
 }
 
 TEST_F(SignLinkTest, PortThatDoesNotOpenAtStartUpShowsBox4TheReasonAndBox1) {
   rig.useCom1((rig.folder.path() / "ttyGone").string());
-  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library, 1, 1));
+  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
   const std::vector<std::string> shown = rig.shown();
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0], "Error # 4: Check communication port\nCOM 1");
@@ -499,8 +502,9 @@ void PrintTo(const NoQueryRow& row, std::ostream* out) { *out << row.name; }
 struct NoQuery : SignLinkTest, ::testing::WithParamInterface<NoQueryRow> {};
 
 TEST_P(NoQuery, StartUpAsksNothingAndNoPacketEverReachesThePort) {
-  EXPECT_FALSE(
-      startSignProtocol(*rig.editor, rig.library, GetParam().protocol, GetParam().comValue));
+  rig.editor->profile.protocol = GetParam().protocol;
+  rig.editor->settings.comPort = GetParam().comValue;
+  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
   EXPECT_TRUE(rig.shown().empty());
   sendTimeFormat(*rig.editor);
   EXPECT_EQ(rig.shown(),

@@ -43,14 +43,12 @@ std::string profileText(const std::string& name, const std::string& overrides = 
 
 struct SettingsTest : ::testing::Test {
   testing_support::EditorFixture f;
-  std::int32_t com = -5;
-  char country = 0;
 
   void writeEditorIni(const std::string& roravoze, const std::string& rest = "") {
     writeFile("Editor.ini", "[RoravoZe]\n" + roravoze + rest);
   }
   bool load() {
-    return loadSettings(f.editor->boxes, f.editor->settings, f.editor->profile, com, country);
+    return loadSettings(f.editor->boxes, f.editor->settings, f.editor->profile);
   }
   const EditorSettings& s() const { return f.editor->settings; }
   const DisplayProfile& p() const { return f.editor->profile; }
@@ -74,8 +72,8 @@ TEST_F(SettingsTest, LoadsACompleteConfiguration) {
   writeFile("abc.ini", profileText("ABC"));
   ASSERT_TRUE(load());
   EXPECT_TRUE(f.boxes.log().empty());
-  EXPECT_EQ(com, 2);
-  EXPECT_EQ(country, 'G');
+  EXPECT_EQ(s().comPort, 2);
+  EXPECT_EQ(s().countryLetter, 'G');
   EXPECT_STREQ(s().displayName, "ABC");
   EXPECT_STREQ(s().windowTitle, "abc  Messaging Software - 1.1.b.4");
   EXPECT_EQ(s().zoomIndex, 2);
@@ -156,10 +154,7 @@ TEST_F(SettingsTest, EachFatalErrorNamesFileSectionAndKey) {
     testing_support::EditorFixture fresh;
     writeFile("Editor.ini", "[RoravoZe]\n" + row.editorIni);
     if (!row.profile.empty()) writeFile("abc.ini", row.profile);
-    std::int32_t port = 0;
-    char letter = 0;
-    EXPECT_FALSE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile,
-                              port, letter));
+    EXPECT_FALSE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile));
     ASSERT_EQ(fresh.boxes.log().size(), 1u);
     EXPECT_EQ(fresh.boxes.log()[0].caption, "Fatal Error # " + std::to_string(row.code));
     const std::string detail =
@@ -180,10 +175,7 @@ TEST_F(SettingsTest, BinaryAndOverlongSettingsFilesGiveTheSpecifiedBox) {
 
   testing_support::EditorFixture fresh;
   writeFile("Editor.ini", "[RoravoZe]\nDisplay=" + std::string(100000, 'A') + "\nCOM=1\n");
-  std::int32_t port = 0;
-  char letter = 0;
-  EXPECT_FALSE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile,
-                            port, letter));
+  EXPECT_FALSE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile));
   ASSERT_EQ(fresh.boxes.log().size(), 1u);
   EXPECT_NE(fresh.boxes.log()[0].text.find("File: ./AAAAAAAAAAAAAAA.ini\n"), std::string::npos);
 }
@@ -222,10 +214,8 @@ TEST_F(SettingsTest, WindowGeometryAndZoomAreRepaired) {
     testing_support::EditorFixture fresh;
     writeFile("Editor.ini", "[RoravoZe]\nDisplay=abc\nCOM=1\n" + row.keys);
     writeFile("abc.ini", profileText("abc"));
-    std::int32_t port = 0;
-    char letter = 0;
     EditorSettings& settings = fresh.editor->settings;
-    ASSERT_TRUE(loadSettings(fresh.editor->boxes, settings, fresh.editor->profile, port, letter));
+    ASSERT_TRUE(loadSettings(fresh.editor->boxes, settings, fresh.editor->profile));
     EXPECT_EQ(settings.windowX, row.x);
     EXPECT_EQ(settings.windowY, row.y);
     EXPECT_EQ(settings.windowWidth, row.width);
@@ -240,7 +230,7 @@ TEST_F(SettingsTest, ColoursAreEnabledByTextLengthWithSlotsFourAndSevenCrossed) 
                                    "Color4=Amber\nColor7=no\nColor0=Red\nColor1=abc\n"
                                    "Color2=ab\n"));
   ASSERT_TRUE(load());
-  EXPECT_EQ(country, 'f');
+  EXPECT_EQ(s().countryLetter, 'f');
   EXPECT_TRUE(p().colorEnabled[7]);
   EXPECT_FALSE(p().colorEnabled[4]);
   EXPECT_TRUE(p().colorEnabled[1]);
@@ -306,10 +296,7 @@ TEST_F(SettingsTest, EveryShippedProfileLoads) {
     testing_support::EditorFixture fresh;
     std::filesystem::copy_file(f.folder.path() / "Editor.ini", "Editor.ini");
     std::filesystem::copy_file(f.folder.path() / file, file);
-    std::int32_t port = 0;
-    char letter = 0;
-    EXPECT_TRUE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile,
-                             port, letter));
+    EXPECT_TRUE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile));
     EXPECT_TRUE(fresh.boxes.log().empty());
   }
 }

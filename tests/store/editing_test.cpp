@@ -329,7 +329,7 @@ std::string withoutSoftBreaks(std::string t) {
 TEST(Editing, ThePenGoesToTheSelectionOnly) {
   struct Row {
     const char* name;
-    void (*apply)(Editor&);
+    void (*apply)(EditSession&);
     int penFont, penAspect, penColor, penFlash;
     std::string expectText;
     std::uint8_t expectColorFlash1, expectFont1, expectAspect1, expectFont4;

@@ -76,7 +76,7 @@ TEST(MessageList, NavigationSavesTheTextAndShowsTheMessageItGoesTo) {
   struct Row {
     const char* name;
     int current;
-    void (*go)(Editor&);
+    void (*go)(EditSession&);
     int expect;
   };
   const Row rows[] = {
@@ -370,7 +370,7 @@ TEST(MessageList, AFailedSaveIsReportedOnceAndKeepsTheTextOnScreen) {
   struct Row {
     const char* name;
     bool inHeader;  // the header is being edited when the save fails
-    void (*operation)(Editor&);
+    void (*operation)(EditSession&);
     const char* file;
   };
   const Row rows[] = {

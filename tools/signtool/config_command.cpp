@@ -19,11 +19,11 @@ void printIndexed(const char* name, int index, long value) {
   std::printf("%s[%d] = %ld\n", name, index, value);
 }
 
-void printSettings(const orvex::EditorSettings& s, int comPort) {
+void printSettings(const orvex::EditorSettings& s) {
   printText("displayName", s.displayName);
   const char country[2] = {s.countryLetter, 0};
   printText("countryLetter", country);
-  printNumber("comPort", comPort);
+  printNumber("comPort", s.comPort);
   printNumber("windowWidth", s.windowWidth);
   printNumber("windowHeight", s.windowHeight);
   printNumber("windowX", s.windowX);
@@ -73,7 +73,7 @@ void printProfile(const orvex::DisplayProfile& p) {
 
 int configCommand(SignTool& tool) {
   if (!loadConfiguration(tool)) return kConfigurationError;
-  printSettings(tool.editor.settings, tool.editor.comPort);
+  printSettings(tool.editor.settings);
   printProfile(tool.editor.profile);
   return kOk;
 }

@@ -1,20 +1,11 @@
 #include <cstdlib>
 
-#include "editor/store/message_files.h"
+#include "editor/shell/startup.h"
 #include "tools/signtool/signtool.h"
 
 namespace signtool {
 
-bool loadConfiguration(SignTool& tool) {
-  orvex::Editor& e = tool.editor;
-  char country = 0;
-  if (!orvex::loadSettings(e.boxes, e.settings, e.profile, e.comPort, country)) return false;
-  orvex::buildTimeDateSamples(e.settings);
-  e.boxes.setLanguage(country);
-  e.metrics = orvex::computeLayoutMetrics(e.profile);
-  orvex::removeInterruptedSaves();
-  return true;
-}
+bool loadConfiguration(SignTool& tool) { return orvex::loadConfiguration(tool.editor); }
 
 bool parseMessageNumber(const char* text, int& number) {
   if (!text || !*text) return false;

@@ -12,7 +12,7 @@ int startSignLink(SignTool& tool, bool& recognised) {
     return kNoSerialLibrary;
   }
   orvex::Editor& e = tool.editor;
-  recognised = orvex::startSignProtocol(e, tool.serialLibrary, e.profile.protocol, e.comPort);
+  recognised = orvex::startSignProtocol(e, tool.serialLibrary);
   return kOk;
 }
 

@@ -98,7 +98,8 @@ int packetCommand(SignTool& tool) {
 
   orvex::Editor& e = tool.editor;
   orvex::RecordingTransmitter recorder;
-  orvex::configureSignProtocol(e.protocol, e.profile.protocol, kPrintingPort);
+  e.settings.comPort = kPrintingPort;
+  orvex::configureSignProtocol(e.protocol, e.profile.protocol, e.settings.comPort);
   e.protocol.transmitter = &recorder;
   orvex::clearBuffers(e, true);
   switch (packet) {

@@ -18,7 +18,7 @@ int queryCommand(SignTool& tool) {
   if (const int status = startSignLink(tool, recognised); status != kOk) return status;
   const orvex::Editor& e = tool.editor;
   // The start-up asks nothing in these two cases, and says nothing either.
-  if (e.protocol.configuredPort == 0) {
+  if (e.settings.comPort == 0) {
     std::fprintf(stderr, "signtool: no COM port is configured (COM = 0 in Editor.ini)\n");
   } else if (e.protocol.protocolKind == 3) {  // any profile value other than 0, 1, 2
     std::fprintf(stderr,
@@ -26,7 +26,7 @@ int queryCommand(SignTool& tool) {
                  e.profile.protocol);
   }
   if (!recognised) return kNothingSent;
-  std::printf("%s: the sign answered as a %s (signature %s)\n", orvex::portName(e.comPort),
+  std::printf("%s: the sign answered as a %s (signature %s)\n", orvex::portName(e.settings.comPort),
               e.settings.displayName, e.profile.signature);
   return kOk;
 }

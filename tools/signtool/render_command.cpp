@@ -11,14 +11,16 @@
 #include <memory>
 #include <string>
 
-#include "editor/preview/animation_pictures.h"
 #include "editor/preview/text_layout.h"
-#include "editor/store/caret_view.h"
+#include "editor/shell/startup.h"
+#include "editor/store/line_breaking.h"
 #include "editor/store/message_files.h"
+#include "editor/store/message_list.h"
 #include "editor/toolbar/headless_toolbar_view.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/headless/png_file.h"
+#include "platform/program_files.h"
 #include "tools/signtool/signtool.h"
 
 namespace signtool {
@@ -65,39 +67,16 @@ bool parseRenderArguments(const SignTool& tool, RenderArguments& a) {
   return haveNumber && a.output;
 }
 
-// What start-up prepares for the preview: the fonts, the colour cycle, the
-// animation pictures and the zoom.
-void preparePreview(orvex::Editor& e, int zoom) {
-  const int failed = orvex::loadSignFonts(e.fonts, e.profile.protocol, e.profile.xres);
-  if (failed > 0)
-    std::fprintf(stderr,
-                 "signtool: %d font loads failed (missing Char_*.asm); those slots are blank\n",
-                 failed);
-  orvex::setAutoColourCycle(e.preview.autoColours, e.profile.protocol);
-  e.preview.pictureSet = orvex::animationPictureSetFor(e.profile);
-  orvex::loadPreviewPictures(e.preview, ORVEX_RESOURCE_DIR);
-  orvex::setPreviewZoom(e.preview.metrics, zoom);
-}
-
-// Loads the message as the editor shows it: its text, or its header while
-// the header is edited. The pen comes from the first character, as showing
-// a message sets it (the line breaking and the arrows follow its font); then
-// the caret goes to the end.
-void loadShownPart(orvex::Editor& e, const RenderArguments& a) {
+// Shows the message as the editor does: its text, or its header while the
+// header is edited, with the pen from the first character (the line breaking
+// and the arrows follow its font); then the caret goes to the end.
+void showRenderedPart(orvex::Editor& e, const RenderArguments& a) {
   orvex::MessageStore& s = e.store;
   char name[orvex::kFileNameSize];
   orvex::textFileName(e, a.number, name);
   if (access(name, F_OK) != 0)
     std::fprintf(stderr, "signtool: message %d has no file %s; it shows empty\n", a.number, name);
-  orvex::clearBuffers(e, true);
-  orvex::loadMessage(e, a.number);  // also counts the header's lines
-  if (a.header) {
-    orvex::clearBuffers(e, true);
-    orvex::loadMessageHeader(e, a.number);
-    s.editingHeader = 1;
-  }
-  s.cursor = 0;
-  if (s.length > 0) orvex::syncPenFromCaret(e);
+  orvex::openMessage(e, a.number, a.header);
   s.cursor = s.length;
   s.selAnchor = s.selEnd = s.length;
 }
@@ -140,7 +119,7 @@ int renderCommand(SignTool& tool) {
   if (!loadConfiguration(tool)) return kConfigurationError;
   orvex::Editor& e = tool.editor;
   const int zoom = a.zoom >= 0 ? a.zoom : e.settings.zoomIndex;
-  preparePreview(e, zoom);
+  orvex::preparePreview(e, zoom, platform::resourceFolder().c_str());
 
   platform::HeadlessWindows windows;
   orvex::HeadlessToolbarView toolbar;
@@ -148,7 +127,7 @@ int renderCommand(SignTool& tool) {
   e.view.toolbar = &toolbar;
   e.view.mainWindow = windows.addWindow(1, 1);
   e.view.textWindow = windows.addWindow(1, 1);
-  loadShownPart(e, a);
+  showRenderedPart(e, a);
 
   orvex::updatePageGeometry(e);
   orvex::reflow(e);

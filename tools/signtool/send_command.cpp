@@ -12,6 +12,8 @@
 #include "editor/protocol/packets.h"
 #include "editor/protocol/send_commands.h"
 #include "editor/store/message_files.h"
+#include "editor/store/message_list.h"
+#include "editor/toolbar/headless_toolbar_view.h"
 #include "platform/headless/headless_windows.h"
 #include "tools/signtool/signtool.h"
 
@@ -50,14 +52,6 @@ bool parseSendArguments(SignTool& tool, Send& kind, int& number) {
   return count == 1 && (kind == Send::all || std::strcmp(words[0], "time-format") == 0);
 }
 
-// Puts message `number` on screen, as the editor shows it.
-void showMessage(orvex::Editor& e, int number) {
-  e.store.currentMessage = number;
-  e.store.editingHeader = 0;
-  orvex::clearBuffers(e, true);
-  orvex::loadMessage(e, number);
-}
-
 }  // namespace
 
 int sendCommand(SignTool& tool) {
@@ -77,17 +71,19 @@ int sendCommand(SignTool& tool) {
   // The buttons hand the focus back and repaint the text window; here no
   // one sees either.
   platform::HeadlessWindows windows;
+  orvex::HeadlessToolbarView toolbar;
   e.view.windows = &windows;
+  e.view.toolbar = &toolbar;
   e.view.mainWindow = windows.addWindow(1, 1);
   e.view.textWindow = windows.addWindow(1, 1);
 
   switch (kind) {
     case Send::preview:
-      showMessage(e, number);
+      orvex::openMessage(e, number, false);
       orvex::previewCommand(e);
       break;
     case Send::all:
-      showMessage(e, 0);
+      orvex::startEditing(e);
       orvex::sendAllCommand(e);
       break;
     case Send::timeFormat:

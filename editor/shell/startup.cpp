@@ -1,0 +1,31 @@
+#include "editor/shell/startup.h"
+
+#include "editor/preview/animation_pictures.h"
+#include "editor/preview/preview_colours.h"
+#include "editor/preview/preview_metrics.h"
+#include "editor/preview/sign_fonts.h"
+#include "editor/store/edit_session.h"
+#include "editor/store/message_files.h"
+
+namespace orvex {
+
+bool loadConfiguration(EditSession& e) {
+  if (!loadSettings(e.boxes, e.settings, e.profile)) return false;
+  buildTimeDateSamples(e.settings);
+  e.boxes.setLanguage(e.settings.countryLetter);
+  e.metrics = computeLayoutMetrics(e.profile);
+  removeInterruptedSaves();
+  return true;
+}
+
+void preparePreview(EditSession& e, std::int32_t zoomIndex, const char* resourceFolder) {
+  setPreviewZoom(e.preview.metrics, zoomIndex);
+  setAutoColourCycle(e.preview.autoColours, e.profile.protocol);
+  e.preview.pictureSet = animationPictureSetFor(e.profile);
+  loadPreviewPictures(e.preview, resourceFolder);
+  if (loadSignFonts(e.fonts, e.profile.protocol, e.profile.xres) > 0)
+    e.boxes.showBox("Cannot open font file", "File error", platform::BoxButtons::Ok,
+                    platform::BoxIcon::Exclamation);
+}
+
+}  // namespace orvex
