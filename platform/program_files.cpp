@@ -24,8 +24,8 @@ std::string programFolder() {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string resourceFolder() { return besideProgramFolder("share/orvex/resources"); }
+std::string resourceFolder() { return besideProgramFolder(ORVEX_RESOURCE_SUBDIR); }
 
-std::string privateLibraryFolder() { return besideProgramFolder("lib/orvex"); }
+std::string privateLibraryFolder() { return besideProgramFolder(ORVEX_PRIVATE_LIBDIR); }
 
 }  // namespace platform

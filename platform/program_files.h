@@ -18,10 +18,11 @@ namespace platform {
 std::string programFolder();
 
 // The resource folder of the running program: share/orvex/resources beside
-// the program's bin folder.
+// the program's bin folder (the data folder of the build's install layout).
 std::string resourceFolder();
 
-// The program's private library folder: lib/orvex beside its bin folder.
+// The program's private library folder: lib/orvex (the build's library
+// folder) beside its bin folder.
 std::string privateLibraryFolder();
 
 }  // namespace platform
