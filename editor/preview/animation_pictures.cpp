@@ -1,7 +1,5 @@
 #include "editor/preview/animation_pictures.h"
 
-#include <cstring>
-
 #include "editor/preview/led_renderer.h"
 #include "editor/shell/settings.h"
 
@@ -23,11 +21,6 @@ constexpr PicturePair kSetF[kAnimationPictureCount] = {{202, 203}, {204, 205}, {
                                                        {210, 211}, {212, 213}, {214, 217},
                                                        {218, 219}, {220, 223}, {224, 225}};
 
-// Code letters by animation button, and the picture each letter shows.
-// Button 2's letter depends on the sign (animationCodeForButton).
-constexpr char kButtonCodes[kAnimationPictureCount] = {'8', '9', 'S', 'U', 'W', 'X', 'Y', 'Z', 'V'};
-constexpr int kButtonPictures[kAnimationPictureCount] = {0, 1, 2, 3, 5, 6, 7, 8, 4};
-constexpr int kTrumpetButton = 2;
 constexpr int kPictureSetNameIndex = 5;
 constexpr double kPitchFourPictureScale = 0.67;
 
@@ -62,23 +55,6 @@ std::int32_t animationPictureId(AnimationPictureSet set, int index, bool selecte
   const PicturePair* table = pictureTable(set);
   if (table == nullptr || index < 0 || index >= kAnimationPictureCount) return 0;
   return selected ? table[index].selected : table[index].normal;
-}
-
-char animationCodeForButton(int button, const DisplayProfile& profile) {
-  if (button < 0 || button >= kAnimationPictureCount) return kButtonCodes[0];
-  if (button == kTrumpetButton &&
-      (profile.protocol == 2 || std::strcmp(profile.signature, "364") == 0)) {
-    return 'B';
-  }
-  return kButtonCodes[button];
-}
-
-int pictureIndexForCode(char letter) {
-  if (letter == 'B') return kButtonPictures[kTrumpetButton];
-  for (int button = 1; button < kAnimationPictureCount; ++button) {
-    if (kButtonCodes[button] == letter) return kButtonPictures[button];
-  }
-  return 0;
 }
 
 int loadPreviewPictures(LedPreview& preview, const char* resourceFolder) {

@@ -1,14 +1,13 @@
 #pragma once
-// The pictures that stand for inserted animations, the arrows that mark
-// lines in the rotating modes, and the code letters that name animations in
-// the text and on the wire.
+// The pictures that stand for inserted animations and the arrows that mark
+// lines in the rotating modes.
 #include <cstdint>
 
+#include "editor/preview/animation_codes.h"
 #include "editor/preview/led_preview.h"
 
 namespace orvex {
 
-constexpr int kAnimationPictureCount = 9;
 constexpr std::int32_t kArrowPicture = 195;       // 11 x 11
 constexpr std::int32_t kSmallArrowPicture = 196;  // 7 x 8, for dot pitch 3
 
@@ -19,11 +18,6 @@ AnimationPictureSet animationPictureSetFor(const DisplayProfile& profile);
 // The bitmap resource of picture `index` (0 to 8) of a set in its normal or
 // selected form; 0 for no set or an index outside 0 to 8.
 std::int32_t animationPictureId(AnimationPictureSet set, int index, bool selected);
-
-// The code letter of an animation button (0 to 8; above 8 gives "8"), and the
-// picture of a code letter (a letter that names no animation gives 0).
-char animationCodeForButton(int button, const DisplayProfile& profile);
-int pictureIndexForCode(char letter);
 
 // Reads the chosen set's eighteen pictures and the two arrows from the
 // resource folder into preview.pictures. Returns how many could not be read;

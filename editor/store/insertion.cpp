@@ -1,6 +1,6 @@
-#include "editor/preview/animation_pictures.h"
-#include "editor/store/edit_session.h"
+#include "editor/preview/animation_codes.h"
 #include "editor/store/caret_view.h"
+#include "editor/store/edit_session.h"
 #include "editor/store/editing.h"
 #include "editor/store/editing_support.h"
 #include "editor/store/line_breaking.h"
