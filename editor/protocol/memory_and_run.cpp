@@ -19,14 +19,14 @@ void memorySizeEntry(SignSession& e, int n, char (&entry)[kMemoryEntryLength + 1
   std::snprintf(entry, sizeof entry, "AU%04XFF00", static_cast<unsigned>(size));
 }
 
-int memoryEntryLimit(const SignSession& e) {
-  const int profileLimit = e.profile.messageCount < 0 ? 0 : e.profile.messageCount;
+int memoryEntryLimit(const DisplayProfile& profile) {
+  const int profileLimit = profile.messageCount < 0 ? 0 : profile.messageCount;
   return profileLimit < kMaxLabelledEntries ? profileLimit : kMaxLabelledEntries;
 }
 
 void buildMemoryAndRunFrames(SignSession& e, int count, const int* numbers) {
   SignProtocol& p = e.protocol;
-  const int limit = memoryEntryLimit(e);
+  const int limit = memoryEntryLimit(e.profile);
   if (count > limit) {
     e.boxes.showCommErrorNumber(3, nullptr, limit);
     count = limit;

@@ -9,6 +9,7 @@
 
 namespace orvex {
 
+struct DisplayProfile;
 struct SignSession;
 
 constexpr int kMaxFileSize = 1000;
@@ -27,6 +28,6 @@ void memorySizeEntry(SignSession& session, int n, char (&entry)[kMemoryEntryLeng
 void buildMemoryAndRunFrames(SignSession& session, int count, const int* numbers);
 
 // The number of entries a memory configuration holds for this sign.
-int memoryEntryLimit(const SignSession& session);
+int memoryEntryLimit(const DisplayProfile& profile);
 
 }  // namespace orvex

@@ -38,7 +38,7 @@ void transmitPacket(SignProtocol& p) {
 
 void startSendAll(SignSession& e) {
   SignProtocol& p = e.protocol;
-  setClock(e);
+  setClock(p, e.clock);
   startPacket(p.packetBuffer, false);
   appendBlockWithChecksum(p.memoryBlock, p.packetBuffer);
   appendBlockWithChecksum(p.timeBlock, kTimeBlockLength, p.packetBuffer);

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "editor/protocol/sign_session.h"
+#include "editor/protocol/sign_protocol.h"
 
 namespace orvex {
 namespace {
@@ -21,9 +21,8 @@ void writeTwoDigits(std::uint8_t* at, int value) {
 
 }  // namespace
 
-void setClock(SignSession& e) {
-  const std::tm now = e.clock.localTime();
-  SignProtocol& p = e.protocol;
+void setClock(SignProtocol& p, platform::Clock& clock) {
+  const std::tm now = clock.localTime();
   writeTwoDigits(p.timeBlock + kHourDigits, now.tm_hour);
   writeTwoDigits(p.timeBlock + kMinuteDigits, now.tm_min);
   writeTwoDigits(p.dateBlock + kMonthDigits, now.tm_mon + 1);

@@ -131,10 +131,9 @@ void resetEncoder(SignProtocol& p) {
   p.positionChar = '0';
 }
 
-bool usesShortFontTable(SignSession& e) {
-  SignProtocol& p = e.protocol;
+bool usesShortFontTable(SignProtocol& p, const DisplayProfile& profile) {
   if (p.shortFontTable < 0) {
-    const char* s = e.profile.signature;
+    const char* s = profile.signature;
     p.shortFontTable =
         std::strcmp(s, "364") == 0 || std::strcmp(s, "144") == 0 || std::strcmp(s, "145") == 0;
   }
@@ -155,9 +154,8 @@ int modeCode(SignProtocol& p, int mode) {
   return out.size() - start;
 }
 
-int colorCode(SignSession& e, int i) {
-  SignProtocol& p = e.protocol;
-  const std::uint32_t v = colorValue(e.store.colorFlash[i]);
+int colorCode(SignProtocol& p, const MessageStore& s, int i) {
+  const std::uint32_t v = colorValue(s.colorFlash[i]);
   if (i != 0 && v == p.lastColor) return 0;
   p.lastColor = v;
   p.encodedText.append(kColorLead);
@@ -165,10 +163,9 @@ int colorCode(SignSession& e, int i) {
   return 2;
 }
 
-int flashCode(SignSession& e, int i) {
-  SignProtocol& p = e.protocol;
+int flashCode(SignProtocol& p, const MessageStore& s, int i) {
   if (p.protocolKind == 0) return 0;
-  const std::uint32_t f = e.store.colorFlash[i] & kFlashBit;
+  const std::uint32_t f = s.colorFlash[i] & kFlashBit;
   if (i != 0 && f == p.lastFlash) return 0;
   p.lastFlash = f;
   p.encodedText.append(kFlashLead);
@@ -176,14 +173,13 @@ int flashCode(SignSession& e, int i) {
   return 2;
 }
 
-int fontCode(SignSession& e, int i) {
-  SignProtocol& p = e.protocol;
+int fontCode(SignProtocol& p, const MessageStore& s, const DisplayProfile& profile, int i) {
   EncodedText& out = p.encodedText;
-  const std::uint32_t aspect = e.store.aspect[i] % kFontAspectCount;
-  const std::uint32_t slot = e.store.font[i] % kFontSlotCount;
+  const std::uint32_t aspect = s.aspect[i] % kFontAspectCount;
+  const std::uint32_t slot = s.font[i] % kFontSlotCount;
   if (i != 0 && aspect == p.lastAspect && slot == p.lastFont) return 0;
   const int start = out.size();
-  if (p.protocolKind == 0 || usesShortFontTable(e)) {
+  if (p.protocolKind == 0 || usesShortFontTable(p, profile)) {
     p.lastAspect = aspect;
     p.lastFont = slot;
     if (p.protocolKind == 0)
@@ -204,10 +200,9 @@ int fontCode(SignSession& e, int i) {
   return out.size() - start;
 }
 
-int justifyCode(SignSession& e, int i) {
-  SignProtocol& p = e.protocol;
+int justifyCode(SignProtocol& p, const MessageStore& s, int i) {
   if (p.protocolKind != 2) return 0;
-  const std::uint32_t j = justifyValue(e.store.lineJustify[i]);
+  const std::uint32_t j = justifyValue(s.lineJustify[i]);
   if (i != 0 && j == p.lastJustify) return 0;
   p.lastJustify = j;
   const std::uint8_t x = j == 1 ? '1' : '0';

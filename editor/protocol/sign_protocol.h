@@ -12,7 +12,8 @@
 
 namespace orvex {
 
-struct SignSession;
+struct DisplayProfile;
+struct MessageStore;
 class Transmitter;
 
 constexpr std::uint8_t kSoh = 0x01;  // start of a packet; also the sync byte
@@ -102,16 +103,17 @@ void resetEncoder(SignProtocol& protocol);
 
 // True when the sign's signature is exactly "364", "144" or "145"; worked
 // out on first use and remembered for the rest of the run.
-bool usesShortFontTable(SignSession& session);
+bool usesShortFontTable(SignProtocol& protocol, const DisplayProfile& profile);
 
 // The code writers append to encodedText and return the number of bytes
 // written, 0 when nothing changed. Position i is a character position; at
 // position 0 a code is always written.
 int modeCode(SignProtocol& protocol, int mode);
-int colorCode(SignSession& session, int i);
-int flashCode(SignSession& session, int i);
-int fontCode(SignSession& session, int i);
-int justifyCode(SignSession& session, int i);
+int colorCode(SignProtocol& protocol, const MessageStore& store, int i);
+int flashCode(SignProtocol& protocol, const MessageStore& store, int i);
+int fontCode(SignProtocol& protocol, const MessageStore& store, const DisplayProfile& profile,
+             int i);
+int justifyCode(SignProtocol& protocol, const MessageStore& store, int i);
 
 // The byte sent after 0x08 for a character of the sign's extended set
 // (0x80 to 0xC1), else 0.

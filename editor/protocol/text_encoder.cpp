@@ -73,13 +73,13 @@ void writeOpeningCodes(Encoding& x) {
   const MessageStore& s = e.store;
   x.currentMode = s.pageMode[1];
   modeCode(p, x.currentMode);
-  colorCode(e, 0);
+  colorCode(e.protocol, e.store, 0);
   if (p.protocolKind == 2) {
-    fontCode(e, 0);
-    justifyCode(e, 0);
+    fontCode(e.protocol, e.store, e.profile, 0);
+    justifyCode(e.protocol, e.store, 0);
   } else {
-    flashCode(e, 0);
-    fontCode(e, 0);
+    flashCode(e.protocol, e.store, 0);
+    fontCode(e.protocol, e.store, e.profile, 0);
   }
   x.currentSpeed = speedValue(s.pageSpeed[1]);
   p.encodedText.append(speedCode(x.currentSpeed));
@@ -135,7 +135,7 @@ void writeBreakCodes(Encoding& x) {
     out.append(' ');
     ++x.i;
   }
-  if (p.protocolKind == 2) justifyCode(e, slotAt(x.i));
+  if (p.protocolKind == 2) justifyCode(e.protocol, e.store, slotAt(x.i));
 }
 
 // The attribute codes that changed, then the character: a time or date field
@@ -147,9 +147,9 @@ void writeCharacter(Encoding& x) {
   const MessageStore& s = e.store;
   const int i = x.i;
   if (i != 0) {
-    colorCode(e, i);
-    flashCode(e, i);
-    fontCode(e, i);
+    colorCode(e.protocol, e.store, i);
+    flashCode(e.protocol, e.store, i);
+    fontCode(e.protocol, e.store, e.profile, i);
   }
   switch (s.fieldMark[i]) {
     case kTimeFieldMark:
@@ -198,7 +198,7 @@ void encodeText(SignSession& e, Part part) {
   }
   if (out.size() >= kEncodeLimit) e.boxes.showCommErrorNumber(5, "Working buffer", out.size());
   if (x.pendingSpeed != kNoSpeedPending) out.append(speedCode(x.pendingSpeed));
-  if (p.protocolKind == 2) justifyCode(e, slotAt(x.i));
+  if (p.protocolKind == 2) justifyCode(e.protocol, e.store, slotAt(x.i));
 }
 
 // The position byte of a body: a blank for the 16-row faces on a two-line

@@ -276,7 +276,7 @@ TEST_F(PacketTest, ClockBlocksCarryTwoDigitsEach) {
   f.clock.local.tm_mday = 7;
   f.clock.local.tm_mon = 2;
   f.clock.local.tm_year = 100;
-  setClock(e);
+  setClock(p, e.clock);
   EXPECT_EQ(text(p.timeBlock, kTimeBlockLength), bytes("02 'E 0905' 03"));
   EXPECT_EQ(text(p.dateBlock, kDateBlockLength), bytes("02 'E;030700' 03"));
 }

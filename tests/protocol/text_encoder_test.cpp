@@ -324,7 +324,7 @@ TEST_F(CodeTables, ColourCodesOfEveryColour) {
   for (int v = 0; v < 12; ++v) {
     p.encodedText.clear();
     s.colorFlash[0] = static_cast<std::uint8_t>(v | kFlashBit);
-    EXPECT_EQ(colorCode(e, 0), 2);
+    EXPECT_EQ(colorCode(e.protocol, e.store, 0), 2);
     EXPECT_EQ(hex(encoded()), hex(std::string("\x1C") + "142583769ABC"[v])) << "colour " << v;
     EXPECT_EQ(p.lastColor, static_cast<std::uint32_t>(v));
   }
@@ -392,7 +392,7 @@ TEST_F(CodeTables, FontCodesOfEverySlotAndAspect) {
         p.encodedText.clear();
         s.font[0] = static_cast<std::uint8_t>(slot);
         s.aspect[0] = static_cast<std::uint8_t>(aspect);
-        fontCode(e, 0);
+        fontCode(e.protocol, e.store, e.profile, 0);
         EXPECT_EQ(hex(encoded()), hex(bytes(table.codes[slot][aspect])))
             << table.name << " (kind " << table.kind << "), slot " << slot << ", aspect " << aspect;
       }
