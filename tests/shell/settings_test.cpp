@@ -68,12 +68,19 @@ struct SettingsTest : ::testing::Test {
 TEST_F(SettingsTest, LoadsACompleteConfiguration) {
   writeEditorIni(
       "Display=abc\nCountry=Germany\nCOM=2\nZoom=3\n",
-      "[Time]\nTime format=1\n[Date]\nDate format=2\n[Fonts]\n130=233\n131=0\n233=130\n");
+      "[Time]\nTime format=1\n[Date]\nDate format=2\n[Fonts]\n130=233\n131=0\n233=130\n"
+      "[Ports]\nCOM2=/dev/serial/by-id/usb-Sign_Adapter_0042-if00-port0\nCOM3=\n");
   writeFile("abc.ini", profileText("ABC"));
   ASSERT_TRUE(load());
   EXPECT_TRUE(f.boxes.log().empty());
   EXPECT_EQ(s().comPort, 2);
   EXPECT_EQ(s().countryLetter, 'G');
+  // A device path longer than any other value; an empty or missing key
+  // gives the port's default.
+  EXPECT_STREQ(s().portDevices[1], "/dev/serial/by-id/usb-Sign_Adapter_0042-if00-port0");
+  EXPECT_STREQ(s().portDevices[0], "/dev/ttyS0");
+  EXPECT_STREQ(s().portDevices[2], "/dev/ttyS2");
+  EXPECT_STREQ(s().portDevices[3], "/dev/ttyS3");
   EXPECT_STREQ(s().displayName, "ABC");
   EXPECT_STREQ(s().windowTitle, "abc  Messaging Software - 1.1.b.4");
   EXPECT_EQ(s().zoomIndex, 2);
