@@ -25,8 +25,6 @@ constexpr int kNoholdValue = 17;
 constexpr int kFastestSpeed = 5;
 constexpr int kNoSpeedPending = 0;
 
-bool isRotateMode(int mode) { return mode == 4 || mode == 5; }
-
 // The value a page's speed is sent as. A stored value above 5 has no speed;
 // 0x1A minus it would be a control byte (STX, ETX or EOT, or NUL at 26) that
 // cuts the packet at the sign, so it is sent as the default speed.

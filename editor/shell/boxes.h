@@ -1,6 +1,7 @@
 #pragma once
 // The message boxes that every part of the editor reports through, in the
 // language chosen at start-up.
+#include "editor/shell/character_codes.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 
@@ -46,12 +47,8 @@ class Boxes {
   static constexpr char kEnglishLetter = 'U';
 };
 
-// True for the two codes that end a line: 12 (soft break) and 13 (hard break).
-constexpr bool isBreak(unsigned char c) { return c == 12 || c == 13; }
-
-// The glyph of a character code in the sign fonts: code - 32, or 255 (no
-// glyph) for codes below 32; codes other than 0, 12 and 13 below 32 are
-// reported through the maintenance box.
+// glyphOf a character code as the line breaking measures it: codes below 32
+// other than 0 and the two breaks are reported through the maintenance box.
 int glyphIndex(Boxes& boxes, int code);
 
 }  // namespace orvex

@@ -220,12 +220,8 @@ std::int32_t lineLimit(const Editor& e) {
 
 std::int32_t characterAdvance(Editor& e, int p) {
   const MessageStore& s = e.store;
-  const int glyph = glyphIndex(e.boxes, s.text[p]);
-  const int aspect = s.aspect[p];
-  const std::int32_t gap = glyph == kBlankGlyph                                             ? 1
-                           : aspect == kAspectDoubleWide || aspect == kAspectWideDoubleWide ? 12
-                                                                                            : 6;
-  return kUnitsPerColumn * glyphAdvance(e.fonts, s.font[p], glyph, aspect) + gap;
+  return characterWidth(e.fonts, s.font[p], glyphIndex(e.boxes, s.text[p]), s.aspect[p],
+                        kUnitsPerColumn);
 }
 
 bool insertBreakAt(MessageStore& s, int p, std::uint8_t mark) {

@@ -31,8 +31,7 @@ void writePageValue(Editor& e, int p, std::uint8_t (&slots)[kSlots], std::uint8_
 
 // A break marked as one of an animation's, or next to its placeholder.
 bool breakOfAnimation(const MessageStore& s, int i) {
-  return s.fieldMark[i] != kPlainCharacter || s.text[i - 1] == kAnimationPlaceholder ||
-         (i + 1 < kSlots && s.text[i + 1] == kAnimationPlaceholder);
+  return s.fieldMark[i] != kPlainCharacter || placeholderAt(s, i - 1) || placeholderAt(s, i + 1);
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ void clearBuffers(Editor& e, bool resetPen) {
   std::memset(c.pageSpeed, kDefaultSpeed, kSlots);
   std::memset(c.aspect, s.penAspect, kSlots);
   std::memset(c.font, s.penFont, kSlots);
-  std::memset(c.colorFlash, s.penColor & 0x7F, kSlots);
+  std::memset(c.colorFlash, s.penColor & kColorBits, kSlots);
 }
 
 void moveCell(MessageStore& s, int to, int from) {
@@ -118,7 +117,7 @@ void setPageMode(Editor& e, int p) {
   // The rotate modes show one line at a time: hard breaks inside a selection
   // made from left to right become blanks, except those that give an
   // animation its own line.
-  if (s.penMode == 4 || s.penMode == 5)
+  if (isRotateMode(s.penMode))
     for (int i = s.selAnchor + 1; i < s.selEnd && i < kSlots; ++i)
       if (i >= 1 && s.text[i] == kHardBreak && !breakOfAnimation(s, i)) s.text[i] = ' ';
 }
