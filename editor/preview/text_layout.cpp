@@ -189,19 +189,6 @@ std::int32_t lineHeight(const Editor& e, int position) {
   return scaled(e, units);
 }
 
-void updatePageGeometry(Editor& e) {
-  LayoutMetrics& m = e.metrics;
-  const std::int32_t shown = e.store.editingHeader ? m.signLineCount : linesLeft(e);
-  if (shown == 2 || shown == 3) {
-    m.pageHeight = m.pageStep = shown == 2 ? 100 : 150;
-    m.lineStep = 44;
-  } else {
-    m.pageHeight = 56;
-    m.pageStep = 60;
-    m.lineStep = e.profile.protocol >= 2 ? 50 : 60;
-  }
-}
-
 std::int32_t arrowY(Editor& e) {
   struct Placement {
     double factor;

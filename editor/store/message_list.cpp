@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/preview/text_layout.h"
 #include "editor/shell/editor.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/editing.h"
@@ -27,6 +26,11 @@ bool smallSize(std::int32_t size) { return size == 0 || size == 1 || size == 5; 
 void showSize(Editor& e) { e.view.toolbar->selectListValue(ToolbarList::Size, e.store.penSize); }
 
 void repaintMainWindow(Editor& e) { e.view.windows->invalidateAll(e.view.mainWindow, true); }
+
+// The pages follow the lines the text or header being edited has to itself.
+void fitPagesToLinesShown(Editor& e) {
+  updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0, e.store.headerLineCount);
+}
 
 // Leaving the message in the buffers: header editing ends and the text goes
 // to its file. False when a save failed.
@@ -110,7 +114,7 @@ void newMessage(Editor& e) {
   }
   s.headerLineCount = 0;
   s.editingHeader = 0;
-  updatePageGeometry(e);
+  fitPagesToLinesShown(e);
   showMessage(e);
 }
 
@@ -149,7 +153,7 @@ void toggleHeaderEditing(Editor& e) {
   showSize(e);
   s.penFont = s.penSize;
   showMessage(e);
-  updatePageGeometry(e);
+  fitPagesToLinesShown(e);
   repaintMainWindow(e);
   e.view.toolbar->enableBarButton(kOnOffButton, false);
 }
@@ -161,7 +165,7 @@ bool leaveHeaderEditing(Editor& e) {
   if (!saveHeader(e, s.currentMessage)) return false;
   s.editingHeader = 0;
   s.headerLineCount = lines;
-  updatePageGeometry(e);
+  fitPagesToLinesShown(e);
   repaintMainWindow(e);
   loadMessage(e, s.currentMessage);
   if (s.headerLineCount == 0) return true;
