@@ -169,7 +169,7 @@ void drawBuiltInLetter(PreviewPaint& paint, const BuiltInLetter& letter, int gly
 void drawSignCharacter(PreviewPaint& paint, int code, int x0, int y0, int colour, int slot,
                        bool selected, int aspect) {
   if (aspect < kAspectNormal || aspect > kAspectShadow) {
-    paint.boxes.showMaintenanceNumber("Attribute", aspect);
+    paint.boxes.showMaintenanceNumber(kAttributeReport, aspect);
     return;
   }
   const int glyph = glyphOf(code);

@@ -18,7 +18,6 @@ constexpr std::int32_t kEightLines = 8;
 constexpr std::int32_t kStripHeight = 50;  // one line strip of the eight-line layout
 constexpr platform::Rgb kHeaderBandColour{119, 119, 119};
 
-
 // The sign's lines that the text (or header) being edited has to itself.
 std::int32_t linesLeft(const Editor& e) {
   return e.metrics.signLineCount - e.store.headerLineCount;
@@ -153,7 +152,7 @@ void eightLineBreak(LayoutPass& pass) {
   const std::int32_t lines = kEightLines - e.store.headerLineCount;
   const std::int32_t lineCount = e.view.lineCount;
   if (lines == 0) {
-    e.boxes.showMaintenanceNumber("Zero Divide", 1);
+    e.boxes.showMaintenanceNumber(kZeroDivideReport, 1);
   } else if (lineCount % lines == 0) {
     const std::int32_t q = lineCount / lines;
     const std::int32_t top =
@@ -229,7 +228,7 @@ std::int32_t arrowY(Editor& e) {
     const std::int32_t m = e.metrics.signLineCount;
     placement = group[m <= 1 ? 0 : m >= 3 ? 2 : 1];
   } else {
-    e.boxes.showMaintenanceNumber("Error font", slot);
+    e.boxes.showMaintenanceNumber(kErrorFontReport, slot);
   }
   const double s = e.preview.metrics.scale;
   const std::int32_t l = e.view.lineCount;

@@ -194,7 +194,8 @@ void encodeText(Editor& e, Part part) {
     if (isBreak(textAt(s, x.i))) writeBreakCodes(x);
     if (x.i == passStart) writeCharacter(x);
   }
-  if (out.size() >= kEncodeLimit) e.boxes.showCommErrorNumber(5, "Working buffer", out.size());
+  if (out.size() >= kEncodeLimit)
+    e.boxes.showCommErrorNumber(kTooManyCharactersError, "Working buffer", out.size());
   if (x.pendingSpeed != kNoSpeedPending) out.append(speedCode(x.pendingSpeed));
   if (p.protocolKind == 2) justifyCode(e, slotAt(x.i));
 }
@@ -250,7 +251,7 @@ void encodeTextFileBlock(Editor& e, int number, std::uint8_t label, TextFileBloc
   encodeMessage(e, number);
   block.clear();
   block.append(kStx);
-  block.append('A');
+  block.append(kWriteTextCommand);
   block.append(label);
   block.append(e.protocol.encodedText);
   block.append(kEtx);

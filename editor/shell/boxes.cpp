@@ -94,7 +94,7 @@ void Boxes::showMaintenanceNumbers(const char* text, int first, int second) {
 
 int glyphIndex(Boxes& boxes, int code) {
   if (code < kFirstFontCode && code != 0 && !isBreak(static_cast<unsigned char>(code)))
-    boxes.showMaintenanceNumber("Internal message", code - kFirstFontCode);
+    boxes.showMaintenanceNumber(kInternalMessageReport, code - kFirstFontCode);
   return glyphOf(code);
 }
 

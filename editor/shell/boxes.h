@@ -7,6 +7,30 @@
 
 namespace orvex {
 
+// The numbered boxes the other parts raise: the number is the index of the
+// box's text, and the caption shows it ("Info # 9", "Error # 4").
+//
+// Information texts.
+constexpr int kSendAllOthersQuestion = 1;  // asked after a preview was sent
+constexpr int kAllSentNotice = 4;          // after a send-all, with the next line
+constexpr int kActiveOnlyNotice = 5;
+constexpr int kNoPortInfo = 9;  // no COM port is configured
+// Communication error texts.
+constexpr int kGeneralError = 0;  // a detail of the program's own limits
+constexpr int kNotConnectedError = 1;
+constexpr int kWrongDisplayError = 2;
+constexpr int kTooManyMessagesError = 3;
+constexpr int kPortError = 4;
+constexpr int kTooManyCharactersError = 5;
+constexpr int kTooMuchDataError = 6;
+// Maintenance reports of internal inconsistencies: the text that stands in
+// front of the number (or numbers) reported.
+inline constexpr char kInternalMessageReport[] = "Internal message";
+inline constexpr char kAttributeReport[] = "Attribute";
+inline constexpr char kErrorFontReport[] = "Error font";
+inline constexpr char kZeroDivideReport[] = "Zero Divide";
+inline constexpr char kLengthReport[] = "len, nbcar";
+
 class Boxes {
  public:
   Boxes(platform::MessageBoxService& service, platform::ProcessControl& process)

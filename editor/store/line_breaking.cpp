@@ -207,7 +207,7 @@ void checkLength(Editor& e) {
   int n = 0;
   while (!atEnd(s, n)) ++n;
   if (n == s.length) return;
-  e.boxes.showMaintenanceNumbers("len, nbcar", n, s.length);
+  e.boxes.showMaintenanceNumbers(kLengthReport, n, s.length);
   s.length = n;
   s.text[n] = 0;  // a text with no 0 in its 1499 slots ends at the last one
 }

@@ -24,7 +24,7 @@ void writePageValue(Editor& e, int p, std::uint8_t (&slots)[kSlots], std::uint8_
                     const char* limitsError) {
   int start = 0, end = 0;
   pageRange(e, p, start, end);
-  if (start > end) e.boxes.showCommError(0, limitsError);
+  if (start > end) e.boxes.showCommError(kGeneralError, limitsError);
   if (start == 0) slots[0] = value;
   for (int i = start + 1; i <= end && i < kSlots; ++i) slots[i] = value;
 }
@@ -96,7 +96,7 @@ int lineCount(const MessageStore& s) { return s.length == 0 ? 0 : 1 + lineOf(s, 
 void GetPageNumber(Editor& e, int p, int& firstLine, int& endLine) {
   const int perPage = linesPerPage(e);
   if (perPage == 0) {
-    e.boxes.showCommError(0, "GetPageNumber");
+    e.boxes.showCommError(kGeneralError, "GetPageNumber");
     firstLine = endLine = 0;
     return;
   }
