@@ -101,7 +101,8 @@ struct KeystrokeBench {
     }
     s.length = orvex::kMaxTextLength - 1;
     s.text[s.length] = 0;
-    orvex::updatePageGeometry(e);
+    orvex::updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0,
+                              e.store.headerLineCount);
     orvex::reflow(e);
     start = s.chars;
     startLength = s.length;

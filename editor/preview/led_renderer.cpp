@@ -151,7 +151,7 @@ void drawFileGlyph(PreviewPaint& paint, int glyph, int x0, int y0, int colour, i
 
 void drawBuiltInLetter(PreviewPaint& paint, const BuiltInLetter& letter, int glyph, int x0, int y0,
                        int colour, int slot, bool selected, int aspect) {
-  if (slot == 6 && aspect == kAspectWideDoubleWide && glyph == 'w' - 32) {
+  if (slot == 6 && aspect == kAspectWideDoubleWide && glyph == glyphOf('w')) {
     paint.fonts.slot[slot].advance[glyph][aspect] = kFancyWideW;
   }
   const int advance = glyphAdvance(paint.fonts, slot, glyph, aspect);
@@ -169,10 +169,10 @@ void drawBuiltInLetter(PreviewPaint& paint, const BuiltInLetter& letter, int gly
 void drawSignCharacter(PreviewPaint& paint, int code, int x0, int y0, int colour, int slot,
                        bool selected, int aspect) {
   if (aspect < kAspectNormal || aspect > kAspectShadow) {
-    paint.boxes.showMaintenanceNumber("Attribute", aspect);
+    paint.boxes.showMaintenanceNumber(kAttributeReport, aspect);
     return;
   }
-  const int glyph = code < 32 ? kBlankGlyph : code - 32;
+  const int glyph = glyphOf(code);
   // Slots 2, 4, 7, 8 and 9 have no built-in drawings; their letters are drawn
   // from the file glyph like any other character rather than left out.
   BuiltInLetter letter;

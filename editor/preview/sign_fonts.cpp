@@ -23,9 +23,9 @@ const SignFontLayout kSignFontLayouts[kFontSlotCount] = {
 
 namespace {
 
-constexpr int kSpaceGlyph = 0;
-constexpr int kFirstWideFieldGlyph = 220;  // codes 252 and 253
-constexpr int kAnimationGlyph = 222;       // code 254, the animation placeholder
+constexpr int kSpaceGlyph = glyphOf(' ');
+constexpr int kFirstWideFieldGlyph = glyphOf(252);  // codes 252 and 253
+constexpr int kAnimationGlyph = glyphOf(254);       // the animation placeholder
 constexpr int kMaxWideFieldAdvance = 77;
 constexpr int kStretchedSourceRows = 15;
 
@@ -41,7 +41,8 @@ constexpr int kWideLetterWideExtra[kFontSlotCount] = {0, 2, 0, 2, 0, 0, 2, 0, 2,
 constexpr int kWideLetterDoubleExtra[kFontSlotCount] = {0, 4, 0, 2, 0, 0, 0, 0, 2, 0};
 
 bool isWideLetterGlyph(int glyph) {
-  return glyph == 'M' - 32 || glyph == 'W' - 32 || glyph == 'm' - 32 || glyph == 'w' - 32;
+  return glyph == glyphOf('M') || glyph == glyphOf('W') || glyph == glyphOf('m') ||
+         glyph == glyphOf('w');
 }
 
 // Font files are assembler data listings; every glyph row is one record, top
@@ -265,12 +266,15 @@ int glyphAdvance(const SignFonts& fonts, int slot, int glyph, int aspect) {
   return fonts.slot[slot].advance[glyph][aspect];
 }
 
-int cellRows(int slot) {
-  return slot >= 0 && slot < kFontSlotCount ? kSignFontLayouts[slot].cellRows : 0;
-}
+int cellRows(int slot) { return isFontSlot(slot) ? kSignFontLayouts[slot].cellRows : 0; }
 
-int boxHeight(int slot) {
-  return slot >= 0 && slot < kFontSlotCount ? kSignFontLayouts[slot].boxHeight : 0;
+int boxHeight(int slot) { return isFontSlot(slot) ? kSignFontLayouts[slot].boxHeight : 0; }
+
+int characterWidth(const SignFonts& fonts, int slot, int glyph, int aspect, int column) {
+  const int gap = glyph == kBlankGlyph                                             ? 1
+                  : aspect == kAspectDoubleWide || aspect == kAspectWideDoubleWide ? 2 * column
+                                                                                   : column;
+  return glyphAdvance(fonts, slot, glyph, aspect) * column + gap;
 }
 
 }  // namespace orvex

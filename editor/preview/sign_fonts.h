@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "editor/shell/character_codes.h"
+
 namespace orvex {
 
 constexpr int kFontSlotCount = 10;
@@ -14,7 +16,6 @@ constexpr int kGlyphCount = 256;
 constexpr int kGlyphRowCapacity = 24;   // cell rows of the stretched faces
 constexpr int kGlyphColumnCount = 16;
 constexpr int kFontAspectCount = 5;
-constexpr int kBlankGlyph = 255;        // the glyph of every code below 32
 constexpr std::size_t kFontFileLimit = 80000;  // bytes of a font file that count
 
 // The font aspect attribute of a character, 0 to 4, in the order of the
@@ -90,5 +91,14 @@ std::uint16_t glyphRow(const SignFonts& fonts, int slot, int glyph, int row);
 int glyphAdvance(const SignFonts& fonts, int slot, int glyph, int aspect);
 int cellRows(int slot);
 int boxHeight(int slot);
+
+constexpr bool isFontSlot(int slot) { return slot >= 0 && slot < kFontSlotCount; }
+
+// How far a character moves the next one on along its line, counted in
+// `column`s of one dot column each (6 layout units for the line breaking,
+// the dot pitch for the preview): its glyph's advance, then a gap of one
+// column, two behind the double wide aspects, and a bare 1 behind the blank
+// glyph.
+int characterWidth(const SignFonts& fonts, int slot, int glyph, int aspect, int column);
 
 }  // namespace orvex

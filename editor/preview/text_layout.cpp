@@ -18,10 +18,6 @@ constexpr std::int32_t kEightLines = 8;
 constexpr std::int32_t kStripHeight = 50;  // one line strip of the eight-line layout
 constexpr platform::Rgb kHeaderBandColour{119, 119, 119};
 
-bool validSlot(int slot) { return slot >= 0 && slot < kFontSlotCount; }
-bool rotating(int mode) { return mode == 4 || mode == 5; }
-int glyphOf(int code) { return code < 32 ? kBlankGlyph : code - 32; }
-
 // The sign's lines that the text (or header) being edited has to itself.
 std::int32_t linesLeft(const EditSession& e) {
   return e.metrics.signLineCount - e.store.headerLineCount;
@@ -77,18 +73,13 @@ struct LayoutPass {
     const bool inSelection = selected(i);
     if (picture && s.text[i] == kAnimationPlaceholder)
       drawAnimationPicture(paint, y - scroll, static_cast<char>(s.animCode[i]), inSelection);
-    drawSignCharacter(paint, s.text[i], x, y - scroll, s.colorFlash[i] & 0x7F, s.font[i],
+    drawSignCharacter(paint, s.text[i], x, y - scroll, s.colorFlash[i] & kColorBits, s.font[i],
                       inSelection, s.aspect[i]);
   }
 
   // x moves behind the character by its advance and the gap that follows it.
   void advance(int i) {
-    const int glyph = glyphOf(s.text[i]);
-    const int aspect = s.aspect[i];
-    const int gap = glyph == kBlankGlyph                                             ? 1
-                    : aspect == kAspectDoubleWide || aspect == kAspectWideDoubleWide ? 2 * pitch
-                                                                                     : pitch;
-    x += glyphAdvance(e.fonts, s.font[i], glyph, aspect) * pitch + gap;
+    x += characterWidth(e.fonts, s.font[i], glyphOf(s.text[i]), s.aspect[i], pitch);
     stepAutoColour(paint);
     if (i + 1 == s.cursor) {
       e.view.caretX = x;
@@ -141,7 +132,7 @@ void pageBreak(LayoutPass& pass, int i, std::int32_t& units, std::int32_t& page,
               scaled(e, pagePanelWidth(e)), pageTop + scaled(e, m.pageHeight + 5) - pass.scroll);
   }
   const int nextMode = pass.s.pageMode[i + 1];
-  if (rotating(previousMode) && rotating(nextMode)) drawArrow(pass, 9, 12);
+  if (isRotateMode(previousMode) && isRotateMode(nextMode)) drawArrow(pass, 9, 12);
   previousMode = nextMode;
   if (units < kScreenUnits && t > 1) {
     pass.y += lineHeight(e, i);
@@ -161,7 +152,7 @@ void eightLineBreak(LayoutPass& pass) {
   const std::int32_t lines = kEightLines - e.store.headerLineCount;
   const std::int32_t lineCount = e.view.lineCount;
   if (lines == 0) {
-    e.boxes.showMaintenanceNumber("Zero Divide", 1);
+    e.boxes.showMaintenanceNumber(kZeroDivideReport, 1);
   } else if (lineCount % lines == 0) {
     const std::int32_t q = lineCount / lines;
     const std::int32_t top =
@@ -186,28 +177,15 @@ void eightLineBreak(LayoutPass& pass) {
 
 std::int32_t lineUnits(const EditSession& e, int position) {
   const int slot = e.store.font[position];
-  if (!validSlot(slot)) return 0;
+  if (!isFontSlot(slot)) return 0;
   return linesLeft(e) == 2 ? kLineUnitsOfTwo[slot] : kLineUnitsOther[slot];
 }
 
 std::int32_t lineHeight(const EditSession& e, int position) {
   const int slot = e.store.font[position];
-  if (!validSlot(slot)) return 0;
+  if (!isFontSlot(slot)) return 0;
   const std::int32_t units = slot == 0 && linesLeft(e) >= 3 ? kSmallLineHeight : kLineHeights[slot];
   return scaled(e, units);
-}
-
-void updatePageGeometry(EditSession& e) {
-  LayoutMetrics& m = e.metrics;
-  const std::int32_t shown = e.store.editingHeader ? m.signLineCount : linesLeft(e);
-  if (shown == 2 || shown == 3) {
-    m.pageHeight = m.pageStep = shown == 2 ? 100 : 150;
-    m.lineStep = 44;
-  } else {
-    m.pageHeight = 56;
-    m.pageStep = 60;
-    m.lineStep = e.profile.protocol >= 2 ? 50 : 60;
-  }
 }
 
 std::int32_t arrowY(EditSession& e) {
@@ -250,7 +228,7 @@ std::int32_t arrowY(EditSession& e) {
     const std::int32_t m = e.metrics.signLineCount;
     placement = group[m <= 1 ? 0 : m >= 3 ? 2 : 1];
   } else {
-    e.boxes.showMaintenanceNumber("Error font", slot);
+    e.boxes.showMaintenanceNumber(kErrorFontReport, slot);
   }
   const double s = e.preview.metrics.scale;
   const std::int32_t l = e.view.lineCount;
@@ -268,7 +246,7 @@ void paintMessageText(EditSession& e, platform::Canvas& canvas) {
     if (isBreak(s.text[i])) pageBreak(pass, i, units, page, previousMode);
     const std::int32_t top = pass.y - pass.scroll;
     if (-40 < top && top < pass.clientHeight - 120) pass.draw(i, true);
-    if (i > 0 && isBreak(s.text[i - 1]) && rotating(s.pageMode[i])) drawArrow(pass, 4, 6);
+    if (i > 0 && isBreak(s.text[i - 1]) && isRotateMode(s.pageMode[i])) drawArrow(pass, 4, 6);
     pass.advance(i);
   }
   pass.finish(scaled(e, e.metrics.bandWidth + 10), scaled(e, e.metrics.pageHeight));

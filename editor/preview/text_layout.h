@@ -29,10 +29,6 @@ void paintMessageTextEightLines(EditSession& session, platform::Canvas& canvas);
 // "HEADER" band.
 void paintTextBackground(EditSession& session, platform::Canvas& canvas);
 
-// Sets pageHeight, pageStep and lineStep from the number of lines shown:
-// the sign's lines while the header is edited, else those the header leaves.
-void updatePageGeometry(EditSession& session);
-
 // Per-slot lookups for the font slot of the character at a position: the
 // line units it counts towards the 12 of a screen, and the height of its
 // line in pixels at the preview's scale.

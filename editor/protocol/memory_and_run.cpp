@@ -13,7 +13,7 @@ void memorySizeEntry(SignSession& e, int n, char (&entry)[kMemoryEntryLength + 1
   encodeTextFileBlock(e, n, static_cast<std::uint8_t>(fileLabels[0]), block);
   int size = (4 * block.size()) / 3 + 100;
   if (size > kMaxFileSize) {
-    e.boxes.showCommErrorNumber(5, nullptr, n);
+    e.boxes.showCommErrorNumber(kTooManyCharactersError, nullptr, n);
     size = kMaxFileSize;
   }
   std::snprintf(entry, sizeof entry, "AU%04XFF00", static_cast<unsigned>(size));
@@ -28,13 +28,13 @@ void buildMemoryAndRunFrames(SignSession& e, int count, const int* numbers) {
   SignProtocol& p = e.protocol;
   const int limit = memoryEntryLimit(e.profile);
   if (count > limit) {
-    e.boxes.showCommErrorNumber(3, nullptr, limit);
+    e.boxes.showCommErrorNumber(kTooManyMessagesError, nullptr, limit);
     count = limit;
   }
 
   p.memoryBlock.clear();
   p.memoryBlock.append(kStx);
-  p.memoryBlock.append("E$");
+  p.memoryBlock.append(kMemoryCommand);
   for (int k = 0; k < count; ++k) {
     char entry[kMemoryEntryLength + 1];
     memorySizeEntry(e, numbers[k], entry);
@@ -45,7 +45,7 @@ void buildMemoryAndRunFrames(SignSession& e, int count, const int* numbers) {
 
   p.runBlock.clear();
   p.runBlock.append(kStx);
-  p.runBlock.append("E.TU");
+  p.runBlock.append(kRunSequenceCommand);
   for (int k = 0; k < count; ++k) p.runBlock.append(static_cast<std::uint8_t>(fileLabels[k]));
   p.runBlock.append(kEtx);
 

@@ -12,13 +12,11 @@ namespace orvex {
 namespace {
 
 constexpr int kSyncLength = 5;  // 0x01 bytes in front of the start-up and preview packets
-constexpr char kAddress[] = "Z00";
-constexpr int kNoPortInfo = 9;
-constexpr int kTooMuchDataError = 6;
 
 // The send-all always sets the 12-hour format, whatever the setting; its
 // checksum is 00C4.
-constexpr std::uint8_t kSendAllTimeFormat[] = {kStx, 'E', '\'', 'S', kEtx};
+constexpr std::uint8_t kSendAllTimeFormat[] = {kStx, kTimeFormatCommand[0], kTimeFormatCommand[1],
+                                               kTwelveHourClock, kEtx};
 
 constexpr std::uint8_t kPreviewLabel = static_cast<std::uint8_t>(fileLabels[kPreviewLabelIndex]);
 
@@ -27,7 +25,7 @@ void startPacket(PacketBuffer& packet, bool withSync) {
   if (withSync)
     for (int i = 0; i < kSyncLength; ++i) packet.append(kSoh);
   packet.append(kSoh);
-  packet.append(kAddress);
+  packet.append(kSignAddress);
 }
 
 void transmitPacket(SignProtocol& p) {
@@ -77,18 +75,18 @@ bool sendPreview(SignSession& e) {
   PacketBuffer& packet = p.packetBuffer;
   startPacket(packet, true);
   packet.append(kStx);
-  packet.append("E$");
+  packet.append(kMemoryCommand);
   packet.append(kPreviewLabel);
   packet.append(entry);
   packet.append(kEtx);
   packet.append(kStx);
-  packet.append('A');
+  packet.append(kWriteTextCommand);
   packet.append(kPreviewLabel);
   packet.append(p.encodedText);
   packet.append(kEtx);
   // The run sequence is the packet's last block: no ETX.
   packet.append(kStx);
-  packet.append("E.TU");
+  packet.append(kRunSequenceCommand);
   packet.append(kPreviewLabel);
   packet.append(kEot);
   transmitPacket(p);
@@ -99,8 +97,8 @@ void sendTimeFormat(SignSession& e) {
   PacketBuffer& packet = e.protocol.packetBuffer;
   startPacket(packet, true);
   packet.append(kStx);
-  packet.append("E'");
-  packet.append(e.settings.timeFormat == 1 ? 'M' : 'S');
+  packet.append(kTimeFormatCommand);
+  packet.append(e.settings.timeFormat == 1 ? kTwentyFourHourClock : kTwelveHourClock);
   packet.append(kEot);
   transmitPacket(e.protocol);
 }

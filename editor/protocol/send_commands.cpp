@@ -12,10 +12,6 @@
 namespace orvex {
 namespace {
 
-constexpr int kSendAllOthersQuestion = 1;
-constexpr int kAllSentNotice = 4;
-constexpr int kActiveOnlyNotice = 5;
-
 // Saves the part of the message that the buffers hold; on failure says so.
 bool saveOnScreen(SignSession& e, bool header) {
   return saveOrReport(e, e.store.currentMessage, header,

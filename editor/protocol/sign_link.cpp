@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editor/protocol/serial_library.h"
+#include "editor/protocol/sign_protocol.h"
 #include "editor/shell/boxes.h"
 #include "editor/shell/settings.h"
 
@@ -13,11 +14,9 @@ const char* const kPacketCopyPath = "out.txt";
 
 namespace {
 
-constexpr int kNoPortInfo = 9;
-constexpr int kPortError = 4;
-
 constexpr int kSyncLength = 5;
-constexpr std::uint8_t kSignatureQuery[] = {0x01, 'Z', '0', '0', 0x02, 'F', '"', 0x04};
+constexpr std::uint8_t kSignatureQuery[] = {
+    kSoh, kSignAddress[0], kSignAddress[1], kSignAddress[2], kStx, 'F', '"', kEot};
 
 // Pacing: the sign takes a breath after every 100 bytes.
 constexpr int kBytesPerPause = 100;

@@ -22,6 +22,17 @@ constexpr std::uint8_t kEtx = 0x03;  // end of a block
 constexpr std::uint8_t kEot = 0x04;  // end of a packet
 constexpr std::uint8_t kEsc = 0x1B;  // starts a position + mode sequence in a text
 
+// The address field behind SOH of every packet the editor sends.
+inline constexpr char kSignAddress[] = "Z00";
+
+// The commands that open the blocks, right behind STX.
+constexpr std::uint8_t kWriteTextCommand = 'A';        // label, text: a text file
+inline constexpr char kMemoryCommand[] = "E$";         // per file: label "AU" size "FF00"
+inline constexpr char kRunSequenceCommand[] = "E.TU";  // the labels in showing order
+inline constexpr char kTimeFormatCommand[] = "E'";     // the clock format that follows
+constexpr std::uint8_t kTwentyFourHourClock = 'M';
+constexpr std::uint8_t kTwelveHourClock = 'S';
+
 // Encoding stops once the encoded text reaches this many bytes. The pass that
 // crosses it and the closing codes write at most 64 bytes more.
 constexpr int kEncodeLimit = 1010;

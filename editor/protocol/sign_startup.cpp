@@ -9,8 +9,6 @@
 namespace orvex {
 namespace {
 
-constexpr int kNotConnectedError = 1;
-constexpr int kWrongDisplayError = 2;
 constexpr std::int32_t kAnswerLimit = kAnswerCapacity - 1;  // querySign keeps up to limit + 1
 
 void upperCase(char* text) {

@@ -25,8 +25,6 @@ constexpr int kNoholdValue = 17;
 constexpr int kFastestSpeed = 5;
 constexpr int kNoSpeedPending = 0;
 
-bool isRotateMode(int mode) { return mode == 4 || mode == 5; }
-
 // The value a page's speed is sent as. A stored value above 5 has no speed;
 // 0x1A minus it would be a control byte (STX, ETX or EOT, or NUL at 26) that
 // cuts the packet at the sign, so it is sent as the default speed.
@@ -196,7 +194,8 @@ void encodeText(SignSession& e, Part part) {
     if (isBreak(textAt(s, x.i))) writeBreakCodes(x);
     if (x.i == passStart) writeCharacter(x);
   }
-  if (out.size() >= kEncodeLimit) e.boxes.showCommErrorNumber(5, "Working buffer", out.size());
+  if (out.size() >= kEncodeLimit)
+    e.boxes.showCommErrorNumber(kTooManyCharactersError, "Working buffer", out.size());
   if (x.pendingSpeed != kNoSpeedPending) out.append(speedCode(x.pendingSpeed));
   if (p.protocolKind == 2) justifyCode(e.protocol, e.store, slotAt(x.i));
 }
@@ -252,7 +251,7 @@ void encodeTextFileBlock(SignSession& e, int number, std::uint8_t label, TextFil
   encodeMessage(e, number);
   block.clear();
   block.append(kStx);
-  block.append('A');
+  block.append(kWriteTextCommand);
   block.append(label);
   block.append(e.protocol.encodedText);
   block.append(kEtx);

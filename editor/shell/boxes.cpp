@@ -93,10 +93,9 @@ void Boxes::showMaintenanceNumbers(const char* text, int first, int second) {
 }
 
 int glyphIndex(Boxes& boxes, int code) {
-  if (code >= 32) return code - 32;
-  if (code != 0 && !isBreak(static_cast<unsigned char>(code)))
-    boxes.showMaintenanceNumber("Internal message", code - 32);
-  return 255;
+  if (code < kFirstFontCode && code != 0 && !isBreak(static_cast<unsigned char>(code)))
+    boxes.showMaintenanceNumber(kInternalMessageReport, code - kFirstFontCode);
+  return glyphOf(code);
 }
 
 }  // namespace orvex

@@ -1,10 +1,35 @@
 #pragma once
 // The message boxes that every part of the editor reports through, in the
 // language chosen at start-up.
+#include "editor/shell/character_codes.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 
 namespace orvex {
+
+// The numbered boxes the other parts raise: the number is the index of the
+// box's text, and the caption shows it ("Info # 9", "Error # 4").
+//
+// Information texts.
+constexpr int kSendAllOthersQuestion = 1;  // asked after a preview was sent
+constexpr int kAllSentNotice = 4;          // after a send-all, with the next line
+constexpr int kActiveOnlyNotice = 5;
+constexpr int kNoPortInfo = 9;  // no COM port is configured
+// Communication error texts.
+constexpr int kGeneralError = 0;  // a detail of the program's own limits
+constexpr int kNotConnectedError = 1;
+constexpr int kWrongDisplayError = 2;
+constexpr int kTooManyMessagesError = 3;
+constexpr int kPortError = 4;
+constexpr int kTooManyCharactersError = 5;
+constexpr int kTooMuchDataError = 6;
+// Maintenance reports of internal inconsistencies: the text that stands in
+// front of the number (or numbers) reported.
+inline constexpr char kInternalMessageReport[] = "Internal message";
+inline constexpr char kAttributeReport[] = "Attribute";
+inline constexpr char kErrorFontReport[] = "Error font";
+inline constexpr char kZeroDivideReport[] = "Zero Divide";
+inline constexpr char kLengthReport[] = "len, nbcar";
 
 class Boxes {
  public:
@@ -46,12 +71,8 @@ class Boxes {
   static constexpr char kEnglishLetter = 'U';
 };
 
-// True for the two codes that end a line: 12 (soft break) and 13 (hard break).
-constexpr bool isBreak(unsigned char c) { return c == 12 || c == 13; }
-
-// The glyph of a character code in the sign fonts: code - 32, or 255 (no
-// glyph) for codes below 32; codes other than 0, 12 and 13 below 32 are
-// reported through the maintenance box.
+// glyphOf a character code as the line breaking measures it: codes below 32
+// other than 0 and the two breaks are reported through the maintenance box.
 int glyphIndex(Boxes& boxes, int code);
 
 }  // namespace orvex

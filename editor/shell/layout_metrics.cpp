@@ -3,6 +3,29 @@
 #include "editor/shell/settings.h"
 
 namespace orvex {
+namespace {
+
+// How tall a page panel is, how far one page stands below the last, and how
+// far one line below the last, by the lines a page shows.
+struct PageGeometry {
+  std::int32_t pageHeight, pageStep, lineStep;
+};
+constexpr PageGeometry kOneLinePage{56, 60, 60};
+constexpr PageGeometry kTwoLinePage{100, 100, 44};
+constexpr PageGeometry kThreeLinePage{150, 150, 44};
+// Eight-line signs show one line a page, their lines a strip apart.
+constexpr PageGeometry kEightLinePage{56, 60, 50};
+
+void setPageGeometry(LayoutMetrics& m, std::int32_t linesShown, std::int32_t protocol) {
+  PageGeometry g = protocol >= 2 ? kEightLinePage : kOneLinePage;
+  if (linesShown == 2) g = kTwoLinePage;
+  if (linesShown == 3) g = kThreeLinePage;
+  m.pageHeight = g.pageHeight;
+  m.pageStep = g.pageStep;
+  m.lineStep = g.lineStep;
+}
+
+}  // namespace
 
 LayoutMetrics computeLayoutMetrics(const DisplayProfile& profile) {
   LayoutMetrics m;
@@ -16,23 +39,26 @@ LayoutMetrics computeLayoutMetrics(const DisplayProfile& profile) {
     const bool threeLines = profile.yres > 20;
     m.leftMargin = 0;
     m.textTop = 8;
-    m.pageHeight = threeLines ? 150 : twoLines ? 100 : 56;
-    m.pageStep = threeLines ? 150 : twoLines ? 100 : 60;
-    m.lineStep = twoLines ? 44 : 60;
     m.signLineCount = threeLines ? 3 : twoLines ? 2 : 1;
+    setPageGeometry(m, m.signLineCount, profile.protocol);
     m.sampleWidth = 160;
     m.sampleHeight = 50;
   } else {
     m.leftMargin = 108;
     m.textTop = 6;
-    m.pageHeight = 56;
-    m.pageStep = 0;
-    m.lineStep = 50;
     m.signLineCount = 1;
+    setPageGeometry(m, m.signLineCount, profile.protocol);
+    m.pageStep = 0;  // the eight-line layout steps by lines, never by pages
     m.sampleWidth = 110;
     m.sampleHeight = 50;
   }
   return m;
+}
+
+void updatePageGeometry(LayoutMetrics& m, const DisplayProfile& profile, bool editingHeader,
+                        std::int32_t headerLineCount) {
+  const std::int32_t shown = editingHeader ? m.signLineCount : m.signLineCount - headerLineCount;
+  setPageGeometry(m, shown, profile.protocol);
 }
 
 }  // namespace orvex

@@ -23,4 +23,11 @@ struct LayoutMetrics {
 
 LayoutMetrics computeLayoutMetrics(const DisplayProfile& profile);
 
+// Sets pageHeight, pageStep and lineStep from the number of lines shown: all
+// the sign's lines while the header is edited, else those the header leaves.
+// Runs whenever that number changes: header editing begins or ends, the
+// header's lines are counted again, a new message is inserted.
+void updatePageGeometry(LayoutMetrics& metrics, const DisplayProfile& profile, bool editingHeader,
+                        std::int32_t headerLineCount);
+
 }  // namespace orvex

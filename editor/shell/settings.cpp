@@ -18,6 +18,9 @@ const char* const kModeKeys[kModeCount] = {
 
 namespace {
 
+// The section of Editor.ini that holds the editor's own settings.
+constexpr char kEditorSection[] = "RoravoZe";
+
 // Every string value is read into a buffer of 20 bytes: at most 19 characters.
 constexpr int kReadBufferSize = 20;
 constexpr char kMissing[] = "err";
@@ -136,10 +139,10 @@ bool isPlainFileName(const char* name) {
 }
 
 void readWindowGeometry(SettingsReader& ini, EditorSettings& s) {
-  ini.optionalInteger("RoravoZe", "WindowX", s.windowX);
-  ini.optionalInteger("RoravoZe", "WindowY", s.windowY);
-  ini.optionalInteger("RoravoZe", "WindowDX", s.windowWidth);
-  ini.optionalInteger("RoravoZe", "WindowDY", s.windowHeight);
+  ini.optionalInteger(kEditorSection, "WindowX", s.windowX);
+  ini.optionalInteger(kEditorSection, "WindowY", s.windowY);
+  ini.optionalInteger(kEditorSection, "WindowDX", s.windowWidth);
+  ini.optionalInteger(kEditorSection, "WindowDY", s.windowHeight);
   // The product is taken in 32 bits, as the stored values are.
   const std::int32_t area = static_cast<std::int32_t>(static_cast<std::uint32_t>(s.windowWidth) *
                                                       static_cast<std::uint32_t>(s.windowHeight));
@@ -155,7 +158,7 @@ void readWindowGeometry(SettingsReader& ini, EditorSettings& s) {
 
 void readZoom(SettingsReader& ini, EditorSettings& s) {
   std::int32_t zoom = 0;
-  ini.optionalInteger("RoravoZe", "Zoom", zoom);
+  ini.optionalInteger(kEditorSection, "Zoom", zoom);
   s.zoomIndex = zoom - 1;
   if (s.zoomIndex < 0 || s.zoomIndex > 2) s.zoomIndex = 1;
 }
@@ -232,13 +235,13 @@ void readProfile(SettingsReader& ini, EditorSettings& s, DisplayProfile& p) {
 
 bool loadSettings(Boxes& boxes, EditorSettings& s, DisplayProfile& p) {
   SettingsReader ini(boxes, kSettingsPath);
-  ini.requiredString("RoravoZe", "Display", s.displayName);
+  ini.requiredString(kEditorSection, "Display", s.displayName);
 
   char country[kReadBufferSize];
-  ini.stringWithDefault("RoravoZe", "Country", "UnitedStates", country);
+  ini.stringWithDefault(kEditorSection, "Country", "UnitedStates", country);
   s.countryLetter = country[0];
 
-  ini.requiredInteger("RoravoZe", "COM", s.comPort);
+  ini.requiredInteger(kEditorSection, "COM", s.comPort);
   readPortDevices(s);
   readWindowGeometry(ini, s);
   readZoom(ini, s);
@@ -301,7 +304,7 @@ void saveWindowSettings(const EditorSettings& s) {
   for (const auto& v : values) {
     char text[16];
     std::snprintf(text, sizeof text, "%d ", v.value);
-    platform::writeProfileString("RoravoZe", v.key, text, kSettingsPath);
+    platform::writeProfileString(kEditorSection, v.key, text, kSettingsPath);
   }
 }
 

@@ -5,8 +5,6 @@
 namespace orvex {
 namespace {
 
-constexpr std::uint8_t kColorBits = 0x7F;
-
 // Font slot 0 has capitals only: lower-case codes stored in it are raised
 // by 32, except 252, 253 and the animation placeholder.
 void giveFont(MessageStore& s, int p) {

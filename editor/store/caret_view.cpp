@@ -20,13 +20,7 @@ constexpr std::int32_t kCaretStartHeight = 43;
 constexpr std::int32_t kLineScroll = 3;
 constexpr std::int32_t kPageScroll = 6;
 
-bool validSlot(int slot) { return slot >= 0 && slot < kFontSlotCount; }
-
 std::int32_t caretWidth(const EditSession& e) { return scaledLength(e.preview.metrics, 2); }
-
-bool placeholderAt(const MessageStore& s, int p) {
-  return p >= 0 && s.text[p] == kAnimationPlaceholder;
-}
 
 std::int32_t scrollChange(const ViewState& v, platform::ScrollRequest request) {
   using Kind = platform::ScrollRequestKind;
@@ -53,15 +47,15 @@ std::int32_t scrollChange(const ViewState& v, platform::ScrollRequest request) {
 
 }  // namespace
 
-std::int32_t caretHeightUnits(int slot) { return validSlot(slot) ? kCaretHeights[slot] : 0; }
-std::int32_t fontSizeOfSlot(int slot) { return validSlot(slot) ? kFontSizes[slot] : 0; }
+std::int32_t caretHeightUnits(int slot) { return isFontSlot(slot) ? kCaretHeights[slot] : 0; }
+std::int32_t fontSizeOfSlot(int slot) { return isFontSlot(slot) ? kFontSizes[slot] : 0; }
 
 void syncPenFromCaret(EditSession& e) {
   MessageStore& s = e.store;
   ViewState& v = e.view;
   const int p = s.cursor - 1 < 0 ? 0 : s.cursor - 1;
   s.penFlash = s.colorFlash[p] & kFlashBit;
-  s.penColor = s.colorFlash[p] & 0x7F;
+  s.penColor = s.colorFlash[p] & kColorBits;
   s.penFont = s.font[p];
   s.penAspect = s.aspect[p];
   s.penJustify = s.lineJustify[p];

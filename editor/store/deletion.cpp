@@ -96,7 +96,8 @@ Deletion deleteAtCaret(EditSession& e) {
     if (removalMovesAnimation(e, span.at, span.at + span.count)) return done;
     saveUndo(s);
     s.cursor = span.at;
-    if (s.text[span.at] == kTwoCharacterCode) e.boxes.showMaintenanceNumber("Internal message", 1);
+    if (s.text[span.at] == kTwoCharacterCode)
+      e.boxes.showMaintenanceNumber(kInternalMessageReport, 1);
     closeGap(s, span.at, span.count);
     reflow(e);
     repaintTextWindow(e, false);

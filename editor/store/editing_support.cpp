@@ -13,8 +13,7 @@ int textCapacity(const EditSession& e) {
 namespace {
 
 bool animationAt(const MessageStore& s, int p) {
-  return p >= 0 && p < s.length && s.text[p] == kAnimationPlaceholder &&
-         s.fieldMark[p] == kAnimationMark;
+  return placeholderAt(s, p) && p < s.length && s.fieldMark[p] == kAnimationMark;
 }
 
 }  // namespace

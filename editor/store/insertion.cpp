@@ -170,7 +170,7 @@ void insertAnimation(EditSession& e, int button) {
   // break behind it below.
   runKey(e, kAnimationPlaceholder, kPlainCharacter, KeyRun{false, true, true});
   const int p = s.cursor - 1;
-  if (s.length > length && p >= 0 && s.text[p] == kAnimationPlaceholder) {
+  if (s.length > length && placeholderAt(s, p)) {
     s.fieldMark[p] = kAnimationMark;
     s.animCode[p] = code;
     const int line = lineOf(s, p);

@@ -93,10 +93,6 @@ bool act(EditSession& e, int code) {
   return false;
 }
 
-bool placeholderAt(const MessageStore& s, int p) {
-  return p >= 0 && p < kSlots && s.text[p] == kAnimationPlaceholder;
-}
-
 // The pen takes the display mode and speed of the page at the caret, and the
 // toolbar's lists show them.
 void followCaretPage(EditSession& e) {

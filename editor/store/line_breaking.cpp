@@ -207,7 +207,7 @@ void checkLength(EditSession& e) {
   int n = 0;
   while (!atEnd(s, n)) ++n;
   if (n == s.length) return;
-  e.boxes.showMaintenanceNumbers("len, nbcar", n, s.length);
+  e.boxes.showMaintenanceNumbers(kLengthReport, n, s.length);
   s.length = n;
   s.text[n] = 0;  // a text with no 0 in its 1499 slots ends at the last one
 }
@@ -220,12 +220,8 @@ std::int32_t lineLimit(const EditSession& e) {
 
 std::int32_t characterAdvance(EditSession& e, int p) {
   const MessageStore& s = e.store;
-  const int glyph = glyphIndex(e.boxes, s.text[p]);
-  const int aspect = s.aspect[p];
-  const std::int32_t gap = glyph == kBlankGlyph                                             ? 1
-                           : aspect == kAspectDoubleWide || aspect == kAspectWideDoubleWide ? 12
-                                                                                            : 6;
-  return kUnitsPerColumn * glyphAdvance(e.fonts, s.font[p], glyph, aspect) + gap;
+  return characterWidth(e.fonts, s.font[p], glyphIndex(e.boxes, s.text[p]), s.aspect[p],
+                        kUnitsPerColumn);
 }
 
 bool insertBreakAt(MessageStore& s, int p, std::uint8_t mark) {

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/preview/text_layout.h"
 #include "editor/store/edit_session.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/editing.h"
@@ -27,6 +26,11 @@ bool smallSize(std::int32_t size) { return size == 0 || size == 1 || size == 5; 
 void showSize(EditSession& e) { e.view.toolbar->selectListValue(ToolbarList::Size, e.store.penSize); }
 
 void repaintMainWindow(EditSession& e) { e.view.windows->invalidateAll(e.view.mainWindow, true); }
+
+// The pages follow the lines the text or header being edited has to itself.
+void fitPagesToLinesShown(EditSession& e) {
+  updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0, e.store.headerLineCount);
+}
 
 // Leaving the message in the buffers: header editing ends and the text goes
 // to its file. False when a save failed.
@@ -117,7 +121,7 @@ void newMessage(EditSession& e) {
   }
   s.headerLineCount = 0;
   s.editingHeader = 0;
-  updatePageGeometry(e);
+  fitPagesToLinesShown(e);
   showMessage(e);
 }
 
@@ -156,7 +160,7 @@ void toggleHeaderEditing(EditSession& e) {
   showSize(e);
   s.penFont = s.penSize;
   showMessage(e);
-  updatePageGeometry(e);
+  fitPagesToLinesShown(e);
   repaintMainWindow(e);
   e.view.toolbar->enableBarButton(kOnOffButton, false);
 }
@@ -168,7 +172,7 @@ bool leaveHeaderEditing(EditSession& e) {
   if (!saveHeader(e, s.currentMessage)) return false;
   s.editingHeader = 0;
   s.headerLineCount = lines;
-  updatePageGeometry(e);
+  fitPagesToLinesShown(e);
   repaintMainWindow(e);
   loadMessage(e, s.currentMessage);
   if (s.headerLineCount == 0) return true;

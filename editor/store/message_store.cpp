@@ -24,15 +24,14 @@ void writePageValue(EditSession& e, int p, std::uint8_t (&slots)[kSlots], std::u
                     const char* limitsError) {
   int start = 0, end = 0;
   pageRange(e, p, start, end);
-  if (start > end) e.boxes.showCommError(0, limitsError);
+  if (start > end) e.boxes.showCommError(kGeneralError, limitsError);
   if (start == 0) slots[0] = value;
   for (int i = start + 1; i <= end && i < kSlots; ++i) slots[i] = value;
 }
 
 // A break marked as one of an animation's, or next to its placeholder.
 bool breakOfAnimation(const MessageStore& s, int i) {
-  return s.fieldMark[i] != kPlainCharacter || s.text[i - 1] == kAnimationPlaceholder ||
-         (i + 1 < kSlots && s.text[i + 1] == kAnimationPlaceholder);
+  return s.fieldMark[i] != kPlainCharacter || placeholderAt(s, i - 1) || placeholderAt(s, i + 1);
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ void clearBuffers(EditSession& e, bool resetPen) {
   std::memset(c.pageSpeed, kDefaultSpeed, kSlots);
   std::memset(c.aspect, s.penAspect, kSlots);
   std::memset(c.font, s.penFont, kSlots);
-  std::memset(c.colorFlash, s.penColor & 0x7F, kSlots);
+  std::memset(c.colorFlash, s.penColor & kColorBits, kSlots);
 }
 
 void moveCell(MessageStore& s, int to, int from) {
@@ -97,7 +96,7 @@ int lineCount(const MessageStore& s) { return s.length == 0 ? 0 : 1 + lineOf(s, 
 void GetPageNumber(EditSession& e, int p, int& firstLine, int& endLine) {
   const int perPage = linesPerPage(e);
   if (perPage == 0) {
-    e.boxes.showCommError(0, "GetPageNumber");
+    e.boxes.showCommError(kGeneralError, "GetPageNumber");
     firstLine = endLine = 0;
     return;
   }
@@ -118,7 +117,7 @@ void setPageMode(EditSession& e, int p) {
   // The rotate modes show one line at a time: hard breaks inside a selection
   // made from left to right become blanks, except those that give an
   // animation its own line.
-  if (s.penMode == 4 || s.penMode == 5)
+  if (isRotateMode(s.penMode))
     for (int i = s.selAnchor + 1; i < s.selEnd && i < kSlots; ++i)
       if (i >= 1 && s.text[i] == kHardBreak && !breakOfAnimation(s, i)) s.text[i] = ' ';
 }

@@ -4,6 +4,8 @@
 // a one-step undo copy and the internal clipboard.
 #include <cstdint>
 
+#include "editor/shell/character_codes.h"
+
 namespace orvex {
 
 struct EditSession;
@@ -17,9 +19,9 @@ constexpr int kHeaderRecordSlots = 8;  // record slots kept in a header file
 constexpr int kMaxMessages = 255;      // message numbers 0..254
 constexpr int kClipboardSize = 256;
 
-constexpr std::uint8_t kSoftBreak = 12;
-constexpr std::uint8_t kHardBreak = 13;
 constexpr std::uint8_t kAnimationPlaceholder = 254;
+// A colorFlash byte: the colour index in the low seven bits, the flash bit above.
+constexpr std::uint8_t kColorBits = 0x7F;
 constexpr std::uint8_t kFlashBit = 128;
 constexpr std::uint8_t kMessageOff = 128;  // on/off flag value of a message that is off
 
@@ -32,6 +34,11 @@ constexpr std::uint8_t kAnimationMark = '4';
 constexpr std::uint8_t kBreakAfterAnimation = '5';
 
 constexpr std::uint8_t kDefaultSpeed = 3;
+
+// The page modes "Rotate s." and "Rotate c." show one line at a time.
+constexpr int kRotateSMode = 4;
+constexpr int kRotateCMode = 5;
+constexpr bool isRotateMode(int mode) { return mode == kRotateSMode || mode == kRotateCMode; }
 
 // The nine per-character arrays, kept together so that a shift of text, the
 // undo copy and the swap treat them as one.
@@ -125,6 +132,11 @@ inline std::uint8_t lineJustifyAt(const MessageStore& s, int p) { return s.lineJ
 bool twoLineSmallFont(const EditSession& session);
 void saveUndo(MessageStore& store);
 void swapUndo(MessageStore& store);
+
+// Whether slot p holds an animation placeholder; false for a p outside the slots.
+inline bool placeholderAt(const MessageStore& s, int p) {
+  return p >= 0 && p < kSlots && s.text[p] == kAnimationPlaceholder;
+}
 
 // Whether the message in the buffers is switched on (sent by Send All).
 inline bool messageIsOn(const MessageStore& s) {

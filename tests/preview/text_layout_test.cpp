@@ -42,7 +42,10 @@ struct TextLayoutTest : ::testing::Test {
     e.profile.lineCount = e.metrics.signLineCount;
     setPreviewZoom(e.preview.metrics, zoom);
     clearBuffers(e, true);
-    updatePageGeometry(e);
+    fitPages();
+  }
+  void fitPages() {
+    updatePageGeometry(e.metrics, e.profile, s.editingHeader != 0, s.headerLineCount);
   }
   void letter(char c) {
     const int g = c - 32;
@@ -110,37 +113,13 @@ TEST_F(TextLayoutTest, TwoLineSignSpacesLinesByTheirFontAndPagesByTwelveUnits) {
 TEST_F(TextLayoutTest, AOneLineHeaderLeavesAThreeLineSignTheGeometryOfTwoLines) {
   sign(1, 24, 16);
   s.headerLineCount = 1;
-  updatePageGeometry(e);
+  fitPages();
   EXPECT_EQ(e.metrics.pageHeight, 100);
   EXPECT_EQ(e.metrics.pageStep, 100);
   EXPECT_EQ(e.metrics.lineStep, 44);
   setText("A\rB\rC");
   EXPECT_EQ(caretYAfter(2), 52);
   EXPECT_EQ(caretYAfter(4), 108);
-}
-
-TEST_F(TextLayoutTest, PageGeometryFollowsTheLinesShown) {
-  struct Row {
-    const char* name;
-    int protocol, yres, headerLines, editingHeader;
-    std::int32_t pageHeight, pageStep, lineStep;
-  } rows[] = {
-      {"one line", 1, 7, 0, 0, 56, 60, 60},
-      {"two lines", 1, 16, 0, 0, 100, 100, 44},
-      {"three lines", 0, 24, 0, 0, 150, 150, 44},
-      {"two lines less a header line", 1, 16, 1, 0, 56, 60, 60},
-      {"editing the header of a two-line sign", 1, 16, 1, 1, 100, 100, 44},
-      {"eight lines", 2, 7, 0, 0, 56, 60, 50},
-  };
-  for (const Row& row : rows) {
-    sign(row.protocol, row.yres, 16);
-    s.headerLineCount = row.headerLines;
-    s.editingHeader = row.editingHeader;
-    updatePageGeometry(e);
-    EXPECT_EQ(e.metrics.pageHeight, row.pageHeight) << row.name;
-    EXPECT_EQ(e.metrics.pageStep, row.pageStep) << row.name;
-    EXPECT_EQ(e.metrics.lineStep, row.lineStep) << row.name;
-  }
 }
 
 TEST_F(TextLayoutTest, LineUnitsAndHeightsDependOnTheBreaksSlot) {

@@ -54,7 +54,8 @@ struct EditingFixture {
       toolbar.addListItem(ToolbarList::Mode, mode, "");
     for (int speed = 0; speed < orvex::kSpeedCount; ++speed)
       toolbar.addListItem(ToolbarList::Speed, speed, "");
-    orvex::updatePageGeometry(e);
+    orvex::updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0,
+                              e.store.headerLineCount);
     orvex::startEditing(e);
   }
 

@@ -163,6 +163,19 @@ TEST_F(MessageStoreTest, RotateModeTurnsBreaksOfALeftToRightSelectionIntoBlanks)
   EXPECT_EQ(s.text[1], 13);
 }
 
+TEST_F(MessageStoreTest, PlaceholderAtLooksOnlyAtTheTextSlots) {
+  s.text[0] = kAnimationPlaceholder;
+  s.text[kSlots - 1] = kAnimationPlaceholder;
+  // The array behind text starts with a placeholder code too: a look one
+  // slot past the text would find it there.
+  s.colorFlash[0] = kAnimationPlaceholder;
+  EXPECT_TRUE(placeholderAt(s, 0));
+  EXPECT_TRUE(placeholderAt(s, kSlots - 1));
+  EXPECT_FALSE(placeholderAt(s, kSlots));
+  EXPECT_FALSE(placeholderAt(s, -1));
+  EXPECT_FALSE(placeholderAt(s, 1));
+}
+
 TEST_F(MessageStoreTest, SwapUndoTwiceRestoresTheState) {
   setText("HELLO");
   s.cursor = 5;

@@ -59,7 +59,7 @@ void printCharacters(const orvex::MessageStore& s) {
               "colour", "flash", "font", "aspect", "field", "anim", "mode", "speed", "justify");
   for (int p = 0; p < s.length; ++p)
     std::printf("  %4d %4d %-14s %6d %5s %4d %6d %-11s %4d %4d %5d %7d\n", p, s.text[p],
-                describeCharacter(s.text[p]).c_str(), s.colorFlash[p] & 0x7F,
+                describeCharacter(s.text[p]).c_str(), s.colorFlash[p] & orvex::kColorBits,
                 (s.colorFlash[p] & orvex::kFlashBit) ? "yes" : "-", s.font[p], s.aspect[p],
                 describeField(s.fieldMark[p]), s.animCode[p], s.pageMode[p], s.pageSpeed[p],
                 s.lineJustify[p]);

@@ -129,7 +129,8 @@ int renderCommand(SignTool& tool) {
   e.view.textWindow = windows.addWindow(1, 1);
   showRenderedPart(e, a);
 
-  orvex::updatePageGeometry(e);
+  orvex::updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0,
+                            e.store.headerLineCount);
   orvex::reflow(e);
   // A first pass on a single pixel finds the last line; the second draws.
   windows.setClientSize(e.view.mainWindow, 1, 1 << 20);
