@@ -13,10 +13,10 @@
 #include "editor/preview/text_layout.h"
 #include "editor/shell/editor.h"
 #include "editor/store/line_breaking.h"
-#include "editor/toolbar/headless_toolbar_view.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/headless/headless_windows.h"
+#include "tests/support/headless_bars.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -65,7 +65,7 @@ struct KeystrokeBench {
   platform::SystemClock clock;
   orvex::Editor editor{boxes, process, clock};
   platform::HeadlessWindows windows;
-  orvex::HeadlessToolbarView toolbar;
+  std::unique_ptr<testing_support::HeadlessBars> bars;
   std::unique_ptr<CountingCanvas> canvas;
   orvex::CharacterArrays start{};
   std::int32_t startLength = 0;
@@ -81,9 +81,10 @@ struct KeystrokeBench {
     orvex::loadSignFonts(e.fonts, 1, 96);
     orvex::setPreviewZoom(e.preview.metrics, 2);
     e.view.windows = &windows;
-    e.view.toolbar = &toolbar;
     const int clientHeight = 1000;
     e.view.mainWindow = windows.addWindow(1920, clientHeight);
+    bars = std::make_unique<testing_support::HeadlessBars>(windows, e.view.mainWindow);
+    e.view.toolbar = &bars->toolbar;
     const int textWidth = e.metrics.bandWidth + 24;
     e.view.textWindow = windows.addWindow(textWidth, clientHeight - 120);
     canvas = std::make_unique<CountingCanvas>(textWidth, clientHeight - 120);

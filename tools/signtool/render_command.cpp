@@ -15,7 +15,6 @@
 #include "editor/preview/text_layout.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/message_files.h"
-#include "editor/toolbar/headless_toolbar_view.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/headless/png_file.h"
@@ -29,6 +28,20 @@ constexpr platform::Rgb kWindowBackground{192, 192, 192};
 // The main window is this much taller than the text entry window, and the
 // layout draws only the lines above that strip.
 constexpr int kBelowTextWindow = 120;
+
+// A render has no bars: what the store shows on them goes nowhere.
+class NoToolbar final : public orvex::ToolbarDisplay {
+ public:
+  void repaintToolbar() override {}
+  void repaintMessageNumber() override {}
+  void enableModeList(bool) override {}
+  void enableBarButton(std::int32_t, bool) override {}
+  void showHeaderIcon(bool) override {}
+  void showOnOffIcon(bool) override {}
+  void showFlashIcon(bool) override {}
+  void showJustification(std::int32_t) override {}
+  void selectListValue(orvex::ToolbarList, std::int32_t) override {}
+};
 
 struct RenderArguments {
   int number = 0;
@@ -143,7 +156,7 @@ int renderCommand(SignTool& tool) {
   preparePreview(e, zoom);
 
   platform::HeadlessWindows windows;
-  orvex::HeadlessToolbarView toolbar;
+  NoToolbar toolbar;
   e.view.windows = &windows;
   e.view.toolbar = &toolbar;
   e.view.mainWindow = windows.addWindow(1, 1);
