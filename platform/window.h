@@ -135,8 +135,9 @@ class Windows {
 
   // Combo lists: items of a text and an int value. addComboItem returns the
   // item's position, which a sorted list chooses; selectComboItem(-1)
-  // selects none. Results are -1 for no such control or item. Selecting
-  // from the program sends no notice; only the user's choice does.
+  // selects none, and a position that is no item is refused. Results are -1
+  // for no such control or item. Selecting from the program sends no
+  // notice; only the user's choice does.
   virtual void resetComboList(WindowId dialog, std::int32_t id) = 0;
   virtual std::int32_t addComboItem(WindowId dialog, std::int32_t id, const char* text,
                                     std::int32_t value) = 0;

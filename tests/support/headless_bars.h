@@ -8,21 +8,19 @@
 
 namespace testing_support {
 
-using platform::ControlKind;
-
 inline constexpr platform::ControlTemplate kMessageBarControls[] = {
-    {orvex::kOnOffButton, ControlKind::PictureButton, "", {0, 0, 20, 20}},
+    {orvex::kOnOffButton, platform::ControlKind::PictureButton, "", {0, 0, 20, 20}},
 };
 
 inline constexpr platform::ControlTemplate kToolbarControls[] = {
-    {1000, ControlKind::ComboList, "", {0, 0, 60, 20}},
-    {1001, ControlKind::ComboList, "", {60, 0, 120, 20}},
-    {1002, ControlKind::ComboList, "", {120, 0, 180, 20}},
-    {1020, ControlKind::ComboList, "", {180, 0, 240, 20}},
-    {orvex::kHeaderButton, ControlKind::PictureButton, "", {0, 25, 20, 45}},
-    {orvex::kFlashButton, ControlKind::PictureButton, "", {20, 25, 40, 45}},
-    {orvex::kAlignLeftButton, ControlKind::PictureButton, "", {40, 25, 60, 45}},
-    {orvex::kAlignCentreButton, ControlKind::PictureButton, "", {60, 25, 80, 45}},
+    {1000, platform::ControlKind::ComboList, "", {0, 0, 60, 20}},
+    {1001, platform::ControlKind::ComboList, "", {60, 0, 120, 20}},
+    {1002, platform::ControlKind::ComboList, "", {120, 0, 180, 20}},
+    {1020, platform::ControlKind::ComboList, "", {180, 0, 240, 20}},
+    {orvex::kHeaderButton, platform::ControlKind::PictureButton, "", {0, 25, 20, 45}},
+    {orvex::kFlashButton, platform::ControlKind::PictureButton, "", {20, 25, 40, 45}},
+    {orvex::kAlignLeftButton, platform::ControlKind::PictureButton, "", {40, 25, 60, 45}},
+    {orvex::kAlignCentreButton, platform::ControlKind::PictureButton, "", {60, 25, 80, 45}},
 };
 
 inline constexpr platform::DialogTemplate kMessageBarTemplate{"SELECT", "", 400, 20,
