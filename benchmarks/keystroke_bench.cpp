@@ -7,16 +7,19 @@
 #include <benchmark/benchmark.h>
 
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "editor/preview/text_layout.h"
 #include "editor/shell/editor.h"
+#include "editor/shell/startup.h"
+#include "editor/shell/window_set.h"
 #include "editor/store/line_breaking.h"
-#include "editor/toolbar/headless_toolbar_view.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/program_files.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -65,7 +68,7 @@ struct KeystrokeBench {
   platform::SystemClock clock;
   orvex::Editor editor{boxes, process, clock};
   platform::HeadlessWindows windows;
-  orvex::HeadlessToolbarView toolbar;
+  orvex::WindowSet windowSet{windows};
   std::unique_ptr<CountingCanvas> canvas;
   orvex::CharacterArrays start{};
   std::int32_t startLength = 0;
@@ -73,19 +76,13 @@ struct KeystrokeBench {
   KeystrokeBench(int fontSlot, int aspect) {
     testing_support::copyShippedData();
     orvex::Editor& e = editor;
-    e.profile.protocol = 1;
-    e.profile.yres = 16;
-    e.profile.xres = 96;
-    e.profile.lineCount = 2;
-    e.metrics = orvex::computeLayoutMetrics(e.profile);
-    orvex::loadSignFonts(e.fonts, 1, 96);
-    orvex::setPreviewZoom(e.preview.metrics, 2);
-    e.view.windows = &windows;
-    e.view.toolbar = &toolbar;
+    if (!orvex::loadConfiguration(e)) std::abort();
+    orvex::preparePreview(e, 2, platform::resourceFolder().c_str());
     const int clientHeight = 1000;
-    e.view.mainWindow = windows.addWindow(1920, clientHeight);
     const int textWidth = e.metrics.bandWidth + 24;
-    e.view.textWindow = windows.addWindow(textWidth, clientHeight - 120);
+    windows.setClientSize(windowSet.mainWindow, 1920, clientHeight);
+    windows.setClientSize(windowSet.textWindow, textWidth, clientHeight - 120);
+    windowSet.attach(e);
     canvas = std::make_unique<CountingCanvas>(textWidth, clientHeight - 120);
 
     orvex::MessageStore& s = e.store;

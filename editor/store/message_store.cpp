@@ -54,7 +54,7 @@ void clearBuffers(EditSession& e, bool resetPen) {
     s.penAspect = 0;
     // The size list shows the pen's size; tools that run without a toolbar
     // have nothing to show.
-    if (ToolbarView* toolbar = e.view.toolbar) {
+    if (ToolbarDisplay* toolbar = e.view.toolbar) {
       toolbar->selectListValue(ToolbarList::Size, s.penSize);
       toolbar->repaintToolbar();
     }

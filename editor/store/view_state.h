@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "editor/store/line_breaking.h"
-#include "editor/toolbar/toolbar_view.h"
+#include "editor/store/toolbar_display.h"
 #include "platform/window.h"
 
 namespace orvex {
@@ -16,7 +16,7 @@ constexpr std::int32_t kNoZoom = -1;
 
 struct ViewState {
   platform::Windows* windows = nullptr;
-  ToolbarView* toolbar = nullptr;
+  ToolbarDisplay* toolbar = nullptr;
   platform::WindowId mainWindow = platform::kNoWindow;
   platform::WindowId textWindow = platform::kNoWindow;
 

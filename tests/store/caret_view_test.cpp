@@ -20,7 +20,7 @@ struct CaretViewTest : ::testing::Test {
   ViewState& v = e.view;
   testing_support::HeadlessView view;
   platform::HeadlessWindows& windows = view.windows;
-  HeadlessToolbarView& toolbar = view.toolbar;
+  ToolbarControls& toolbar = view.toolbar;
 
   CaretViewTest() {
     f.configureSign(1, 7, 80);  // lineStep 60
@@ -55,8 +55,9 @@ TEST_F(CaretViewTest, ThePenTakesTheCharacterInFrontOfTheCaretAndPositionZeroFor
     EXPECT_EQ(s.penAspect, kAspectWide) << caret;
     EXPECT_EQ(s.penJustify, 1) << caret;
     EXPECT_EQ(s.penSize, 3) << caret;
-    EXPECT_TRUE(toolbar.flashIconOn);
-    EXPECT_EQ(toolbar.justification, 1);
+    EXPECT_TRUE(view.flashIconOn());
+    EXPECT_EQ(view.justification(), 1);
+    EXPECT_TRUE(view.toolbarRepainted()) << caret;
     EXPECT_EQ(toolbar.selectedListValue(ToolbarList::Size), 3);
   }
   s.cursor = 2;
@@ -64,11 +65,11 @@ TEST_F(CaretViewTest, ThePenTakesTheCharacterInFrontOfTheCaretAndPositionZeroFor
   EXPECT_EQ(s.penColor, 7);
   EXPECT_EQ(s.penFlash, 0);
   EXPECT_EQ(s.penFont, 2);
-  EXPECT_FALSE(toolbar.flashIconOn);
-  EXPECT_EQ(toolbar.justification, 0);
+  EXPECT_FALSE(view.flashIconOn());
+  EXPECT_EQ(view.justification(), 0);
   EXPECT_EQ(s.penMode, 12);  // mode and speed follow the caret elsewhere
   EXPECT_EQ(s.penSpeed, 5);
-  EXPECT_EQ(toolbar.toolbarRepaints, 3);
+  EXPECT_TRUE(view.toolbarRepainted());
 }
 
 TEST_F(CaretViewTest, FancyFacesShowTheirSizeAndSlotNineShowsNoSize) {
@@ -123,7 +124,7 @@ TEST_F(CaretViewTest, TheModeListIsDisabledNextToAnAnimation) {
     f.setText(row.text);
     s.cursor = row.caret;
     syncPenFromCaret(e);
-    EXPECT_EQ(toolbar.modeListEnabled, row.enabled) << row.name;
+    EXPECT_EQ(view.modeListEnabled(), row.enabled) << row.name;
   }
 }
 
@@ -134,26 +135,26 @@ TEST_F(CaretViewTest, StatusAreasRepaintOnlyWhenCountMessageOrLineChanged) {
   ASSERT_EQ(mainWindow().invalid.size(), 1u);
   EXPECT_EQ(mainWindow().invalid[0].area, (platform::Rect{440, 382, 640, 400}));
   EXPECT_TRUE(mainWindow().invalid[0].erase);
-  EXPECT_EQ(toolbar.messageNumberRepaints, 1);
+  EXPECT_EQ(view.messageNumberRepaints(), 1);
 
   s.cursor = 2;  // same line
   refreshStatus(e);
-  EXPECT_EQ(toolbar.messageNumberRepaints, 1);
+  EXPECT_EQ(view.messageNumberRepaints(), 1);
   EXPECT_EQ(mainWindow().invalid.size(), 1u);
 
   s.cursor = 3;  // next line
   refreshStatus(e);
-  EXPECT_EQ(toolbar.messageNumberRepaints, 2);
+  EXPECT_EQ(view.messageNumberRepaints(), 2);
 
   s.currentMessage = 4;
   refreshStatus(e);
-  EXPECT_EQ(toolbar.messageNumberRepaints, 3);
+  EXPECT_EQ(view.messageNumberRepaints(), 3);
 
   ASSERT_TRUE(saveMessageText(e, 0));  // one more message file
   refreshStatus(e);
-  EXPECT_EQ(toolbar.messageNumberRepaints, 4);
+  EXPECT_EQ(view.messageNumberRepaints(), 4);
   refreshStatus(e);
-  EXPECT_EQ(toolbar.messageNumberRepaints, 4);
+  EXPECT_EQ(view.messageNumberRepaints(), 4);
 }
 
 TEST_F(CaretViewTest, ScrollingMovesByWholeLinesOfTheZoom) {
@@ -234,14 +235,14 @@ TEST_F(CaretViewTest, ANewZoomReflowsLaysOutAgainAndPutsTheCaretBackAtItsStart) 
 
 TEST_F(CaretViewTest, TheZoomInForceOnlySetsThePreviewMetricsAgain) {
   setZoom(e, 1);
-  windows.setFocus(platform::kNoWindow);
+  windows.setFocus(v.textWindow);
   v.lineStartX[0] = -1;
   e.preview.metrics.dotPitch = 99;
   setZoom(e, 1);
   EXPECT_EQ(e.preview.metrics.dotPitch, 4);
   EXPECT_EQ(mainWindow().sizeNotices, 1);
   EXPECT_EQ(v.lineStartX[0], -1);
-  EXPECT_EQ(windows.focus(), platform::kNoWindow);
+  EXPECT_EQ(windows.focus(), v.textWindow);
 
   setZoom(e, 3);  // no such zoom
   EXPECT_EQ(v.zoomInForce, 1);

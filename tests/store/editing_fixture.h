@@ -9,9 +9,8 @@
 #include "editor/store/editing.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
-#include "editor/toolbar/headless_toolbar_view.h"
-#include "platform/headless/headless_windows.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/headless_view.h"
 
 namespace testing_support {
 
@@ -29,8 +28,9 @@ struct EditingFixture {
   EditorFixture f;
   orvex::Editor& e = *f.editor;
   orvex::MessageStore& s = e.store;
-  platform::HeadlessWindows windows;
-  orvex::HeadlessToolbarView toolbar;
+  HeadlessView view;
+  platform::HeadlessWindows& windows = view.windows;
+  orvex::ToolbarControls& toolbar = view.toolbar;
 
   explicit EditingFixture(Sign sign = kOneLineSign) {
     f.configureSign(sign.protocol, sign.yres, sign.xres);
@@ -42,12 +42,8 @@ struct EditingFixture {
     orvex::loadSignFonts(e.fonts, sign.protocol, sign.xres);
     orvex::setPreviewZoom(e.preview.metrics, 2);
 
-    orvex::ViewState& v = e.view;
-    v.windows = &windows;
-    v.toolbar = &toolbar;
-    v.mainWindow = windows.addWindow(760, 520);
-    v.textWindow = windows.addWindow(740, 400);
-    v.zoomInForce = 2;
+    view.attach(e, 760, 520, 740, 400);
+    e.view.zoomInForce = 2;
     using orvex::ToolbarList;
     for (int size : {0, 1, 2, 3, 8, 4}) toolbar.addListItem(ToolbarList::Size, size, "");
     for (int mode = 0; mode < orvex::kModeCount; ++mode)

@@ -541,7 +541,7 @@ TEST(Editing, TwoLineStateRefusesTypingBehindThePlaceholderButNotEnter) {
   x.s.cursor = 1;
   x.type("X");
   EXPECT_EQ(shown(x.text()), "@\r\r");
-  EXPECT_FALSE(x.toolbar.modeListEnabled);  // no mode for an animation's page
+  EXPECT_FALSE(x.view.modeListEnabled());  // no mode for an animation's page
   // Delete on any of its characters takes the whole group.
   x.press(kKeyDelete);
   EXPECT_EQ(x.text(), "");

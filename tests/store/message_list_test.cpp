@@ -68,8 +68,8 @@ TEST(MessageList, StartingShowsMessageZeroAtItsTop) {
   EXPECT_EQ(s.cursor, 0);
   EXPECT_EQ(e.view.scrollPosition, 0);
   EXPECT_EQ(x.windows.focus(), e.view.mainWindow);
-  EXPECT_TRUE(x.toolbar.onOffIconOn);
-  EXPECT_FALSE(x.toolbar.headerIconShown);
+  EXPECT_TRUE(x.view.onOffIconOn());
+  EXPECT_FALSE(x.view.headerIconShown());
 }
 
 TEST(MessageList, NavigationSavesTheTextAndShowsTheMessageItGoesTo) {
@@ -164,7 +164,7 @@ TEST(MessageList, NewMessageMovesTheMessagesBehindItUpWithTheirHeaders) {
   EXPECT_EQ(s.currentMessage, 1);
   EXPECT_EQ(s.length, 0);
   EXPECT_EQ(s.headerLineCount, 0);
-  EXPECT_FALSE(x.toolbar.headerIconShown);
+  EXPECT_FALSE(x.view.headerIconShown());
   EXPECT_EQ(countMessages(e), 3);
   EXPECT_EQ(x.textOf(2), "!M1");
   EXPECT_EQ(x.headerOf(2), "H1");
@@ -230,14 +230,14 @@ TEST(MessageList, TheOnOffFlagReachesTheFileWithTheNextSave) {
   Editor& e = x.e;
   x.startOn(2, 0);
   toggleMessageOn(e);
-  EXPECT_FALSE(x.toolbar.onOffIconOn);
+  EXPECT_FALSE(x.view.onOffIconOn());
   nextMessage(e);
   EXPECT_EQ(static_cast<unsigned char>(readFile("msg0")[kOnOffOffset]), kMessageOff);
-  EXPECT_TRUE(x.toolbar.onOffIconOn);  // message 1 is on
+  EXPECT_TRUE(x.view.onOffIconOn());  // message 1 is on
   previousMessage(e);
-  EXPECT_FALSE(x.toolbar.onOffIconOn);
+  EXPECT_FALSE(x.view.onOffIconOn());
   toggleMessageOn(e);
-  EXPECT_TRUE(x.toolbar.onOffIconOn);
+  EXPECT_TRUE(x.view.onOffIconOn());
 }
 
 TEST(MessageList, HeaderEditingUsesTheSmallFacesAndGivesTheTextSlotZero) {
@@ -251,10 +251,10 @@ TEST(MessageList, HeaderEditingUsesTheSmallFacesAndGivesTheTextSlotZero) {
   EXPECT_EQ(s.editingHeader, 1);
   EXPECT_EQ(s.penFont, 1);
   EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), 1);
-  EXPECT_FALSE(x.toolbar.barButtonEnabled(kOnOffButton));
+  EXPECT_FALSE(x.view.messageBarControl(kOnOffButton).enabled);
   EXPECT_EQ(s.length, 0);
   x.type("HD");
-  EXPECT_TRUE(x.toolbar.headerIconShown);
+  EXPECT_TRUE(x.view.headerIconShown());
   toggleMessageOn(e);  // the light does nothing meanwhile
   toggleHeaderEditing(e);
   EXPECT_EQ(s.editingHeader, 0);
@@ -263,7 +263,7 @@ TEST(MessageList, HeaderEditingUsesTheSmallFacesAndGivesTheTextSlotZero) {
   EXPECT_EQ(x.headerOf(0), "HD");
   loadMessage(e, 0);
   EXPECT_TRUE(messageIsOn(s));
-  EXPECT_TRUE(x.toolbar.barButtonEnabled(kOnOffButton));
+  EXPECT_TRUE(x.view.messageBarControl(kOnOffButton).enabled);
 }
 
 TEST(MessageList, LeavingTheHeaderSetsTheWholeTextToTheSavedSmallFont) {
@@ -291,13 +291,13 @@ TEST(MessageList, AnEmptiedHeaderLosesItsFile) {
   MessageStore& s = x.s;
   x.saveMessage(0, "M0", "HD");
   startEditing(e);
-  EXPECT_TRUE(x.toolbar.headerIconShown);
+  EXPECT_TRUE(x.view.headerIconShown());
   toggleHeaderEditing(e);
   EXPECT_EQ(x.text(), "HD");
   x.press(kKeyEnd);
   x.press(kKeyBackspace, 2);
   EXPECT_FALSE(fileExists("msh0"));
-  EXPECT_FALSE(x.toolbar.headerIconShown);
+  EXPECT_FALSE(x.view.headerIconShown());
   EXPECT_EQ(countMessages(e), 0);  // emptying a header never deletes the message
   toggleHeaderEditing(e);
   EXPECT_EQ(x.text(), "M0");
@@ -324,7 +324,7 @@ TEST(MessageListOneLine, TheHeaderButtonDoesNothingOnAOneLineSign) {
   toggleHeaderEditing(x.e);
   EXPECT_EQ(x.s.editingHeader, 0);
   EXPECT_EQ(x.text(), "AB");
-  EXPECT_FALSE(x.toolbar.barButtonEnabled(kHeaderButton));
+  EXPECT_FALSE(x.view.toolbarControl(kHeaderButton).enabled);
 }
 
 TEST(MessageList, TheSizeListIsKeptToTheSmallFacesBesideAHeader) {

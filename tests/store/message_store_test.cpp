@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "editor/toolbar/headless_toolbar_view.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/headless_view.h"
 
 namespace orvex {
 namespace {
@@ -54,7 +54,8 @@ TEST_F(MessageStoreTest, ClearBuffersResetsPenAndLeavesTheMessageOnAtSpeedThree)
 }
 
 TEST_F(MessageStoreTest, ResettingThePenShowsItOnTheToolbar) {
-  HeadlessToolbarView toolbar;
+  testing_support::HeadlessView view;
+  ToolbarControls& toolbar = view.toolbar;
   e.view.toolbar = &toolbar;
   toolbar.addListItem(ToolbarList::Size, 1, "7");
   toolbar.addListItem(ToolbarList::Size, 4, "24");
@@ -63,10 +64,10 @@ TEST_F(MessageStoreTest, ResettingThePenShowsItOnTheToolbar) {
 
   clearBuffers(e, false);  // the pen stays, and so does the toolbar
   EXPECT_EQ(toolbar.selectedListValue(ToolbarList::Size), 4);
-  EXPECT_EQ(toolbar.toolbarRepaints, 0);
+  EXPECT_FALSE(view.toolbarRepainted());
   clearBuffers(e, true);
   EXPECT_EQ(toolbar.selectedListValue(ToolbarList::Size), 1);
-  EXPECT_EQ(toolbar.toolbarRepaints, 1);
+  EXPECT_TRUE(view.toolbarRepainted());
 }
 
 TEST_F(MessageStoreTest, PageModeCoversThePageAndItsClosingBreak) {

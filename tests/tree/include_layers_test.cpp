@@ -27,6 +27,7 @@ constexpr LayerRule kLayers[] = {
     {"platform/headless/", 1},
     {"platform/", 0},
     {"serialport/", 0},
+    {"editor/shell/character_codes", 2},
     {"editor/shell/texts", 2},
     {"editor/shell/boxes", 2},
     {"editor/shell/settings", 2},

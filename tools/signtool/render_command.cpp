@@ -13,10 +13,10 @@
 
 #include "editor/preview/text_layout.h"
 #include "editor/shell/startup.h"
+#include "editor/shell/window_set.h"
 #include "editor/store/line_breaking.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
-#include "editor/toolbar/headless_toolbar_view.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/headless/png_file.h"
@@ -26,8 +26,6 @@
 namespace signtool {
 namespace {
 
-// The text entry window's light grey background.
-constexpr platform::Rgb kWindowBackground{192, 192, 192};
 // The main window is this much taller than the text entry window, and the
 // layout draws only the lines above that strip.
 constexpr int kBelowTextWindow = 120;
@@ -122,11 +120,8 @@ int renderCommand(SignTool& tool) {
   orvex::preparePreview(e, zoom, platform::resourceFolder().c_str());
 
   platform::HeadlessWindows windows;
-  orvex::HeadlessToolbarView toolbar;
-  e.view.windows = &windows;
-  e.view.toolbar = &toolbar;
-  e.view.mainWindow = windows.addWindow(1, 1);
-  e.view.textWindow = windows.addWindow(1, 1);
+  orvex::WindowSet windowSet(windows);
+  windowSet.attach(e);
   showRenderedPart(e, a);
 
   orvex::updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0,
@@ -140,7 +135,7 @@ int renderCommand(SignTool& tool) {
   const int height = windowHeight(e);
   windows.setClientSize(e.view.mainWindow, width, height + kBelowTextWindow);
   windows.setClientSize(e.view.textWindow, width, height);
-  auto canvas = std::make_unique<platform::HeadlessCanvas>(width, height, kWindowBackground);
+  auto canvas = std::make_unique<platform::HeadlessCanvas>(width, height, orvex::kTextWindowBackground);
   runLayout(e, *canvas);
 
   // A relative output path names a file where signtool was started.

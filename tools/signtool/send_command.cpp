@@ -13,7 +13,7 @@
 #include "editor/protocol/send_commands.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
-#include "editor/toolbar/headless_toolbar_view.h"
+#include "editor/shell/window_set.h"
 #include "platform/headless/headless_windows.h"
 #include "tools/signtool/signtool.h"
 
@@ -71,11 +71,8 @@ int sendCommand(SignTool& tool) {
   // The buttons hand the focus back and repaint the text window; here no
   // one sees either.
   platform::HeadlessWindows windows;
-  orvex::HeadlessToolbarView toolbar;
-  e.view.windows = &windows;
-  e.view.toolbar = &toolbar;
-  e.view.mainWindow = windows.addWindow(1, 1);
-  e.view.textWindow = windows.addWindow(1, 1);
+  orvex::WindowSet windowSet(windows);
+  windowSet.attach(e);
 
   switch (kind) {
     case Send::preview:

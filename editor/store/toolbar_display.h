@@ -1,8 +1,8 @@
 #pragma once
-// What the rest of the editor shows on the attribute toolbar and the message
-// bar: the pen's state on the buttons, the four lists and their selections,
-// and repaints. The desktop backend maps it onto the toolbar panels; the
-// headless one keeps the state for tests and tools.
+// What the message store needs shown on the attribute toolbar and the
+// message bar: the pen's state on the buttons and lists, the message's
+// on/off light and header, and repaints. Declared here, on the store's side,
+// so that the store never includes the toolbar; the toolbar implements it.
 #include <cstdint>
 
 namespace orvex {
@@ -10,15 +10,13 @@ namespace orvex {
 // The four lists of the toolbar, by control identifier.
 enum class ToolbarList : std::int32_t { Zoom = 1000, Speed = 1001, Mode = 1002, Size = 1020 };
 
-constexpr int kToolbarListCapacity = 40;  // items a list can hold
-
-// Buttons that other parts enable and disable, by control identifier.
+// Buttons that the store enables and disables, by control identifier.
 constexpr std::int32_t kOnOffButton = 1071;   // message bar: the message's on/off light
 constexpr std::int32_t kHeaderButton = 1088;  // attribute toolbar: header editing
 
-class ToolbarView {
+class ToolbarDisplay {
  public:
-  virtual ~ToolbarView() = default;
+  virtual ~ToolbarDisplay() = default;
 
   // Repaints the attribute toolbar.
   virtual void repaintToolbar() = 0;
@@ -26,8 +24,8 @@ class ToolbarView {
   virtual void repaintMessageNumber() = 0;
 
   virtual void enableModeList(bool on) = 0;
-  // Enables or disables the control of that identifier on the attribute
-  // toolbar and the message bar.
+  // Enables or disables the button of that identifier, on whichever bar
+  // holds it.
   virtual void enableBarButton(std::int32_t id, bool on) = 0;
   // The header button shows whether the current message has a header; the
   // on/off light shows green while the message is on.
@@ -37,15 +35,8 @@ class ToolbarView {
   virtual void showFlashIcon(bool on) = 0;
   // The left button is pressed for justification 1, the centre one for 0.
   virtual void showJustification(std::int32_t justify) = 0;
-
-  // Each list maps item positions to values. resetList empties it; addListItem
-  // appends an item and is refused (false) when the list is full.
-  virtual void resetList(ToolbarList list) = 0;
-  virtual bool addListItem(ToolbarList list, std::int32_t value, const char* text) = 0;
   // Selects the first item of that value, or none when no item has it.
   virtual void selectListValue(ToolbarList list, std::int32_t value) = 0;
-  // The value of the selected item, -1 when none is selected.
-  virtual std::int32_t selectedListValue(ToolbarList list) = 0;
 };
 
 }  // namespace orvex

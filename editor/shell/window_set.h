@@ -1,0 +1,36 @@
+#pragma once
+// The windows the editor's core works on: the main window, the text entry
+// window and the two bars, with the toolbar controls over the bars. They are
+// made through the window system the program runs on, so the desktop, the
+// tools and the tests all work on the same set.
+#include "editor/toolbar/toolbar_controls.h"
+#include "platform/window.h"
+
+namespace orvex {
+
+struct EditSession;
+
+// The text entry window's light grey background.
+constexpr platform::Rgb kTextWindowBackground{192, 192, 192};
+
+class WindowSet {
+ public:
+  // Registers the window kinds and creates the windows, hidden, at their
+  // start-up places: the main window at 100, 16 (534 x 400), the text entry
+  // window at 4, 4 (517 x 220) inside it, the bars as its children.
+  explicit WindowSet(platform::Windows& windows);
+  WindowSet(const WindowSet&) = delete;
+  WindowSet& operator=(const WindowSet&) = delete;
+
+  // The session's view acts on these windows and shows the pen on the bars.
+  void attach(EditSession& session);
+
+  platform::Windows& windows;
+  platform::WindowId mainWindow;
+  platform::WindowId textWindow;
+  platform::WindowId messageBar;
+  platform::WindowId toolbarBar;
+  ToolbarControls toolbar;
+};
+
+}  // namespace orvex

@@ -1,0 +1,62 @@
+#pragma once
+// The message bar and the attribute toolbar as the store sees them, shown
+// through the controls of the two bars' dialogs: lists by their item values,
+// buttons by their pictures, pressed state and enabling.
+#include <cstdint>
+
+#include "editor/store/toolbar_display.h"
+#include "platform/window.h"
+
+namespace orvex {
+
+// Buttons of the attribute toolbar, by control identifier.
+constexpr std::int32_t kFlashButton = 1084;
+constexpr std::int32_t kAlignLeftButton = 1090;
+constexpr std::int32_t kAlignCentreButton = 1086;
+
+// Icon resources of the buttons that show a state.
+constexpr std::int32_t kMessageOnIcon = 135;   // green light
+constexpr std::int32_t kMessageOffIcon = 196;  // red light
+constexpr std::int32_t kHeaderIcon = 195;      // the message has a header
+constexpr std::int32_t kNoHeaderIcon = 146;
+constexpr std::int32_t kFlashOnIcon = 197;
+constexpr std::int32_t kFlashOffIcon = 157;
+
+constexpr int kToolbarListCapacity = 40;  // items a list can hold
+
+// The message number field of the message bar, in its client coordinates.
+constexpr platform::Rect kMessageNumberField{90, 0, 160, 20};
+
+class ToolbarControls final : public ToolbarDisplay {
+ public:
+  ToolbarControls(platform::Windows& windows, platform::WindowId messageBar,
+                  platform::WindowId toolbar)
+      : windows_(windows), messageBar_(messageBar), toolbar_(toolbar) {}
+
+  void repaintToolbar() override;
+  void repaintMessageNumber() override;
+  void enableModeList(bool on) override;
+  void enableBarButton(std::int32_t id, bool on) override;
+  void showHeaderIcon(bool hasHeader) override;
+  void showOnOffIcon(bool on) override;
+  void showFlashIcon(bool on) override;
+  void showJustification(std::int32_t justify) override;
+  void selectListValue(ToolbarList list, std::int32_t value) override;
+
+  // Each list maps item positions to values. resetList empties it; addListItem
+  // appends an item and is refused (false) when the list is full.
+  void resetList(ToolbarList list);
+  bool addListItem(ToolbarList list, std::int32_t value, const char* text);
+  // The value of the selected item, -1 when none is selected.
+  std::int32_t selectedListValue(ToolbarList list);
+
+ private:
+  // The bar that holds the control: the message bar holds 1071 to 1078.
+  platform::WindowId barOf(std::int32_t id) const;
+
+  platform::Windows& windows_;
+  platform::WindowId messageBar_;
+  platform::WindowId toolbar_;
+};
+
+}  // namespace orvex
