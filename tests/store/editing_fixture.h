@@ -6,9 +6,11 @@
 #include <string>
 
 #include "editor/preview/text_layout.h"
+#include "editor/shell/startup.h"
 #include "editor/store/editing.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
+#include "platform/program_files.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/headless_view.h"
 
@@ -39,8 +41,7 @@ struct EditingFixture {
     e.settings.dateFormat = 1;  // "14 12 98"
     orvex::buildTimeDateSamples(e.settings);
     copyShippedData();
-    orvex::loadSignFonts(e.fonts, sign.protocol, sign.xres);
-    orvex::setPreviewZoom(e.preview.metrics, 2);
+    orvex::preparePreview(e, 2, platform::resourceFolder().c_str());
 
     view.attach(e, 760, 520, 740, 400);
     e.view.zoomInForce = 2;
