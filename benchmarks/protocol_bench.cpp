@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "editor/protocol/packets.h"
 #include "editor/protocol/text_encoder.h"
 #include "editor/protocol/transmitter.h"
 #include "editor/shell/editor.h"
+#include "editor/shell/startup.h"
 #include "editor/store/message_files.h"
 #include "platform/clock.h"
 #include "tests/support/test_folder.h"
@@ -37,7 +39,10 @@ class CountingTransmitter final : public orvex::Transmitter {
 };
 
 // A two-line sign speaking protocol 1 with the full font table.
+// The shipped default sign (OV2416: 96 by 16 dots, two lines, 100 messages,
+// the 24-hour clock) started as the editor starts, in a folder of its own.
 struct BenchEditor {
+  testing_support::TestFolder folder;
   SilentBoxes boxes;
   SilentProcess process;
   platform::SystemClock clock;
@@ -46,17 +51,9 @@ struct BenchEditor {
 
   BenchEditor() {
     orvex::Editor& e = editor;
-    e.profile.protocol = 1;
-    e.profile.yres = 16;
-    e.profile.xres = 96;
-    e.profile.lineCount = 2;
-    e.profile.messageCount = 100;
-    std::snprintf(e.profile.signature, sizeof e.profile.signature, "2416");
-    e.metrics = orvex::computeLayoutMetrics(e.profile);
-    e.settings.timeFormat = 1;
-    e.settings.dateFormat = 1;
-    orvex::buildTimeDateSamples(e.settings);
-    orvex::configureSignProtocol(e.protocol, 1, 1);
+    testing_support::copyShippedData();
+    if (!orvex::loadConfiguration(e)) std::abort();
+    orvex::configureSignProtocol(e.protocol, e.profile.protocol, e.settings.comPort);
     e.protocol.transmitter = &link;
   }
 };
@@ -97,7 +94,6 @@ std::unique_ptr<BenchEditor> fullFolder(const benchmark::State& state) {
 // Every message of the folder loaded from its files and encoded into its
 // text-file block, as the send-all does for each message it sends.
 void encodeEveryMessageOfAFullFolder(benchmark::State& state) {
-  testing_support::TestFolder folder;
   auto bench = fullFolder(state);
   orvex::Editor& e = bench->editor;
   orvex::TextFileBlock block;
@@ -119,7 +115,6 @@ BENCHMARK(encodeEveryMessageOfAFullFolder)->Arg(200)->Arg(1000)->Unit(benchmark:
 // their text-file block. With 1000-character messages the packet is above
 // 65535 bytes and is refused after it is built.
 void sendAllOfAFullFolder(benchmark::State& state) {
-  testing_support::TestFolder folder;
   auto bench = fullFolder(state);
   orvex::Editor& e = bench->editor;
   for (auto _ : state) orvex::sendActiveMessages(e);
