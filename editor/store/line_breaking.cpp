@@ -7,7 +7,6 @@
 namespace orvex {
 namespace {
 
-constexpr std::int32_t kUnitsPerColumn = 6;
 constexpr std::uint8_t kSpace = ' ';
 
 // Shifts the slots from..to of all nine arrays by `by` (+1 up, -1 down).
