@@ -89,7 +89,6 @@ struct LayoutPass {
   std::int32_t lineStart(int line) const {
     return scaled(e, e.view.lineStartX[line < kLineStartCount ? line : kLineStartCount - 1]);
   }
-  bool atEnd(int i) const { return i >= kMaxTextLength || s.text[i] == 0; }
   bool selected(int i) const { return selectionStart <= i && i < selectionEnd; }
 
   void startNextLine() {
@@ -269,7 +268,7 @@ void paintMessageText(Editor& e, platform::Canvas& canvas) {
   std::int32_t units = 0;
   std::int32_t page = 0;
   int previousMode = s.pageMode[1];
-  for (int i = 0; !pass.atEnd(i); ++i) {
+  for (int i = 0; !atTextEnd(s, i); ++i) {
     if (isBreak(s.text[i])) pageBreak(pass, i, units, page, previousMode);
     const std::int32_t top = pass.y - pass.scroll;
     if (-kDrawnAboveWindow < top && top < pass.clientHeight - kBelowTextWindow) pass.draw(i, true);
@@ -284,7 +283,7 @@ void paintMessageText(Editor& e, platform::Canvas& canvas) {
 void paintMessageTextEightLines(Editor& e, platform::Canvas& canvas) {
   LayoutPass pass(e, canvas);
   const MessageStore& s = e.store;
-  for (int i = 0; !pass.atEnd(i); ++i) {
+  for (int i = 0; !atTextEnd(s, i); ++i) {
     if (isBreak(s.text[i])) eightLineBreak(pass);
     const std::int32_t top = pass.y - pass.scroll;
     if (0 < top && top < pass.clientHeight - kBelowTextWindow) pass.draw(i, false);
