@@ -1,6 +1,7 @@
 #include "editor/preview/animation_pictures.h"
 
 #include "editor/preview/led_renderer.h"
+#include "editor/shell/layout_metrics.h"
 #include "editor/shell/settings.h"
 
 namespace orvex {
@@ -81,8 +82,8 @@ void drawAnimationPicture(PreviewPaint& paint, int y, char code, bool selected) 
   const platform::Picture* picture = paint.preview.pictures.find(id);
   if (picture == nullptr) return;
   const PreviewMetrics& m = paint.preview.metrics;
-  drawSignWidePicture(paint.canvas, *picture, scaledLength(m, 8), y, animationPictureScale(m),
-                      paint.profile.xres);
+  drawSignWidePicture(paint.canvas, *picture, scaledLength(m, kPanelLeft), y,
+                      animationPictureScale(m), paint.profile.xres);
 }
 
 void drawRotateArrow(PreviewPaint& paint, int x, int y) {

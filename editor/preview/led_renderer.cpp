@@ -3,6 +3,7 @@
 #include "editor/preview/builtin_letters.h"
 #include "editor/preview/sign_fonts.h"
 #include "editor/shell/boxes.h"
+#include "editor/shell/layout_metrics.h"
 #include "editor/shell/settings.h"
 
 namespace orvex {
@@ -15,6 +16,12 @@ constexpr Rgb kShadowGreen{0, 255, 0};
 constexpr Rgb kShadowRed{255, 0, 0};
 // Every dot row starts this many pixels below the character's top.
 constexpr int kDotTop = 2;
+// The selection box begins this many pixels left of and above the character
+// and reaches past its columns by 2 pixels, 8 in the double wide aspects.
+constexpr int kBoxLeftOfCharacter = 4;
+constexpr int kBoxAboveCharacter = 1;
+constexpr int kBoxBeyondColumns = 2;
+constexpr int kBoxBeyondDoubleWideColumns = 8;
 // Built-in letters replace the file glyphs only with this protocol.
 constexpr std::int32_t kBuiltInLetterProtocol = 1;
 // Slot 6's built-in "w" in Wide double wide is this wide; drawing it makes
@@ -103,22 +110,23 @@ BoxShape boxShape(int aspect) {
 
 void drawSelectionBox(PreviewPaint& paint, int x0, int y0, int slot, int advance, BoxShape shape) {
   const PreviewMetrics& m = paint.preview.metrics;
-  const double columns = advance * 6 * m.scale;
+  const double columns = advance * kUnitsPerColumn * m.scale;
   int right = 0;
   switch (shape) {
     case BoxShape::normal:
-      right = x0 + advance * m.dotPitch + 2;
+      right = x0 + advance * m.dotPitch + kBoxBeyondColumns;
       break;
     case BoxShape::doubleWide:
-      right = x0 + static_cast<int>(columns + 8);
+      right = x0 + static_cast<int>(columns + kBoxBeyondDoubleWideColumns);
       break;
     case BoxShape::wide:
     case BoxShape::builtIn:
-      right = x0 + static_cast<int>(columns + 2);
+      right = x0 + static_cast<int>(columns + kBoxBeyondColumns);
       break;
   }
-  const int bottom = y0 + kDotTop + scaledLength(m, boxHeight(slot) * 6);
-  fillBox(paint.canvas, x0 - 4, y0 - 1, right, bottom, kSelectionColour);
+  const int bottom = y0 + kDotTop + scaledLength(m, boxHeight(slot) * kUnitsPerColumn);
+  fillBox(paint.canvas, x0 - kBoxLeftOfCharacter, y0 - kBoxAboveCharacter, right, bottom,
+          kSelectionColour);
 }
 
 // A lit cell with its shadow dot one pitch to the right; a lit neighbour
@@ -214,7 +222,7 @@ void drawPicture(platform::Canvas& canvas, const platform::Picture& picture, int
 
 void drawSignWidePicture(platform::Canvas& canvas, const platform::Picture& picture, int x, int y,
                          double scale, std::int32_t xres) {
-  canvas.drawPicture(picture, x, y, static_cast<int>(xres * 6 * scale),
+  canvas.drawPicture(picture, x, y, static_cast<int>(xres * kUnitsPerColumn * scale),
                      static_cast<int>(picture.height * scale));
 }
 

@@ -14,9 +14,37 @@ constexpr std::int32_t kLineUnitsOther[kFontSlotCount] = {3, 4, 6, 3, 12, 4, 12,
 constexpr std::int32_t kLineHeights[kFontSlotCount] = {44, 44,  64,  150, 150,
                                                        44, 150, 150, 150, 150};
 constexpr std::int32_t kSmallLineHeight = 33;  // slot 0 on three lines and more
-constexpr std::int32_t kEightLines = 8;
-constexpr std::int32_t kStripHeight = 50;  // one line strip of the eight-line layout
 constexpr platform::Rgb kHeaderBandColour{119, 119, 119};
+
+// The first line of every further page stands this far below the page's top.
+constexpr std::int32_t kPageLineTop = 8;
+// At dot pitch 4 a page of strips counts this many pixels a strip, unscaled.
+constexpr std::int32_t kStripPixelsAtPitchFour = 37;
+
+// A character is drawn while the top of its line lies within the text entry
+// window, or (page layout) up to kDrawnAboveWindow pixels above it.
+constexpr std::int32_t kDrawnAboveWindow = 40;
+
+// The rotating-mode arrow stands, in pixels, left of the break that closes a
+// rotating line, or of the first character of one; the first figure is for
+// the small arrow of dot pitch 3.
+struct ArrowOffset {
+  int atPitchThree, otherwise;
+};
+constexpr ArrowOffset kArrowAtBreak{9, 12};
+constexpr ArrowOffset kArrowAtLineStart{4, 6};
+
+// The caret's neighbourhood that editing repaints: the caret box reaches
+// kCaretBoxHalfWidth pixels to each side of the caret, and it and the caret
+// row begin kAboveCaret pixels above it. The caret row reaches
+// kCaretRowBeyondBand beyond the band in the page layout, and
+// kEightLineRowRight beyond the margin and kEightLineRowHeight below the caret
+// in the eight-line layout (layout units).
+constexpr std::int32_t kCaretBoxHalfWidth = 8;
+constexpr std::int32_t kAboveCaret = 2;
+constexpr std::int32_t kCaretRowBeyondBand = 10;
+constexpr std::int32_t kEightLineRowRight = 500;
+constexpr std::int32_t kEightLineRowHeight = 55;
 
 // The sign's lines that the text (or header) being edited has to itself.
 std::int32_t linesLeft(const EditSession& e) {
@@ -61,7 +89,6 @@ struct LayoutPass {
   std::int32_t lineStart(int line) const {
     return scaled(e, e.view.lineStartX[line < kLineStartCount ? line : kLineStartCount - 1]);
   }
-  bool atEnd(int i) const { return i >= kMaxTextLength || s.text[i] == 0; }
   bool selected(int i) const { return selectionStart <= i && i < selectionEnd; }
 
   void startNextLine() {
@@ -91,10 +118,10 @@ struct LayoutPass {
   // scroll bar offers.
   void finish(std::int32_t rowRight, std::int32_t height) {
     ViewState& v = e.view;
-    v.windows->setCaretPosition(v.caretX - 3, v.caretY - scroll);
-    const std::int32_t top = v.caretY - scroll - 2;
+    placeCaret(v);
+    const std::int32_t top = v.caretY - scroll - kAboveCaret;
     const std::int32_t bottom = v.caretY - scroll + height;
-    v.caretBox = {v.caretX - 8, top, v.caretX + 8, bottom};
+    v.caretBox = {v.caretX - kCaretBoxHalfWidth, top, v.caretX + kCaretBoxHalfWidth, bottom};
     v.caretRow = {0, top, rowRight, bottom};
     v.scrollRange = v.lineCount;
     v.windows->setScrollRange(v.textWindow, 0, v.lineCount - 1);
@@ -107,13 +134,9 @@ std::int32_t pagePanelWidth(const EditSession& e) {
   return e.preview.metrics.dotPitch == 4 ? w + w / 3 : w;
 }
 
-// The right edge of the eight-line strips, before the scale.
-std::int32_t stripRight(const EditSession& e) {
-  return e.metrics.leftMargin + (e.preview.metrics.dotPitch == 4 ? 440 : 490);
-}
-
-void drawArrow(LayoutPass& pass, int dxAtPitchThree, int dx) {
-  drawRotateArrow(pass.paint, pass.x - (pass.pitch == 3 ? dxAtPitchThree : dx), arrowY(pass.e));
+void drawArrow(LayoutPass& pass, ArrowOffset offset) {
+  const int dx = pass.pitch == 3 ? offset.atPitchThree : offset.otherwise;
+  drawRotateArrow(pass.paint, pass.x - dx, arrowY(pass.e));
 }
 
 // A break of the page layout: counts its line units, opens a new page with
@@ -128,16 +151,18 @@ void pageBreak(LayoutPass& pass, int i, std::int32_t& units, std::int32_t& page,
   if (units >= kScreenUnits || (t == 1 && !pass.s.editingHeader)) {
     ++page;
     const std::int32_t pageTop = page * scaled(e, m.pageStep);
-    fillBlack(pass.paint.canvas, scaled(e, 8), pageTop + scaled(e, 9) - pass.scroll - 1,
-              scaled(e, pagePanelWidth(e)), pageTop + scaled(e, m.pageHeight + 5) - pass.scroll);
+    fillBlack(pass.paint.canvas, scaled(e, kPanelLeft),
+              pageTop + scaled(e, kPanelTop) - pass.scroll - 1, scaled(e, pagePanelWidth(e)),
+              pageTop + scaled(e, m.pageHeight + kPanelBelowPage) - pass.scroll);
   }
   const int nextMode = pass.s.pageMode[i + 1];
-  if (isRotateMode(previousMode) && isRotateMode(nextMode)) drawArrow(pass, 9, 12);
+  if (isRotateMode(previousMode) && isRotateMode(nextMode)) drawArrow(pass, kArrowAtBreak);
   previousMode = nextMode;
   if (units < kScreenUnits && t > 1) {
     pass.y += lineHeight(e, i);
   } else {
-    pass.y = t == 1 ? pass.y + scaled(e, m.lineStep) : scaled(e, page * m.pageHeight + 8);
+    pass.y =
+        t == 1 ? pass.y + scaled(e, m.lineStep) : scaled(e, page * m.pageHeight + kPageLineTop);
     units = 0;
   }
   // At three quarters the pages drift: pull every thousand pixels back by one.
@@ -149,23 +174,24 @@ void pageBreak(LayoutPass& pass, int i, std::int32_t& units, std::int32_t& page,
 // the next page's line strips are drawn.
 void eightLineBreak(LayoutPass& pass) {
   EditSession& e = pass.e;
-  const std::int32_t lines = kEightLines - e.store.headerLineCount;
+  const std::int32_t lines = kEightLineScreen - e.store.headerLineCount;
   const std::int32_t lineCount = e.view.lineCount;
   if (lines == 0) {
     e.boxes.showMaintenanceNumber(kZeroDivideReport, 1);
   } else if (lineCount % lines == 0) {
     const std::int32_t q = lineCount / lines;
-    const std::int32_t top =
-        pass.pitch == 4 ? lines * q * 37 : scaled(e, static_cast<double>(lines) * q * kStripHeight);
+    const std::int32_t top = pass.pitch == 4
+                                 ? lines * q * kStripPixelsAtPitchFour
+                                 : scaled(e, static_cast<double>(lines) * q * kStripHeight);
     const std::int32_t step = scaled(e, e.metrics.lineStep);
-    const std::int32_t left = scaled(e, 8);
-    const std::int32_t right = scaled(e, stripRight(e));
+    const std::int32_t left = scaled(e, kPanelLeft);
+    const std::int32_t right = scaled(e, e.metrics.leftMargin + stripRight(pass.pitch));
     for (std::int32_t j = 0; j < lines; ++j) {
       const std::int32_t stripTop = top + j * step - pass.scroll;
       if (j > 0)
-        fillBox(pass.paint.canvas, left, stripTop, right, stripTop + scaled(e, 5),
+        fillBox(pass.paint.canvas, left, stripTop, right, stripTop + scaled(e, kStripSeparator),
                 kSeparatorColour);
-      fillBlack(pass.paint.canvas, left, stripTop + scaled(e, 5), right,
+      fillBlack(pass.paint.canvas, left, stripTop + scaled(e, kStripSeparator), right,
                 stripTop + scaled(e, kStripHeight));
     }
   }
@@ -242,53 +268,61 @@ void paintMessageText(EditSession& e, platform::Canvas& canvas) {
   std::int32_t units = 0;
   std::int32_t page = 0;
   int previousMode = s.pageMode[1];
-  for (int i = 0; !pass.atEnd(i); ++i) {
+  for (int i = 0; !atTextEnd(s, i); ++i) {
     if (isBreak(s.text[i])) pageBreak(pass, i, units, page, previousMode);
     const std::int32_t top = pass.y - pass.scroll;
-    if (-40 < top && top < pass.clientHeight - 120) pass.draw(i, true);
-    if (i > 0 && isBreak(s.text[i - 1]) && isRotateMode(s.pageMode[i])) drawArrow(pass, 4, 6);
+    if (-kDrawnAboveWindow < top && top < pass.clientHeight - kBelowTextWindow) pass.draw(i, true);
+    if (i > 0 && isBreak(s.text[i - 1]) && isRotateMode(s.pageMode[i]))
+      drawArrow(pass, kArrowAtLineStart);
     pass.advance(i);
   }
-  pass.finish(scaled(e, e.metrics.bandWidth + 10), scaled(e, e.metrics.pageHeight));
+  pass.finish(scaled(e, e.metrics.bandWidth + kCaretRowBeyondBand),
+              scaled(e, e.metrics.pageHeight));
 }
 
 void paintMessageTextEightLines(EditSession& e, platform::Canvas& canvas) {
   LayoutPass pass(e, canvas);
   const MessageStore& s = e.store;
-  for (int i = 0; !pass.atEnd(i); ++i) {
+  for (int i = 0; !atTextEnd(s, i); ++i) {
     if (isBreak(s.text[i])) eightLineBreak(pass);
     const std::int32_t top = pass.y - pass.scroll;
-    if (0 < top && top < pass.clientHeight - 120) pass.draw(i, false);
+    if (0 < top && top < pass.clientHeight - kBelowTextWindow) pass.draw(i, false);
     pass.advance(i);
   }
-  pass.finish(scaled(e, e.metrics.leftMargin + 500), scaled(e, 55));
+  pass.finish(scaled(e, e.metrics.leftMargin + kEightLineRowRight), scaled(e, kEightLineRowHeight));
 }
 
 void paintTextBackground(EditSession& e, platform::Canvas& canvas) {
   const LayoutMetrics& m = e.metrics;
   const std::int32_t scroll = e.view.scrollOffset;
-  const bool pitchFour = e.preview.metrics.dotPitch == 4;
-  const std::int32_t left = scaled(e, 8);
+  const std::int32_t pitch = e.preview.metrics.dotPitch;
+  const std::int32_t left = scaled(e, kPanelLeft);
   std::int32_t bandRight = 0;  // W of the header band, before the margin
   if (e.profile.protocol < 2) {
-    bandRight = m.bandWidth - (pitchFour ? m.bandWidth / 12 : 0);
-    fillBlack(canvas, left, scaled(e, 9) - 1 - scroll, scaled(e, bandRight),
-              scaled(e, m.pageHeight + 5) - scroll);
+    bandRight = shownBandWidth(m, pitch);
+    fillBlack(canvas, left, scaled(e, kPanelTop) - 1 - scroll, scaled(e, bandRight),
+              scaled(e, m.pageHeight + kPanelBelowPage) - scroll);
   } else {
-    bandRight = pitchFour ? 440 : 490;
-    const std::int32_t strips = e.store.editingHeader ? 2 : kEightLines - e.store.headerLineCount;
+    bandRight = stripRight(pitch);
+    const std::int32_t strips =
+        backgroundStripCount(e.store.editingHeader != 0, e.store.headerLineCount);
     const std::int32_t h = scaled(e, kStripHeight);
     const std::int32_t right = scaled(e, bandRight + m.leftMargin);
     for (std::int32_t i = 0; i < strips; ++i) {
-      fillBlack(canvas, left, scaled(e, 5) + i * h - scroll, right, (i + 1) * h - scroll);
-      if (i > 0) fillBox(canvas, left, i * h - scroll, right, i * h + 5 - scroll, kSeparatorColour);
+      fillBlack(canvas, left, scaled(e, kStripSeparator) + i * h - scroll, right,
+                (i + 1) * h - scroll);
+      // The bar between two strips is kStripSeparator pixels high at every zoom.
+      if (i > 0)
+        fillBox(canvas, left, i * h - scroll, right, i * h + kStripSeparator - scroll,
+                kSeparatorColour);
     }
   }
   if (!e.store.editingHeader) return;
   const std::int32_t width = bandRight + m.leftMargin;
-  fillBox(canvas, left, scaled(e, 180) - scroll, scaled(e, width), scaled(e, 220) - scroll,
-          kHeaderBandColour);
-  canvas.drawText(scaled(e, width / 2 - 30), scaled(e, 185) - scroll, "HEADER", 6, platform::Font{},
+  fillBox(canvas, left, scaled(e, kHeaderBandTop) - scroll, scaled(e, width),
+          scaled(e, kHeaderBandBottom) - scroll, kHeaderBandColour);
+  canvas.drawText(scaled(e, width / 2 - kHeaderLabelLeftOfMiddle),
+                  scaled(e, kHeaderLabelTop) - scroll, "HEADER", 6, platform::Font{},
                   platform::kBlack);
 }
 

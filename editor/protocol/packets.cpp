@@ -32,6 +32,14 @@ void transmitPacket(SignProtocol& p) {
   if (p.transmitter) p.transmitter->transmit(p.packetBuffer.data(), p.packetBuffer.size());
 }
 
+// The send-all walks the message files: message `number` into the buffers as
+// the current one.
+void loadInTurn(EditSession& e, int number) {
+  e.store.currentMessage = number;
+  clearBuffers(e, false);
+  loadMessage(e, number);
+}
+
 }  // namespace
 
 void startSendAll(SignSession& e) {
@@ -110,9 +118,7 @@ void sendActiveMessages(SignSession& e) {
   int active[kMaxMessages];
   int count = 0;
   for (int i = 0; i <= last; ++i) {
-    s.currentMessage = i;
-    clearBuffers(e, false);
-    loadMessage(e, i);
+    loadInTurn(e, i);
     if (messageIsOn(s)) active[count++] = i;
   }
   buildMemoryAndRunFrames(e, count, active);
@@ -121,9 +127,7 @@ void sendActiveMessages(SignSession& e) {
   // behind the 86th there is no label, and buildTextFileBlock sends nothing.
   int sent = 0;
   for (int i = 0; i <= last; ++i) {
-    s.currentMessage = i;
-    clearBuffers(e, false);
-    loadMessage(e, i);
+    loadInTurn(e, i);
     if (!messageIsOn(s)) continue;
     if (sent == 0) startSendAll(e);
     buildTextFileBlock(e, sent++);

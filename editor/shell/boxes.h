@@ -7,8 +7,8 @@
 
 namespace orvex {
 
-// The numbered boxes the other parts raise: the number is the index of the
-// box's text, and the caption shows it ("Info # 9", "Error # 4").
+// The numbered boxes the rest of the editor raises: the number is the index
+// of the box's text, and the caption shows it ("Info # 9", "Error # 4").
 //
 // Information texts.
 constexpr int kSendAllOthersQuestion = 1;  // asked after a preview was sent

@@ -14,7 +14,13 @@ constexpr PageGeometry kOneLinePage{56, 60, 60};
 constexpr PageGeometry kTwoLinePage{100, 100, 44};
 constexpr PageGeometry kThreeLinePage{150, 150, 44};
 // Eight-line signs show one line a page, their lines a strip apart.
-constexpr PageGeometry kEightLinePage{56, 60, 50};
+constexpr PageGeometry kEightLinePage{56, 60, kStripHeight};
+
+// At dot pitch 4 the dots stand closer than the scale of 0.75 says, and the
+// band and the strips end short of their scaled widths.
+constexpr std::int32_t kPitchFour = 4;
+constexpr std::int32_t kStripRight = 490;
+constexpr std::int32_t kStripRightAtPitchFour = 440;
 
 void setPageGeometry(LayoutMetrics& m, std::int32_t linesShown, std::int32_t protocol) {
   PageGeometry g = protocol >= 2 ? kEightLinePage : kOneLinePage;
@@ -30,8 +36,8 @@ void setPageGeometry(LayoutMetrics& m, std::int32_t linesShown, std::int32_t pro
 LayoutMetrics computeLayoutMetrics(const DisplayProfile& profile) {
   LayoutMetrics m;
   // Both widths are fixed before the left margin and never include it.
-  m.wrapWidth = 6 * profile.xres + 1;
-  m.bandWidth = 6 * profile.xres + 10;
+  m.wrapWidth = kUnitsPerColumn * profile.xres + 1;
+  m.bandWidth = kUnitsPerColumn * profile.xres + 10;
   m.paletteWidth = 123;
   m.paletteHeight = 94;
   if (profile.protocol < 2) {
@@ -59,6 +65,18 @@ void updatePageGeometry(LayoutMetrics& m, const DisplayProfile& profile, bool ed
                         std::int32_t headerLineCount) {
   const std::int32_t shown = editingHeader ? m.signLineCount : m.signLineCount - headerLineCount;
   setPageGeometry(m, shown, profile.protocol);
+}
+
+std::int32_t shownBandWidth(const LayoutMetrics& m, std::int32_t dotPitch) {
+  return m.bandWidth - (dotPitch == kPitchFour ? m.bandWidth / 12 : 0);
+}
+
+std::int32_t stripRight(std::int32_t dotPitch) {
+  return dotPitch == kPitchFour ? kStripRightAtPitchFour : kStripRight;
+}
+
+std::int32_t backgroundStripCount(bool editingHeader, std::int32_t headerLineCount) {
+  return editingHeader ? 2 : kEightLineScreen - headerLineCount;
 }
 
 }  // namespace orvex

@@ -15,6 +15,8 @@ constexpr std::int32_t kStatusCornerHeight = 18;
 constexpr std::int32_t kCaretStartX = 12;
 constexpr std::int32_t kCaretStartY = 11;
 constexpr std::int32_t kCaretStartHeight = 43;
+// The caret stands this far left of the position the layout pass found.
+constexpr std::int32_t kCaretLeftOfPosition = 3;
 
 // Line scroll requests move three lines, page requests six.
 constexpr std::int32_t kLineScroll = 3;
@@ -64,7 +66,7 @@ void syncPenFromCaret(EditSession& e) {
   v.windows->createCaret(v.textWindow, caretWidth(e),
                          scaledLength(e.preview.metrics, caretHeightUnits(s.penFont)));
   // The new caret stands where the last layout pass put the old one.
-  v.windows->setCaretPosition(v.caretX - 3, v.caretY - v.scrollOffset);
+  placeCaret(v);
   v.windows->showCaret();
 
   s.penSize = fontSizeOfSlot(s.penFont);
@@ -125,6 +127,10 @@ void setZoom(EditSession& e, std::int32_t zoomIndex) {
   onVerticalScroll(e, {platform::ScrollRequestKind::LineUp, 0});
   v.windows->setFocus(v.mainWindow);
   createTextCaret(e);
+}
+
+void placeCaret(ViewState& v) {
+  v.windows->setCaretPosition(v.caretX - kCaretLeftOfPosition, v.caretY - v.scrollOffset);
 }
 
 void createTextCaret(EditSession& e) {

@@ -12,6 +12,7 @@
 namespace orvex {
 
 struct EditSession;
+struct ViewState;
 
 // Caret height in layout units and the size list value of a font slot 0..9
 // (0 for a slot outside that range).
@@ -38,6 +39,10 @@ void onVerticalScroll(EditSession& session, platform::ScrollRequest request);
 // re-breaks the lines, lays the main window out again, scrolls one line-up
 // request and puts the caret back at its start. Other indices are ignored.
 void setZoom(EditSession& session, std::int32_t zoomIndex);
+
+// Moves the caret of the text entry window to where the last layout pass put
+// it: 3 pixels left of the position found, less the scroll offset.
+void placeCaret(ViewState& view);
 
 // Creates the text entry window's caret at its start position (12, 11) in the
 // size of the zoom scale, and shows it.

@@ -7,7 +7,6 @@
 namespace orvex {
 namespace {
 
-constexpr std::int32_t kUnitsPerColumn = 6;
 constexpr std::uint8_t kSpace = ' ';
 
 // Shifts the slots from..to of all nine arrays by `by` (+1 up, -1 down).
@@ -23,8 +22,6 @@ void shiftSlots(MessageStore& s, int from, int to, int by) {
 // The code in front of position p; in front of position 0 stands a 0.
 std::uint8_t codeBefore(const MessageStore& s, int p) { return p > 0 ? s.text[p - 1] : 0; }
 std::uint8_t markBefore(const MessageStore& s, int p) { return p > 0 ? s.fieldMark[p - 1] : 0; }
-
-bool atEnd(const MessageStore& s, int i) { return i >= kMaxTextLength || s.text[i] == 0; }
 
 bool plainSpace(const MessageStore& s, int i) {
   return s.text[i] == kSpace && s.fieldMark[i] == kPlainCharacter;
@@ -52,7 +49,7 @@ void recordLineStart(EditSession& e, int line, std::int32_t x) {
 bool breakBeforeOddLineAnimations(MessageStore& s) {
   bool changed = false;
   int breaks = 0;
-  for (int i = 0; !atEnd(s, i); ++i) {
+  for (int i = 0; !atTextEnd(s, i); ++i) {
     if (isBreak(s.text[i])) ++breaks;
     if (s.fieldMark[i] == kAnimationMark && breaks % 2 == 1 &&
         insertBreakAt(s, i, kBreakBeforeAnimation)) {
@@ -68,7 +65,7 @@ bool breakBeforeOddLineAnimations(MessageStore& s) {
 bool dropEmptyPages(MessageStore& s) {
   bool changed = false;
   int breaks = 0;
-  for (int i = 0; !atEnd(s, i); ++i) {
+  for (int i = 0; !atTextEnd(s, i); ++i) {
     if (!isBreak(s.text[i]) || ++breaks < 2) continue;
     breaks = 0;
     if (i >= 2 && s.text[i - 1] == kHardBreak && s.text[i - 2] == kHardBreak) {
@@ -86,7 +83,7 @@ bool dropEmptyPages(MessageStore& s) {
 // ...and the animation's line is followed by a second break.
 bool breakAfterAnimations(MessageStore& s) {
   bool changed = false;
-  for (int i = 0; !atEnd(s, i); ++i)
+  for (int i = 0; !atTextEnd(s, i); ++i)
     if (i >= 2 && s.fieldMark[i - 2] == kAnimationMark && s.text[i] != kHardBreak &&
         insertBreakAt(s, i, kBreakAfterAnimation)) {
       ++i;
@@ -119,7 +116,7 @@ void spaceAroundFields(EditSession& e) {
     return markBefore(s, i) == mark && codeBefore(s, i) == static_cast<std::uint8_t>(last) &&
            s.text[i] != kSpace && s.text[i] != kSoftBreak;
   };
-  for (int i = 0; !atEnd(s, i); ++i) {
+  for (int i = 0; !atTextEnd(s, i); ++i) {
     if (starts(i, kDateFieldMark, t.dateFirst) || ends(i, kDateFieldMark, t.dateLast) ||
         starts(i, kTimeFieldMark, t.timeFirst) || ends(i, kTimeFieldMark, t.timeLast))
       insertCharAt(s, i, kSpace);
@@ -157,7 +154,7 @@ bool breakLines(EditSession& e, PassEnd& end) {
   int line = 0;
   int lastSpace = 0;  // 0: none
   int i = 0;
-  while (!atEnd(s, i)) {
+  while (!atTextEnd(s, i)) {
     if (s.text[i] == kSoftBreak && x + characterAdvance(e, i + 1) <= limit) {
       removeCharAt(s, i);  // the soft break is no longer needed
       continue;
@@ -205,7 +202,7 @@ bool breakLines(EditSession& e, PassEnd& end) {
 void checkLength(EditSession& e) {
   MessageStore& s = e.store;
   int n = 0;
-  while (!atEnd(s, n)) ++n;
+  while (!atTextEnd(s, n)) ++n;
   if (n == s.length) return;
   e.boxes.showMaintenanceNumbers(kLengthReport, n, s.length);
   s.length = n;

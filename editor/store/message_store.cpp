@@ -37,7 +37,7 @@ bool breakOfAnimation(const MessageStore& s, int i) {
 }  // namespace
 
 std::int32_t linesPerPage(const EditSession& e) {
-  return e.profile.protocol == 2 ? 8 : e.metrics.signLineCount;
+  return e.profile.protocol == 2 ? kEightLineScreen : e.metrics.signLineCount;
 }
 
 void clearBuffers(EditSession& e, bool resetPen) {

@@ -133,6 +133,12 @@ bool twoLineSmallFont(const EditSession& session);
 void saveUndo(MessageStore& store);
 void swapUndo(MessageStore& store);
 
+// Whether the text ends at position i: at its terminating 0, or at the last
+// slot, which a text never fills.
+inline bool atTextEnd(const MessageStore& s, int i) {
+  return i >= kMaxTextLength || s.text[i] == 0;
+}
+
 // Whether slot p holds an animation placeholder; false for a p outside the slots.
 inline bool placeholderAt(const MessageStore& s, int p) {
   return p >= 0 && p < kSlots && s.text[p] == kAnimationPlaceholder;

@@ -67,5 +67,21 @@ TEST(LayoutMetricsTest, PageGeometryFollowsTheLinesShown) {
   }
 }
 
+TEST(LayoutMetricsTest, TheShownBandAndTheStripsEndShortOnlyAtDotPitchFour) {
+  const LayoutMetrics m = computeLayoutMetrics(sign(1, 7));  // bandWidth 106
+  EXPECT_EQ(shownBandWidth(m, 3), 106);
+  EXPECT_EQ(shownBandWidth(m, 4), 106 - 106 / 12);
+  EXPECT_EQ(shownBandWidth(m, 6), 106);
+  EXPECT_EQ(stripRight(3), 490);
+  EXPECT_EQ(stripRight(4), 440);
+  EXPECT_EQ(stripRight(6), 490);
+}
+
+TEST(LayoutMetricsTest, TheHeaderTakesBackgroundStripsUnlessItIsEdited) {
+  EXPECT_EQ(backgroundStripCount(false, 0), 8);
+  EXPECT_EQ(backgroundStripCount(false, 3), 5);
+  EXPECT_EQ(backgroundStripCount(true, 3), 2);  // the header's own two strips
+}
+
 }  // namespace
 }  // namespace orvex

@@ -26,9 +26,14 @@
 namespace signtool {
 namespace {
 
-// The main window is this much taller than the text entry window, and the
-// layout draws only the lines above that strip.
-constexpr int kBelowTextWindow = 120;
+// Room the picture keeps below what the layout draws last: the last line's
+// page panel (in layout units beyond the page height from the line's top),
+// the last line's strip (in layout units from its top), the line strips of
+// the background (in pixels) and the header band (in layout units).
+constexpr int kBelowLastPage = 12;
+constexpr int kBelowLastStripLine = 62;
+constexpr int kBelowStrips = 4;
+constexpr int kBelowHeaderBand = 8;
 
 struct RenderArguments {
   int number = 0;
@@ -87,12 +92,12 @@ void runLayout(orvex::Editor& e, platform::Canvas& canvas) {
     orvex::paintMessageTextEightLines(e, canvas);
 }
 
-// The widest text entry window the editor makes (the widest useful width of
-// its window layout, plus 24).
+// The widest text entry window the editor makes: the band it shows, and the
+// room the main window's layout gives beside it.
 int windowWidth(const orvex::Editor& e) {
   const orvex::LayoutMetrics& m = e.metrics;
-  const int band = m.bandWidth - (e.preview.metrics.dotPitch == 4 ? m.bandWidth / 12 : 0);
-  return orvex::scaledLength(e.preview.metrics, band + m.leftMargin) + 24;
+  const int band = orvex::shownBandWidth(m, e.preview.metrics.dotPitch);
+  return orvex::scaledLength(e.preview.metrics, band + m.leftMargin) + orvex::kTextWindowBeyondBand;
 }
 
 // Enough rows for the last line's panel (the caret stands on the last line),
@@ -100,12 +105,16 @@ int windowWidth(const orvex::Editor& e) {
 int windowHeight(const orvex::Editor& e) {
   auto scaled = [&](double units) { return orvex::scaledLength(e.preview.metrics, units); };
   const bool eightLines = e.profile.protocol >= 2;
-  int height = e.view.caretY + (eightLines ? scaled(62) : scaled(e.metrics.pageHeight + 12));
+  int height = e.view.caretY + (eightLines ? scaled(kBelowLastStripLine)
+                                           : scaled(e.metrics.pageHeight + kBelowLastPage));
   if (eightLines) {
-    const int strips = e.store.editingHeader ? 2 : 8 - e.store.headerLineCount;
-    if (strips * scaled(50) + 4 > height) height = strips * scaled(50) + 4;
+    const int strips =
+        orvex::backgroundStripCount(e.store.editingHeader != 0, e.store.headerLineCount);
+    const int stripsBottom = strips * scaled(orvex::kStripHeight) + kBelowStrips;
+    if (stripsBottom > height) height = stripsBottom;
   }
-  if (e.store.editingHeader && scaled(228) > height) height = scaled(228);
+  const int headerBottom = scaled(orvex::kHeaderBandBottom + kBelowHeaderBand);
+  if (e.store.editingHeader && headerBottom > height) height = headerBottom;
   return height;
 }
 
@@ -133,7 +142,7 @@ int renderCommand(SignTool& tool) {
   runLayout(e, probe);
   const int width = windowWidth(e);
   const int height = windowHeight(e);
-  windows.setClientSize(e.view.mainWindow, width, height + kBelowTextWindow);
+  windows.setClientSize(e.view.mainWindow, width, height + orvex::kBelowTextWindow);
   windows.setClientSize(e.view.textWindow, width, height);
   auto canvas = std::make_unique<platform::HeadlessCanvas>(width, height, orvex::kTextWindowBackground);
   runLayout(e, *canvas);
