@@ -22,7 +22,7 @@ constexpr std::int32_t kCaretLeftOfPosition = 3;
 constexpr std::int32_t kLineScroll = 3;
 constexpr std::int32_t kPageScroll = 6;
 
-std::int32_t caretWidth(const EditSession& e) { return scaledLength(e.preview.metrics, 2); }
+std::int32_t caretWidth(const PreviewMetrics& metrics) { return scaledLength(metrics, 2); }
 
 std::int32_t scrollChange(const ViewState& v, platform::ScrollRequest request) {
   using Kind = platform::ScrollRequestKind;
@@ -63,7 +63,7 @@ void syncPenFromCaret(EditSession& e) {
   s.penJustify = s.lineJustify[p];
 
   v.toolbar->repaintToolbar();
-  v.windows->createCaret(v.textWindow, caretWidth(e),
+  v.windows->createCaret(v.textWindow, caretWidth(e.preview.metrics),
                          scaledLength(e.preview.metrics, caretHeightUnits(s.penFont)));
   // The new caret stands where the last layout pass put the old one.
   placeCaret(v);
@@ -135,7 +135,7 @@ void placeCaret(ViewState& v) {
 
 void createTextCaret(EditSession& e) {
   ViewState& v = e.view;
-  v.windows->createCaret(v.textWindow, caretWidth(e),
+  v.windows->createCaret(v.textWindow, caretWidth(e.preview.metrics),
                          scaledLength(e.preview.metrics, kCaretStartHeight));
   v.windows->setCaretPosition(kCaretStartX, kCaretStartY);
   v.windows->showCaret();

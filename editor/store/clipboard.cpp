@@ -8,8 +8,8 @@ namespace {
 
 // The longest text a paste may leave: a paste never reaches the last
 // character of a text; a header may be filled up to its 255 characters.
-int pasteLimit(const EditSession& e) {
-  return e.store.editingHeader ? kMaxHeaderLength : kMaxTextLength - 1;
+int pasteLimit(const MessageStore& s) {
+  return s.editingHeader ? kMaxHeaderLength : kMaxTextLength - 1;
 }
 
 bool holdsPlaceholder(const MessageStore& s) {
@@ -65,7 +65,7 @@ void paste(EditSession& e) {
   const int n = s.clipCount;
   // Pasting is refused where typing is: inside a field, behind an
   // animation's placeholder, in front of an animation that begins its line.
-  if (n > 0 && s.length + n <= pasteLimit(e) &&
+  if (n > 0 && s.length + n <= pasteLimit(s) &&
       !insertionRefused(e, s.clipboard[0].text, s.clipboard[n - 1].text)) {
     // The gap keeps the page and line values that stood at its positions.
     openGap(s, s.cursor, n);

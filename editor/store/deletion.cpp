@@ -55,7 +55,7 @@ Span deletionAtCaret(const EditSession& e) {
   Span span{s.cursor, 1};
   if (animationGroupMark(s.fieldMark[span.at])) {
     span.at = animationGroupStart(s, span.at);
-    if (twoLineSmallFont(e)) span.count = animationGroupLength(s, span.at);
+    if (twoLineSmallFont(e.store, e.metrics)) span.count = animationGroupLength(s, span.at);
   }
   const EditorSettings& t = e.settings;
   if (s.fieldMark[span.at] == kDateFieldMark)

@@ -13,6 +13,7 @@
 namespace orvex {
 
 struct EditSession;
+struct MessageStore;
 
 // Key codes as the main window passes them: characters as their code, the
 // navigation keys as 128 plus their virtual-key code.
@@ -33,7 +34,7 @@ constexpr int kKeyDown = 168;
 constexpr int kKeyDelete = 174;
 
 // The longest text the buffers take now: a header file keeps 255 characters.
-int textCapacity(const EditSession& session);
+int textCapacity(const MessageStore& store);
 
 // handleKeyEx with field mark 0 and redrawing on.
 void handleKey(EditSession& session, int code);

@@ -6,8 +6,8 @@
 
 namespace orvex {
 
-int textCapacity(const EditSession& e) {
-  return e.store.editingHeader ? kMaxHeaderLength : kMaxTextLength;
+int textCapacity(const MessageStore& s) {
+  return s.editingHeader ? kMaxHeaderLength : kMaxTextLength;
 }
 
 namespace {
@@ -25,8 +25,8 @@ bool removalMovesAnimation(const EditSession& e, int at, int end) {
   // The one in front of it needs a break behind it; on a two-line page a
   // second one too, which the line breaking adds only in front of more text.
   const bool breakBehind = end < s.length && isBreak(s.text[end]);
-  if (animationAt(s, at - 1)) return !breakBehind || (twoLineSmallFont(e) && end + 1 >= s.length);
-  return twoLineSmallFont(e) && animationAt(s, at - 2) && end >= s.length;
+  if (animationAt(s, at - 1)) return !breakBehind || (twoLineSmallFont(e.store, e.metrics) && end + 1 >= s.length);
+  return twoLineSmallFont(e.store, e.metrics) && animationAt(s, at - 2) && end >= s.length;
 }
 
 bool insertionMovesAnimation(const MessageStore& s, int p, std::uint8_t last) {

@@ -63,7 +63,7 @@ bool replaceSelection(EditSession& e, int first, int last) {
 void insertField(EditSession& e, const char* sample, int sampleLength, std::uint8_t mark) {
   MessageStore& s = e.store;
   if (sampleLength <= 0 || !replaceSelection(e, sample[0], sample[sampleLength - 1])) return;
-  if (s.length + sampleLength > textCapacity(e)) return;
+  if (s.length + sampleLength > textCapacity(e.store)) return;
   for (int i = 0; i < sampleLength; ++i) {
     runKey(e, static_cast<unsigned char>(sample[i]), mark, KeyRun{false, true, true});
     if (s.cursor > 0) s.aspect[s.cursor - 1] = kAspectNormal;  // fields are always Normal
@@ -82,7 +82,7 @@ bool insertionRefused(const EditSession& e, int first, int last) {
   // placeholder and the character behind it as one animation sequence.
   if (first != kHardBreak && s.cursor >= 1 && s.fieldMark[s.cursor - 1] == kAnimationMark)
     return true;
-  if (twoLineSmallFont(e) && s.cursor > 0 && behindAnimation(s, s.cursor - 1, first)) return true;
+  if (twoLineSmallFont(e.store, e.metrics) && s.cursor > 0 && behindAnimation(s, s.cursor - 1, first)) return true;
   return insideField(s, s.cursor) ||
          insertionMovesAnimation(s, s.cursor, static_cast<std::uint8_t>(last));
 }
@@ -101,7 +101,7 @@ bool insertCharacter(EditSession& e, int code, std::uint8_t fieldMark, KeyRun ru
   } else if (!run.keepUndo) {
     saveUndo(s);
   }
-  if (s.length >= textCapacity(e) || s.cursor > s.length) return false;
+  if (s.length >= textCapacity(e.store) || s.cursor > s.length) return false;
 
   std::uint8_t c = static_cast<std::uint8_t>(code);
   if (s.penFont == 0 && c != kAnimationPlaceholder && c >= kLowerCaseStart) c -= kCaseShift;
@@ -143,7 +143,7 @@ void insertDateField(EditSession& e) {
 void insertAnimation(EditSession& e, int button) {
   MessageStore& s = e.store;
   const auto code = static_cast<std::uint8_t>(animationCodeForButton(button, e.profile));
-  const bool twoLine = twoLineSmallFont(e);
+  const bool twoLine = twoLineSmallFont(e.store, e.metrics);
   // The placeholder, up to two breaks before it and two behind it must fit,
   // and its line must have a record of its own to keep the code in.
   constexpr int kMostAdded = 5;
@@ -154,7 +154,7 @@ void insertAnimation(EditSession& e, int button) {
   // The animation ends with a break, which keeps an animation behind the
   // caret at the start of its line.
   if (!replaceSelection(e, kAnimationPlaceholder, kHardBreak) ||
-      s.length + kMostAdded > textCapacity(e) ||
+      s.length + kMostAdded > textCapacity(e.store) ||
       lineOf(s, s.cursor) + kMostBreaksBefore >= kOnOffSlot)
     return;
 

@@ -34,7 +34,7 @@ bool pitchFour(const EditSession& e) { return e.preview.metrics.dotPitch == 4; }
 // position q of its closing break (or of the end of the text).
 std::int32_t lineStartFor(const EditSession& e, std::int32_t x, int q) {
   if (e.store.lineJustify[q] != 0) return kLineStartUnits;  // left justified
-  const std::int32_t h = (lineLimit(e) - x) / 2;
+  const std::int32_t h = (lineLimit(e.metrics) - x) / 2;
   if (e.profile.protocol != 2) return h + kLineStartUnits;
   // The eight-line signs centre in steps of whole character cells.
   const std::int32_t k = h / 36;
@@ -149,7 +149,7 @@ struct PassEnd {
 // run again from the beginning.
 bool breakLines(EditSession& e, PassEnd& end) {
   MessageStore& s = e.store;
-  const std::int32_t limit = lineLimit(e);
+  const std::int32_t limit = lineLimit(e.metrics);
   std::int32_t x = kLineStartUnits;
   int line = 0;
   int lastSpace = 0;  // 0: none
@@ -211,8 +211,8 @@ void checkLength(EditSession& e) {
 
 }  // namespace
 
-std::int32_t lineLimit(const EditSession& e) {
-  return e.metrics.wrapWidth + e.metrics.leftMargin + kLineStartUnits;
+std::int32_t lineLimit(const LayoutMetrics& metrics) {
+  return metrics.wrapWidth + metrics.leftMargin + kLineStartUnits;
 }
 
 std::int32_t characterAdvance(EditSession& e, int p) {
@@ -274,7 +274,7 @@ void reflow(EditSession& e) {
   // that moves on, a soft break that comes or goes); on two-line signs the
   // animation pages are then set again, until they stand.
   constexpr int kMostRounds = 4;
-  const bool twoLine = twoLineSmallFont(e);
+  const bool twoLine = twoLineSmallFont(e.store, e.metrics);
   for (int round = 0; round < kMostRounds; ++round) {
     if (twoLine && !giveAnimationsTheirPages(s) && round > 0) break;
     spaceAroundFields(e);

@@ -11,6 +11,7 @@
 namespace orvex {
 
 struct EditSession;
+struct LayoutMetrics;
 struct MessageStore;
 
 constexpr std::int32_t kLineStartCount = 256;  // lines with a recorded start
@@ -22,7 +23,7 @@ void reflow(EditSession& session);
 
 // Right edge of a line in layout units: a character fits while x + its
 // advance stays at or below it.
-std::int32_t lineLimit(const EditSession& session);
+std::int32_t lineLimit(const LayoutMetrics& metrics);
 
 // Advance of the character at position p in layout units: 6 per dot column of
 // its glyph in its own font slot and aspect, plus the gap behind it (1 for

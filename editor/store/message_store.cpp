@@ -36,8 +36,8 @@ bool breakOfAnimation(const MessageStore& s, int i) {
 
 }  // namespace
 
-std::int32_t linesPerPage(const EditSession& e) {
-  return e.profile.protocol == 2 ? kEightLineScreen : e.metrics.signLineCount;
+std::int32_t linesPerPage(const DisplayProfile& profile, const LayoutMetrics& metrics) {
+  return profile.protocol == 2 ? kEightLineScreen : metrics.signLineCount;
 }
 
 void clearBuffers(EditSession& e, bool resetPen) {
@@ -94,7 +94,7 @@ int lineOf(const MessageStore& s, int p) {
 int lineCount(const MessageStore& s) { return s.length == 0 ? 0 : 1 + lineOf(s, s.length); }
 
 void GetPageNumber(EditSession& e, int p, int& firstLine, int& endLine) {
-  const int perPage = linesPerPage(e);
+  const int perPage = linesPerPage(e.profile, e.metrics);
   if (perPage == 0) {
     e.boxes.showCommError(kGeneralError, "GetPageNumber");
     firstLine = endLine = 0;
@@ -139,9 +139,9 @@ void setLineJustify(MessageStore& s, int p) {
   }
 }
 
-bool twoLineSmallFont(const EditSession& e) {
-  const int font = e.store.penFont;
-  return e.metrics.signLineCount == 2 && (font == 0 || font == 1 || font == 5);
+bool twoLineSmallFont(const MessageStore& s, const LayoutMetrics& metrics) {
+  const int font = s.penFont;
+  return metrics.signLineCount == 2 && (font == 0 || font == 1 || font == 5);
 }
 
 void saveUndo(MessageStore& s) {

@@ -8,7 +8,9 @@
 
 namespace orvex {
 
+struct DisplayProfile;
 struct EditSession;
+struct LayoutMetrics;
 
 constexpr int kSlots = 1500;           // slots of every per-character array
 constexpr int kMaxTextLength = 1499;   // one slot stays for the terminating 0
@@ -114,7 +116,7 @@ struct MessageStore {
 };
 
 // Lines shown per page: 8 for protocol 2, otherwise the sign's line count.
-std::int32_t linesPerPage(const EditSession& session);
+std::int32_t linesPerPage(const DisplayProfile& profile, const LayoutMetrics& metrics);
 
 void clearBuffers(EditSession& session, bool resetPen);
 void moveCell(MessageStore& store, int to, int from);
@@ -129,7 +131,7 @@ void setLineJustify(MessageStore& store, int p);
 inline std::uint8_t pageModeAt(const MessageStore& s, int p) { return s.pageMode[p]; }
 inline std::uint8_t pageSpeedAt(const MessageStore& s, int p) { return s.pageSpeed[p]; }
 inline std::uint8_t lineJustifyAt(const MessageStore& s, int p) { return s.lineJustify[p]; }
-bool twoLineSmallFont(const EditSession& session);
+bool twoLineSmallFont(const MessageStore& store, const LayoutMetrics& metrics);
 void saveUndo(MessageStore& store);
 void swapUndo(MessageStore& store);
 

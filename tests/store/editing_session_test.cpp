@@ -269,7 +269,7 @@ class Session {
   // every line one justification.
   void expectPagesWhole() {
     const MessageStore& s = x_.s;
-    const int perPage = linesPerPage(x_.e);
+    const int perPage = linesPerPage(x_.e.profile, x_.e.metrics);
     int line = 0;
     int pageStart = 0, lineStart = 0;
     for (int i = 0; i <= s.length; ++i) {
@@ -320,7 +320,7 @@ class Session {
 
     // An animation is a placeholder with its code at the start of a line:
     // an even one, followed by two breaks, in the two-line small-font state.
-    ASSERT_TRUE(twoLineSmallFont(e)) << where();
+    ASSERT_TRUE(twoLineSmallFont(e.store, e.metrics)) << where();
     for (int p = 0; p < s.length; ++p) {
       if (s.fieldMark[p] != kAnimationMark) continue;
       ASSERT_FALSE(s.editingHeader) << where();

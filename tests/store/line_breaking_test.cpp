@@ -58,7 +58,7 @@ TEST_F(LineBreakingTest, AdvanceCountsSixUnitsAColumnPlusTheGapOfTheAspect) {
   EXPECT_EQ(characterAdvance(e, 0), 6 * 5 + 12);
   s.aspect[0] = kAspectShadow;
   EXPECT_EQ(characterAdvance(e, 0), 36);
-  EXPECT_EQ(lineLimit(e), 109);
+  EXPECT_EQ(lineLimit(e.metrics), 109);
 }
 
 TEST_F(LineBreakingTest, AWordThatNoLongerFitsMovesOnAndItsSpaceStaysAHardBreak) {

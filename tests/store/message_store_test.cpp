@@ -117,7 +117,7 @@ TEST_F(MessageStoreTest, LinesPerPageFollowTheProtocolAndHeight) {
   } rows[] = {{1, 7, 1}, {1, 16, 2}, {1, 24, 3}, {0, 21, 3}, {2, 7, 8}, {2, 32, 8}, {3, 16, 1}};
   for (const auto& row : rows) {
     f.configureSign(row.protocol, row.yres);
-    EXPECT_EQ(linesPerPage(e), row.perPage) << row.protocol << "/" << row.yres;
+    EXPECT_EQ(linesPerPage(e.profile, e.metrics), row.perPage) << row.protocol << "/" << row.yres;
   }
   f.configureSign(2, 7);
   setText("1\r2\r3\r4\r5\r6\r7\r8\r9");
@@ -229,11 +229,11 @@ TEST_F(MessageStoreTest, TwoLineSmallFontState) {
   } rows[] = {{0, true}, {1, true}, {5, true}, {2, false}, {3, false}, {8, false}};
   for (const auto& row : rows) {
     s.penFont = row.font;
-    EXPECT_EQ(twoLineSmallFont(e), row.state) << row.font;
+    EXPECT_EQ(twoLineSmallFont(e.store, e.metrics), row.state) << row.font;
   }
   f.configureSign(1, 24);
   s.penFont = 1;
-  EXPECT_FALSE(twoLineSmallFont(e));
+  EXPECT_FALSE(twoLineSmallFont(e.store, e.metrics));
 }
 
 }  // namespace
