@@ -11,6 +11,7 @@
 namespace orvex {
 
 struct Editor;
+struct MessageStore;
 
 constexpr int kFileNameSize = 16;
 
@@ -22,12 +23,26 @@ void headerFileName(const Editor& editor, int number, char (&name)[kFileNameSize
 bool saveMessageText(Editor& editor, int number);
 bool saveMessageHeader(Editor& editor, int number);
 
-void loadMessage(Editor& editor, int number);
-void loadMessageHeader(Editor& editor, int number);
+// A missing file is an empty text or no header. A file that exists but
+// cannot be read is a failure: the load returns false, store.unread names
+// the file and the system's reason, and the buffers hold an empty message in
+// its place that no save writes over the file until the user changes it.
+bool loadMessage(Editor& editor, int number);
+bool loadMessageHeader(Editor& editor, int number);
 int readHeaderLength(const Editor& editor, int number);
-int deleteHeaderFile(const Editor& editor, int number);
+// False, with errno set, when the header file exists and the system would
+// not remove it. While the buffers are the empty stand-in for that header,
+// the file is kept and the result is true.
+bool deleteHeaderFile(const Editor& editor, int number);
+// Counts every text file that exists, also one that cannot be read.
 int countMessages(const Editor& editor);
+// Moves the messages behind `number` down. A message that cannot be read or
+// saved, or a last file that cannot be removed, stops it with one box.
 int removeMessage(Editor& editor, int number);
+
+// Whether the buffers still hold, unchanged, the empty message that a load
+// put in place of a file it could not read.
+bool holdsUnreadStandIn(const MessageStore& store);
 
 // Removes what an interrupted save of a message or INI file left in the
 // working folder. Run at start-up.

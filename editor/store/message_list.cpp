@@ -17,6 +17,12 @@ namespace {
 constexpr int kLastNumber = kMaxMessages - 1;
 
 constexpr char kStaysInTheEditor[] = "It stays in the editor as it is.";
+constexpr char kShownEmpty[] =
+    "It is shown empty; its file stays as it is unless you change the message.";
+constexpr char kShownWithoutHeader[] =
+    "It is shown without its header; the header's file stays as it is.";
+constexpr char kNotMoved[] = "It was not moved, and no new message was made.";
+constexpr char kNotDeleted[] = "The message was not deleted.";
 
 bool saveText(Editor& e, int number) { return saveOrReport(e, number, false, kStaysInTheEditor); }
 bool saveHeader(Editor& e, int number) { return saveOrReport(e, number, true, kStaysInTheEditor); }
@@ -34,19 +40,26 @@ bool leaveMessage(Editor& e) {
   return leaveHeaderEditing(e) && saveText(e, e.store.currentMessage);
 }
 
-void goToMessage(Editor& e, int number) {
+// Loads message `number`; a file of it that cannot be read is reported,
+// with how the message is shown instead, unless the box for it has just
+// been shown (`reported`).
+void loadAndReport(Editor& e, int number, bool reported = false) {
+  if (loadMessage(e, number) || reported) return;
+  reportUnreadFile(e, number, e.store.unread.inBuffers ? kShownEmpty : kShownWithoutHeader);
+}
+
+void goToMessage(Editor& e, int number, bool reported = false) {
   e.store.currentMessage = number;
   clearBuffers(e, false);
-  loadMessage(e, number);
+  loadAndReport(e, number, reported);
   showMessage(e);
 }
 
-// Message `from` takes the number `to`, its header with it.
+// Message `from` takes the number `to`, its header with it. A message that
+// cannot be read is not moved: its empty stand-in would take its place.
 bool moveMessage(Editor& e, int from, int to) {
-  loadMessage(e, from);
-  if (!saveText(e, to)) return false;
-  loadMessageHeader(e, from);
-  return saveHeader(e, to);
+  return loadOrReport(e, from, false, kNotMoved) && saveText(e, to) &&
+         loadOrReport(e, from, true, kNotMoved) && saveHeader(e, to);
 }
 
 }  // namespace
@@ -56,8 +69,7 @@ void startEditing(Editor& e) {
   clearBuffers(e, true);
   s.currentMessage = 0;
   s.editingHeader = 0;
-  loadMessage(e, 0);
-  showMessage(e);
+  goToMessage(e, 0);
 }
 
 void firstMessage(Editor& e) {
@@ -98,14 +110,20 @@ void newMessage(Editor& e) {
   // has filled the list: nothing can move up behind it.
   const int highest = countMessages(e);
   if (highest >= kLastNumber) return;
+  // A message that cannot be read cannot move up; finding that out before
+  // anything moves leaves the list as it was.
+  if (!readableOrReport(e, current, highest, kNotMoved)) {
+    goToMessage(e, current, true);
+    return;
+  }
   for (int i = highest; i >= current; --i)
     if (!moveMessage(e, i, i + 1)) {
-      goToMessage(e, current);
+      goToMessage(e, current, true);
       return;
     }
   clearBuffers(e, true);
   if (!saveText(e, current) || !saveHeader(e, current)) {
-    goToMessage(e, current);
+    goToMessage(e, current, true);
     return;
   }
   s.headerLineCount = 0;
@@ -115,9 +133,22 @@ void newMessage(Editor& e) {
 }
 
 void deleteCurrentMessage(Editor& e) {
-  MessageStore& s = e.store;
-  deleteHeaderFile(e, s.currentMessage);
-  goToMessage(e, removeMessage(e, s.currentMessage));
+  const int current = e.store.currentMessage;
+  // Shown empty only because its file could not be read: deleting it would
+  // put the next message over one that was never seen.
+  if (holdsUnreadStandIn(e.store)) {
+    reportUnreadFile(e, current, kNotDeleted);
+    return;
+  }
+  // The messages behind it move down, so each must be read first; the
+  // deletion stops before anything changes when one cannot be, or when the
+  // header file will not go.
+  if (!readableOrReport(e, current + 1, countMessages(e), kNotDeleted) ||
+      !deleteHeaderOrReport(e, current, kNotDeleted)) {
+    goToMessage(e, current, true);
+    return;
+  }
+  goToMessage(e, removeMessage(e, current));
 }
 
 void toggleMessageOn(Editor& e) {
@@ -141,7 +172,7 @@ void toggleHeaderEditing(Editor& e) {
   if (!saveText(e, s.currentMessage)) return;
   s.editingHeader = 1;
   clearBuffers(e, false);
-  loadMessageHeader(e, s.currentMessage);
+  loadOrReport(e, s.currentMessage, true, kShownEmpty);
   s.savedFont = s.penFont;
   s.savedAspect = s.penAspect;
   s.savedSize = s.penSize;
@@ -163,7 +194,7 @@ bool leaveHeaderEditing(Editor& e) {
   s.headerLineCount = lines;
   updatePageGeometry(e);
   repaintMainWindow(e);
-  loadMessage(e, s.currentMessage);
+  loadAndReport(e, s.currentMessage);
   if (s.headerLineCount == 0) return true;
 
   // Beside a header the text uses the 5-row and 7-row faces only.
