@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace orvex {
@@ -78,29 +81,68 @@ class FontText {
 struct FontRecord {
   char digits[kGlyphColumnCount];
   int digitCount;   // 8 for "DB", 16 for "DW"
+  int read;         // characters found behind the tag
   std::size_t end;  // text position behind the closing B
 };
 
 constexpr int kDbDigitCount = 8;
 constexpr int kDwDigitCount = 16;
 
+// What the text at a "D" is. Only a tag with a digit behind it was meant as
+// a record: "DB" among the words of a comment is no broken record.
+enum class RecordMatch { none, record, cutOff, tooFewDigits, noClosingB };
+
+bool isDigit(char c) { return c == '0' || c == '1'; }
+
+// The digits of a record that ends too soon: the run of digits in front of
+// the first "B".
+int leadingDigits(const FontRecord& record) {
+  int d = 0;
+  while (d < record.read && isDigit(record.digits[d])) ++d;
+  return d;
+}
+
+RecordMatch brokenRecord(const FontRecord& record, RecordMatch kind) {
+  if (record.read == 0 || !isDigit(record.digits[0])) return RecordMatch::none;
+  if (kind == RecordMatch::noClosingB) {
+    const int d = leadingDigits(record);
+    if (d < record.read && record.digits[d] == 'B') return RecordMatch::tooFewDigits;
+  }
+  return kind;
+}
+
 // Matches a record whose "D" is the counted character at `start`.
-bool matchRecord(const FontText& text, std::size_t start, FontRecord& record) {
-  if (text.at(start) != 'D') return false;
+RecordMatch matchRecord(const FontText& text, std::size_t start, FontRecord& record) {
+  if (text.at(start) != 'D') return RecordMatch::none;
   std::size_t i = text.next(start + 1);
-  if (i >= text.length()) return false;
+  if (i >= text.length()) return RecordMatch::none;
   const char tag = text.at(i);
   record.digitCount = tag == 'B' ? kDbDigitCount : tag == 'W' ? kDwDigitCount : 0;
-  if (record.digitCount == 0) return false;
-  for (int k = 0; k < record.digitCount; ++k) {
+  if (record.digitCount == 0) return RecordMatch::none;
+  for (record.read = 0; record.read < record.digitCount; ++record.read) {
     i = text.next(i + 1);
-    if (i >= text.length()) return false;
-    record.digits[k] = text.at(i);
+    if (i >= text.length()) return brokenRecord(record, RecordMatch::cutOff);
+    record.digits[record.read] = text.at(i);
   }
   i = text.next(i + 1);
-  if (i >= text.length() || text.at(i) != 'B') return false;
+  if (i >= text.length()) return brokenRecord(record, RecordMatch::cutOff);
+  if (text.at(i) != 'B') return brokenRecord(record, RecordMatch::noClosingB);
   record.end = i + 1;
-  return true;
+  return RecordMatch::record;
+}
+
+// Tells the report what is wrong with record `number` at `line`.
+void reportBrokenRecord(FontLoadReport& report, const char* file, int number, int line,
+                        const FontRecord& record, RecordMatch kind) {
+  if (kind == RecordMatch::cutOff) {
+    report.add(file, "record %d (line %d) is cut off by the end of the file", number, line);
+  } else if (kind == RecordMatch::tooFewDigits) {
+    const int digits = leadingDigits(record);
+    report.add(file, "record %d (line %d) has %d digit%s, not %d", number, line, digits,
+               digits == 1 ? "" : "s", record.digitCount);
+  } else {
+    report.add(file, "record %d (line %d) has no closing B", number, line);
+  }
 }
 
 // Puts record number `index` of the file into its glyph row. A glyph's rows
@@ -172,10 +214,11 @@ void deriveGlyph(std::int32_t (&a)[kFontAspectCount], int slot, int glyph, std::
   }
 }
 
-// One load of the sequence; false when its file could not be opened.
-bool loadSlot(SignFonts& fonts, int slot, std::int32_t protocol, std::int32_t xres) {
+// One load of the sequence; false when its file could not be opened or read.
+bool loadSlot(SignFonts& fonts, int slot, std::int32_t protocol, std::int32_t xres,
+              FontLoadReport* report) {
   const SignFontLayout& layout = kSignFontLayouts[slot];
-  if (!readFontFile(fonts.slot[slot], layout, layout.fileName, protocol)) return false;
+  if (!readFontFile(fonts.slot[slot], layout, layout.fileName, protocol, report)) return false;
   if (layout.cellRows == kGlyphRowCapacity) stretchTo24Rows(fonts.slot[slot]);
   if (protocol < 2) {
     deriveAdvances(fonts, protocol, xres);
@@ -187,36 +230,90 @@ bool loadSlot(SignFonts& fonts, int slot, std::int32_t protocol, std::int32_t xr
   return true;
 }
 
+// Whether an earlier slot is filled from the same file: its problems have
+// been told then.
+bool fileReadBefore(int slot) {
+  for (int earlier = 0; earlier < slot; ++earlier)
+    if (std::strcmp(kSignFontLayouts[earlier].fileName, kSignFontLayouts[slot].fileName) == 0)
+      return true;
+  return false;
+}
+
 }  // namespace
 
+void FontLoadReport::add(const char* file, const char* format, ...) {
+  if (problems_++ >= kShownProblems) return;
+  char* line = lines_[problems_ - 1];
+  const int head = std::snprintf(line, kLineSize, "font file %s: ", file);
+  if (head < 0 || head >= kLineSize) return;
+  std::va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(line + head, kLineSize - head, format, arguments);
+  va_end(arguments);
+}
+
+void FontLoadReport::failedLoad(const char* file, int error) {
+  loadFailed_ = true;
+  add(file, "%s", std::strerror(error));
+}
+
+const char* FontLoadReport::boxText() {
+  int n = std::snprintf(box_, sizeof box_, "%s", loadFailed_ ? "Cannot open font file" : "");
+  const int shown = std::min(problems_, kShownProblems);
+  for (int k = 0; k < shown; ++k)
+    n += std::snprintf(box_ + n, sizeof box_ - n, "%s%s", n > 0 ? "\n" : "", lines_[k]);
+  if (problems_ > shown)
+    std::snprintf(box_ + n, sizeof box_ - n, "\n(and %d more)", problems_ - shown);
+  return box_;
+}
+
 void readFontText(SignFont& font, const SignFontLayout& layout, const char* text,
-                  std::size_t length, std::int32_t protocol) {
+                  std::size_t length, std::int32_t protocol, FontLoadReport* report,
+                  const char* file) {
   const FontText view(text, length);
   // Glyph 255 stands for every control code and stays blank, so records
   // stop after glyph 254 even when a file holds more.
   const int recordLimit = kBlankGlyph * layout.glyphRows;
+  // Lines are counted only for reports, onward from the last one.
+  std::size_t counted = 0;
+  int line = 1;
   int index = 0;
   std::size_t i = view.next(0);
   while (i < view.length() && index < recordLimit) {
     FontRecord record;
-    if (matchRecord(view, i, record)) {
+    const RecordMatch match = matchRecord(view, i, record);
+    if (match == RecordMatch::record) {
       placeRecord(font, layout, index++, record, protocol);
       i = view.next(record.end);
-    } else {
-      i = view.next(i + 1);
+      continue;
     }
+    if (match != RecordMatch::none && report != nullptr) {
+      for (; counted < i; ++counted) line += text[counted] == '\n';
+      reportBrokenRecord(*report, file, index + 1, line, record, match);
+    }
+    i = view.next(i + 1);
   }
 }
 
 bool readFontFile(SignFont& font, const SignFontLayout& layout, const char* path,
-                  std::int32_t protocol) {
+                  std::int32_t protocol, FontLoadReport* report) {
   std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return false;
+  if (file == nullptr) {
+    if (report != nullptr) report->failedLoad(path, errno);
+    return false;
+  }
   // Loaded once at start-up, so one buffer per file is fine here.
   const auto buffer = std::make_unique<char[]>(kFontFileLimit);
   const std::size_t length = std::fread(buffer.get(), 1, kFontFileLimit, file);
+  const int error = std::ferror(file) ? errno : 0;
   std::fclose(file);
-  readFontText(font, layout, buffer.get(), length, protocol);
+  // A read that fails part way (or a folder in the file's place) is no end
+  // of file: the slot stays as it was and the load counts as failed.
+  if (error != 0) {
+    if (report != nullptr) report->failedLoad(path, error);
+    return false;
+  }
+  readFontText(font, layout, buffer.get(), length, protocol, report, path);
   return true;
 }
 
@@ -237,10 +334,13 @@ void deriveAdvances(SignFonts& fonts, std::int32_t protocol, std::int32_t xres) 
   }
 }
 
-int loadSignFonts(SignFonts& fonts, std::int32_t protocol, std::int32_t xres) {
+int loadSignFonts(SignFonts& fonts, std::int32_t protocol, std::int32_t xres,
+                  FontLoadReport* report) {
   int failures = 0;
   for (int slot = 0; slot < kFontSlotCount; ++slot) {
-    if (!loadSlot(fonts, slot, protocol, xres)) ++failures;
+    // A file that fills two slots is read twice; what is wrong with it is told once.
+    FontLoadReport* tell = fileReadBefore(slot) ? nullptr : report;
+    if (!loadSlot(fonts, slot, protocol, xres, tell)) ++failures;
   }
   return failures;
 }

@@ -49,6 +49,33 @@ struct SignFont {
   std::int32_t advance[kGlyphCount][kFontAspectCount] = {};
 };
 
+// What the load sequence could not read, gathered for the one "File error"
+// box that start-up shows after all loads, however many slots or files
+// failed. Each problem is one line that names the file; a malformed record
+// also says which record it would have been (counted from 1) and its line:
+//     font file Char_7.asm: record 812 (line 830) has no closing B
+class FontLoadReport {
+ public:
+  static constexpr int kShownProblems = 8;  // lines the box holds; the rest are counted
+
+  // A problem of `file`, worded by a printf-style format.
+  void add(const char* file, const char* format, ...) __attribute__((format(printf, 3, 4)));
+  // A load whose file could not be opened or read, for the reason `error` (errno).
+  void failedLoad(const char* file, int error);
+
+  bool empty() const { return problems_ == 0; }
+  // "Cannot open font file" when a load failed, then one line per problem;
+  // "" when nothing went wrong.
+  const char* boxText();
+
+ private:
+  static constexpr int kLineSize = 120;
+  bool loadFailed_ = false;
+  int problems_ = 0;
+  char lines_[kShownProblems][kLineSize] = {};
+  char box_[kShownProblems * kLineSize + 64] = {};
+};
+
 // The ten slots, owned by the program run (or a test). About 170 KB: keep it
 // in a long-lived object, not on a small stack.
 struct SignFonts {
@@ -60,21 +87,27 @@ struct SignFonts {
 // slot 7, with the width derivation after every successful load (protocol 0
 // and 1) or the fixed wide advances of slot 1 (protocol 2 and more). `fonts`
 // should be freshly value-initialised. Returns how many loads failed because
-// their file could not be opened ("Char_15.asm" and "Char_15f.asm" serve two
-// slots each and count twice); the slots of those loads stay blank.
-int loadSignFonts(SignFonts& fonts, std::int32_t protocol, std::int32_t xres);
+// their file could not be opened or read ("Char_15.asm" and "Char_15f.asm"
+// serve two slots each and count twice); the slots of those loads stay
+// blank. What could not be read goes to `report`, once per file.
+int loadSignFonts(SignFonts& fonts, std::int32_t protocol, std::int32_t xres,
+                  FontLoadReport* report = nullptr);
 
 // Reads one slot from the file at `path` (at most kFontFileLimit bytes) and
 // records the measured Normal advances. No stretch and no derivation. Returns
-// false, changing nothing, when the file cannot be opened.
+// false, changing nothing, when the file cannot be opened or a read fails
+// part way; that and every malformed record go to `report`.
 bool readFontFile(SignFont& font, const SignFontLayout& layout, const char* path,
-                  std::int32_t protocol);
+                  std::int32_t protocol, FontLoadReport* report = nullptr);
 
 // Reads the records of font text already in memory, as the file reader does:
 // a carriage return before a line feed is dropped, blanks and tabs anywhere
-// are ignored. Never reads past `length`.
+// are ignored. Never reads past `length`. A "DB" or "DW" with a digit behind
+// it that does not make a record is skipped like any other text, and told to
+// `report` as a problem of `file`.
 void readFontText(SignFont& font, const SignFontLayout& layout, const char* text,
-                  std::size_t length, std::int32_t protocol);
+                  std::size_t length, std::int32_t protocol, FontLoadReport* report = nullptr,
+                  const char* file = nullptr);
 
 // Spreads the 15 glyph rows of a 24-row slot (rows 9..23 after reading) over
 // all 24 cell rows.

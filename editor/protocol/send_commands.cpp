@@ -12,10 +12,11 @@
 namespace orvex {
 namespace {
 
+constexpr char kNothingSent[] = "Nothing was sent; the message stays on screen as it is.";
+
 // Saves the part of the message that the buffers hold; on failure says so.
 bool saveOnScreen(SignSession& e, bool header) {
-  return saveOrReport(e, e.store.currentMessage, header,
-                      "Nothing was sent; the message stays on screen as it is.");
+  return saveOrReport(e, e.store.currentMessage, header, kNothingSent);
 }
 
 void previewAndAsk(SignSession& e) {
@@ -29,15 +30,11 @@ void previewCommand(SignSession& e) {
   resetEncoder(e.protocol);
   const bool header = s.editingHeader != 0;
   if (!saveOnScreen(e, header)) return;
-  if (header) {
-    // The preview is built from the text in the buffers; the header goes
-    // back into them afterwards.
-    loadMessage(e, s.currentMessage);
-    previewAndAsk(e);
-    loadMessageHeader(e, s.currentMessage);
-  } else {
-    previewAndAsk(e);
-  }
+  // The preview is built from the message's files, with the text in the
+  // buffers; the header goes back into them afterwards. The sign never gets
+  // an empty message for one whose file could not be read.
+  if (readableOrReport(e, s.currentMessage, s.currentMessage, kNothingSent)) previewAndAsk(e);
+  if (header) loadMessageHeader(e, s.currentMessage);
   // The button took the keyboard focus; typing belongs to the main window.
   focusMainWindow(e);
 }
@@ -50,8 +47,11 @@ void sendAllCommand(SignSession& e) {
     // sendAll saves the text in the buffers, so the text must be there; the
     // header is safe in its file.
     loadMessage(e, s.currentMessage);
-    sendAll(e);
-  } else if (!sendAll(e)) {
+  }
+  if (!sendAll(e)) {
+    // Nothing was sent: the part of the message that was on screen goes back
+    // into the buffers as it was, caret and all.
+    if (header) loadMessageHeader(e, s.currentMessage);
     return;
   }
   clearBuffers(e, false);
@@ -72,12 +72,14 @@ bool sendAll(SignSession& e) {
   // Saved before the messages are counted, so that a message on screen that
   // has no file yet (the first one typed into an empty folder) is sent too.
   if (!saveOnScreen(e, false)) return false;
-  sendActiveMessages(e);
+  const bool sent = readableOrReport(e, 0, countMessages(e), kNothingSent);
+  if (sent) sendActiveMessages(e);
   focusMainWindow(e);
   s.currentMessage = saved;
   clearBuffers(e, false);
   loadMessage(e, saved);
   repaintTextWindow(e, true);
+  if (!sent) return false;
 
   // Shown after every send-all, also when an error box came before it.
   char notice[256];

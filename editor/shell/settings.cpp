@@ -1,5 +1,6 @@
 #include "editor/shell/settings.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -292,7 +293,7 @@ std::uint32_t mapTypedCharacter(const EditorSettings& s, std::uint32_t code) {
   return code;
 }
 
-void saveWindowSettings(const EditorSettings& s) {
+void saveWindowSettings(const EditorSettings& s, Boxes& boxes) {
   const struct {
     const char* key;
     std::int32_t value;
@@ -304,7 +305,18 @@ void saveWindowSettings(const EditorSettings& s) {
   for (const auto& v : values) {
     char text[16];
     std::snprintf(text, sizeof text, "%d ", v.value);
-    platform::writeProfileString(kEditorSection, v.key, text, kSettingsPath);
+    errno = 0;
+    if (platform::writeProfileString(kEditorSection, v.key, text, kSettingsPath)) continue;
+    // One box for the file, not one per key: the other keys would fail alike.
+    const int error = errno;
+    char report[240];
+    std::snprintf(report, sizeof report,
+                  "The window position, size and zoom could not be saved in %s: %s.\n"
+                  "The next start may use the ones saved before.",
+                  kSettingsPath,
+                  error != 0 ? std::strerror(error) : "the file could not be written");
+    boxes.showBox(report, "File error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation);
+    return;
   }
 }
 

@@ -86,7 +86,9 @@ void buildTimeDateSamples(EditorSettings& settings);
 std::uint32_t mapTypedCharacter(const EditorSettings& settings, std::uint32_t code);
 
 // Writes WindowX, WindowY, WindowDX, WindowDY and Zoom to ./Editor.ini.
-void saveWindowSettings(const EditorSettings& settings);
+// When the file cannot be written, one "File error" box names it and the
+// reason the system gave, and the keys behind are not tried.
+void saveWindowSettings(const EditorSettings& settings, Boxes& boxes);
 
 // Path of the settings file, as shown in the fatal box.
 extern const char* const kSettingsPath;

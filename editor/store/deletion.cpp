@@ -4,6 +4,7 @@
 #include "editor/store/line_breaking.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
+#include "editor/store/save_report.h"
 
 namespace orvex {
 namespace {
@@ -73,7 +74,7 @@ Span deletionAtCaret(const EditSession& e) {
 void headerCheck(EditSession& e) {
   MessageStore& s = e.store;
   if (!s.editingHeader || s.length != 0) return;
-  deleteHeaderFile(e, s.currentMessage);
+  if (!deleteHeaderOrReport(e, s.currentMessage, "The header stays in its file.")) return;
   e.view.toolbar->showHeaderIcon(false);
 }
 

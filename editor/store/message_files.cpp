@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -58,17 +59,28 @@ void fileName(const EditSession& e, const FileLayout& layout, int number, char (
                 e.profile.protocol == 2 ? layout.dmPrefix : layout.textPrefix, number);
 }
 
+// What readLogical returns instead of a size.
+constexpr int kMissingFile = -1;
+constexpr int kUnreadableFile = -2;  // errno says why
+
 // Reads a message file and undoes the text-mode translation: 13 10 becomes
 // 10 and byte 26 ends the file. Returns the number of logical bytes (at most
-// `capacity`), or -1 when the file cannot be opened.
+// `capacity`), kMissingFile when there is no such file, or kUnreadableFile
+// when it exists but cannot be read (no permission, a folder in its place, a
+// read error): a file that could not be read is never taken for an empty one.
 int readLogical(const char* name, unsigned char* out, int capacity) {
   std::FILE* f = std::fopen(name, "rb");
-  if (!f) return -1;
+  if (!f) return errno == ENOENT ? kMissingFile : kUnreadableFile;
   // Every logical byte takes at most two bytes on disk.
   unsigned char disk[2 * kTextLayout.size() + 1];
   const std::size_t wanted = 2 * static_cast<std::size_t>(capacity) + 1;
   const std::size_t read = std::fread(disk, 1, wanted < sizeof disk ? wanted : sizeof disk, f);
+  const int error = std::ferror(f) ? errno : 0;
   std::fclose(f);
+  if (error != 0) {
+    errno = error;
+    return kUnreadableFile;
+  }
   int n = 0;
   for (std::size_t i = 0; i < read && n < capacity && disk[i] != kEndOfFile; ++i) {
     if (disk[i] == kCarriageReturn && i + 1 < read && disk[i + 1] == kLineFeed) ++i;
@@ -88,6 +100,44 @@ bool writeLogical(const char* name, const unsigned char* data, int size) {
   }
   return platform::replaceFile(name, disk, static_cast<std::size_t>(n), platform::newFileMode());
 }
+
+// FNV-1a over the parts of the buffers that a save writes: the five stored
+// arrays, the four line records and the length.
+std::uint64_t savedPartsFingerprint(const MessageStore& s) {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  };
+  for (const std::uint8_t* a : {s.text, s.colorFlash, s.font, s.aspect, s.fieldMark})
+    mix(a, kSlots);
+  for (const std::uint8_t* r :
+       {s.lineAnimRecord, s.lineModeRecord, s.lineSpeedRecord, s.lineJustifyRecord})
+    mix(r, kRecordSlots);
+  mix(&s.length, sizeof s.length);
+  return hash;
+}
+
+static_assert(sizeof(UnreadFile::name) == kFileNameSize);
+
+// Notes that the file of `layout` for message `number` exists but could not
+// be read (errno says why). The buffers, as they are now, are its stand-in.
+void noteUnreadFile(EditSession& e, const FileLayout& layout, int number) {
+  UnreadFile& unread = e.store.unread;
+  unread.error = errno;
+  fileName(e, layout, number, unread.name);
+  unread.inBuffers = true;
+  unread.fingerprint = savedPartsFingerprint(e.store);
+}
+
+// Whether `name` is the file that the unchanged buffers stand in for: then
+// writing them would put an empty message over one that was never read.
+bool keepsUnreadFile(const MessageStore& s, const char* name) {
+  return holdsUnreadStandIn(s) && std::strcmp(name, s.unread.name) == 0;
+}
+
+// Removes a file; one that is not there is no failure.
+bool removeFile(const char* name) { return std::remove(name) == 0 || errno == ENOENT; }
 
 bool isLineStart(const MessageStore& s, int p) { return p == 0 || isBreak(s.text[p]); }
 
@@ -159,19 +209,20 @@ bool saveMessage(EditSession& e, const FileLayout& layout, int number) {
 
   char name[kFileNameSize];
   fileName(e, layout, number, name);
+  if (keepsUnreadFile(s, name)) return true;
   return writeLogical(name, content, size);
 }
 
 // Reads a message file into the buffers, as far as the file goes. Returns
-// the count field (-1 when the file does not open, 0 when it ends before the
-// count).
+// the count field (0 when the file ends before the count), or what
+// readLogical said when the file could not be read.
 int readMessage(EditSession& e, const FileLayout& layout, int number) {
   MessageStore& s = e.store;
   unsigned char content[kTextLayout.size()];
   char name[kFileNameSize];
   fileName(e, layout, number, name);
   const int size = readLogical(name, content, layout.size());
-  if (size < 0) return -1;
+  if (size < 0) return size;
 
   // Copies block [offset, offset + n) of the content, cut where the file ends.
   auto copyBlock = [&](std::uint8_t* target, int offset, int n) {
@@ -237,31 +288,36 @@ void headerFileName(const EditSession& e, int number, char (&name)[kFileNameSize
 bool saveMessageText(EditSession& e, int number) { return saveMessage(e, kTextLayout, number); }
 
 bool saveMessageHeader(EditSession& e, int number) {
-  if (e.store.length == 0) {
-    deleteHeaderFile(e, number);
-    return true;
-  }
+  if (e.store.length == 0) return deleteHeaderFile(e, number);
   return saveMessage(e, kHeaderLayout, number);
 }
 
-void loadMessageHeader(EditSession& e, int number) {
+bool loadMessageHeader(EditSession& e, int number) {
   MessageStore& s = e.store;
   s.length = 0;
+  s.unread = UnreadFile{};
   const int count = readMessage(e, kHeaderLayout, number);
-  if (count < 0) return;
+  if (count == kUnreadableFile) {
+    s.text[0] = 0;
+    noteUnreadFile(e, kHeaderLayout, number);
+    return false;
+  }
+  if (count < 0) return true;
   // A header holds at most 255 characters whatever its count says.
   s.length = count < kMaxHeaderLength ? count : kMaxHeaderLength;
   s.text[s.length] = 0;
   spreadRecords(e);
+  return true;
 }
 
-void loadMessage(EditSession& e, int number) {
+bool loadMessage(EditSession& e, int number) {
   MessageStore& s = e.store;
-  loadMessageHeader(e, number);
+  const bool headerRead = loadMessageHeader(e, number);
   s.headerLineCount = lineCount(s);
 
   s.length = 0;
   const int count = readMessage(e, kTextLayout, number);
+  const int error = errno;
   if (count < 0) {
     s.text[0] = 0;
   } else if (count == kLargestCount) {
@@ -274,6 +330,13 @@ void loadMessage(EditSession& e, int number) {
   }
   groupRecordsByPage(e);
   spreadRecords(e);
+  // The text is what the buffers hold now; an unreadable header stays named
+  // for the report, but nothing in the buffers stands in for it any more.
+  s.unread.inBuffers = false;
+  if (count != kUnreadableFile) return headerRead;
+  errno = error;
+  noteUnreadFile(e, kTextLayout, number);
+  return false;
 }
 
 int readHeaderLength(const EditSession& e, int number) {
@@ -286,11 +349,10 @@ int readHeaderLength(const EditSession& e, int number) {
   return count < kMaxHeaderLength ? count : kMaxHeaderLength;
 }
 
-int deleteHeaderFile(const EditSession& e, int number) {
+bool deleteHeaderFile(const EditSession& e, int number) {
   char name[kFileNameSize];
   headerFileName(e, number, name);
-  std::remove(name);
-  return number;
+  return keepsUnreadFile(e.store, name) || removeFile(name);
 }
 
 int countMessages(const EditSession& e) {
@@ -298,9 +360,12 @@ int countMessages(const EditSession& e) {
   for (int n = 0; n < kMaxMessages; ++n) {
     char name[kFileNameSize];
     textFileName(e, n, name);
+    // A file that exists but does not open (no permission) is still a
+    // message: the list must not end before it, or a new message at the end
+    // would be written over it.
     const int fd = open(name, O_RDONLY);
-    if (fd < 0) break;
-    close(fd);
+    if (fd < 0 && errno == ENOENT) break;
+    if (fd >= 0) close(fd);
     last = n;
   }
   return last;
@@ -311,22 +376,33 @@ int removeMessage(EditSession& e, int number) {
   if (last < 0) return 0;
   int result = 0;
   if (last > 0) {
-    for (int i = number; i < last; ++i) {
-      loadMessage(e, i + 1);
-      // A message that cannot be moved down stays where it is, and so does
-      // every message behind it: nothing is removed, at most one message
-      // stands twice.
-      if (!saveOrReport(e, i, false, kRemovalStopped)) return number;
-      loadMessageHeader(e, i + 1);
-      if (!saveOrReport(e, i, true, kRemovalStopped)) return number;
-    }
+    // A message that cannot be read or moved down stays where it is, and so
+    // does every message behind it: nothing is removed, at most one message
+    // stands twice.
+    for (int i = number; i < last; ++i)
+      if (!loadOrReport(e, i + 1, false, kRemovalStopped) ||
+          !saveOrReport(e, i, false, kRemovalStopped) ||
+          !loadOrReport(e, i + 1, true, kRemovalStopped) ||
+          !saveOrReport(e, i, true, kRemovalStopped))
+        return number;
     result = number == last ? number - 1 : number;
   }
+  // The header goes first: one left behind without its text would become
+  // the header of the next message made at that number.
+  char stays[48];
+  std::snprintf(stays, sizeof stays, "Message %d stays in the list.", last);
+  if (!deleteHeaderOrReport(e, last, stays)) return number;
   char name[kFileNameSize];
   textFileName(e, last, name);
-  std::remove(name);
-  deleteHeaderFile(e, last);
+  if (!removeFile(name)) {
+    reportUnremovedFile(e, name, errno, stays);
+    return number;
+  }
   return result;
+}
+
+bool holdsUnreadStandIn(const MessageStore& s) {
+  return s.unread.inBuffers && savedPartsFingerprint(s) == s.unread.fingerprint;
 }
 
 void removeInterruptedSaves() {

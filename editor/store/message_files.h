@@ -11,6 +11,7 @@
 namespace orvex {
 
 struct EditSession;
+struct MessageStore;
 
 constexpr int kFileNameSize = 16;
 
@@ -22,12 +23,26 @@ void headerFileName(const EditSession& session, int number, char (&name)[kFileNa
 bool saveMessageText(EditSession& session, int number);
 bool saveMessageHeader(EditSession& session, int number);
 
-void loadMessage(EditSession& session, int number);
-void loadMessageHeader(EditSession& session, int number);
-int readHeaderLength(const EditSession& session, int number);
-int deleteHeaderFile(const EditSession& session, int number);
-int countMessages(const EditSession& session);
-int removeMessage(EditSession& session, int number);
+// A missing file is an empty text or no header. A file that exists but
+// cannot be read is a failure: the load returns false, store.unread names
+// the file and the system's reason, and the buffers hold an empty message in
+// its place that no save writes over the file until the user changes it.
+bool loadMessage(EditSession& editor, int number);
+bool loadMessageHeader(EditSession& editor, int number);
+int readHeaderLength(const EditSession& editor, int number);
+// False, with errno set, when the header file exists and the system would
+// not remove it. While the buffers are the empty stand-in for that header,
+// the file is kept and the result is true.
+bool deleteHeaderFile(const EditSession& editor, int number);
+// Counts every text file that exists, also one that cannot be read.
+int countMessages(const EditSession& editor);
+// Moves the messages behind `number` down. A message that cannot be read or
+// saved, or a last file that cannot be removed, stops it with one box.
+int removeMessage(EditSession& editor, int number);
+
+// Whether the buffers still hold, unchanged, the empty message that a load
+// put in place of a file it could not read.
+bool holdsUnreadStandIn(const MessageStore& store);
 
 // Removes what an interrupted save of a message or INI file left in the
 // working folder. Run at start-up.

@@ -16,6 +16,12 @@ namespace {
 constexpr int kLastNumber = kMaxMessages - 1;
 
 constexpr char kStaysInTheEditor[] = "It stays in the editor as it is.";
+constexpr char kShownEmpty[] =
+    "It is shown empty; its file stays as it is unless you change the message.";
+constexpr char kShownWithoutHeader[] =
+    "It is shown without its header; the header's file stays as it is.";
+constexpr char kNotMoved[] = "It was not moved, and no new message was made.";
+constexpr char kNotDeleted[] = "The message was not deleted.";
 
 bool saveText(EditSession& e, int number) { return saveOrReport(e, number, false, kStaysInTheEditor); }
 bool saveHeader(EditSession& e, int number) { return saveOrReport(e, number, true, kStaysInTheEditor); }
@@ -38,19 +44,26 @@ bool leaveMessage(EditSession& e) {
   return leaveHeaderEditing(e) && saveText(e, e.store.currentMessage);
 }
 
-void goToMessage(EditSession& e, int number) {
+// Loads message `number`; a file of it that cannot be read is reported,
+// with how the message is shown instead, unless the box for it has just
+// been shown (`reported`).
+void loadAndReport(EditSession& e, int number, bool reported = false) {
+  if (loadMessage(e, number) || reported) return;
+  reportUnreadFile(e, number, e.store.unread.inBuffers ? kShownEmpty : kShownWithoutHeader);
+}
+
+void goToMessage(EditSession& e, int number, bool reported = false) {
   e.store.currentMessage = number;
   clearBuffers(e, false);
-  loadMessage(e, number);
+  loadAndReport(e, number, reported);
   showMessage(e);
 }
 
-// Message `from` takes the number `to`, its header with it.
+// Message `from` takes the number `to`, its header with it. A message that
+// cannot be read is not moved: its empty stand-in would take its place.
 bool moveMessage(EditSession& e, int from, int to) {
-  loadMessage(e, from);
-  if (!saveText(e, to)) return false;
-  loadMessageHeader(e, from);
-  return saveHeader(e, to);
+  return loadOrReport(e, from, false, kNotMoved) && saveText(e, to) &&
+         loadOrReport(e, from, true, kNotMoved) && saveHeader(e, to);
 }
 
 }  // namespace
@@ -62,10 +75,10 @@ void openMessage(EditSession& e, int number, bool header) {
   clearBuffers(e, true);
   s.currentMessage = number;
   s.editingHeader = 0;
-  loadMessage(e, number);  // also counts the header's lines
+  loadAndReport(e, number);  // also counts the header's lines
   if (header) {
     clearBuffers(e, true);
-    loadMessageHeader(e, number);
+    loadOrReport(e, number, true, kShownEmpty);
     s.editingHeader = 1;
   }
   showMessage(e);
@@ -109,14 +122,20 @@ void newMessage(EditSession& e) {
   // has filled the list: nothing can move up behind it.
   const int highest = countMessages(e);
   if (highest >= kLastNumber) return;
+  // A message that cannot be read cannot move up; finding that out before
+  // anything moves leaves the list as it was.
+  if (!readableOrReport(e, current, highest, kNotMoved)) {
+    goToMessage(e, current, true);
+    return;
+  }
   for (int i = highest; i >= current; --i)
     if (!moveMessage(e, i, i + 1)) {
-      goToMessage(e, current);
+      goToMessage(e, current, true);
       return;
     }
   clearBuffers(e, true);
   if (!saveText(e, current) || !saveHeader(e, current)) {
-    goToMessage(e, current);
+    goToMessage(e, current, true);
     return;
   }
   s.headerLineCount = 0;
@@ -126,9 +145,22 @@ void newMessage(EditSession& e) {
 }
 
 void deleteCurrentMessage(EditSession& e) {
-  MessageStore& s = e.store;
-  deleteHeaderFile(e, s.currentMessage);
-  goToMessage(e, removeMessage(e, s.currentMessage));
+  const int current = e.store.currentMessage;
+  // Shown empty only because its file could not be read: deleting it would
+  // put the next message over one that was never seen.
+  if (holdsUnreadStandIn(e.store)) {
+    reportUnreadFile(e, current, kNotDeleted);
+    return;
+  }
+  // The messages behind it move down, so each must be read first; the
+  // deletion stops before anything changes when one cannot be, or when the
+  // header file will not go.
+  if (!readableOrReport(e, current + 1, countMessages(e), kNotDeleted) ||
+      !deleteHeaderOrReport(e, current, kNotDeleted)) {
+    goToMessage(e, current, true);
+    return;
+  }
+  goToMessage(e, removeMessage(e, current));
 }
 
 void toggleMessageOn(EditSession& e) {
@@ -152,7 +184,7 @@ void toggleHeaderEditing(EditSession& e) {
   if (!saveText(e, s.currentMessage)) return;
   s.editingHeader = 1;
   clearBuffers(e, false);
-  loadMessageHeader(e, s.currentMessage);
+  loadOrReport(e, s.currentMessage, true, kShownEmpty);
   s.savedFont = s.penFont;
   s.savedAspect = s.penAspect;
   s.savedSize = s.penSize;
@@ -174,7 +206,7 @@ bool leaveHeaderEditing(EditSession& e) {
   s.headerLineCount = lines;
   fitPagesToLinesShown(e);
   repaintMainWindow(e);
-  loadMessage(e, s.currentMessage);
+  loadAndReport(e, s.currentMessage);
   if (s.headerLineCount == 0) return true;
 
   // Beside a header the text uses the 5-row and 7-row faces only.

@@ -60,6 +60,18 @@ struct ClipboardEntry {
   std::uint8_t text, colorFlash, font, aspect, animCode;
 };
 
+// A message file that exists but could not be read, as the last load met
+// it. The load leaves an empty message in the buffers in its place; as long
+// as they still hold exactly that (their fingerprint is unchanged), no save
+// writes over the file and no deletion removes it, so an unreadable message
+// is never replaced by an empty one unless the user edits it.
+struct UnreadFile {
+  char name[16] = {};             // "" when the last load read every file it found
+  std::int32_t error = 0;         // the system's reason (an errno value)
+  bool inBuffers = false;         // the buffers hold the empty stand-in for it
+  std::uint64_t fingerprint = 0;  // of the buffers' saved parts just after that load
+};
+
 struct MessageStore {
   CharacterArrays chars{};
   // Convenience references into chars, named as the rest of the program knows them.
@@ -106,6 +118,8 @@ struct MessageStore {
   std::int32_t undoCursor = 0;
   std::int32_t undoLength = 0;
   CharacterArrays undo{};
+
+  UnreadFile unread;
 
   std::int32_t clipCount = 0;
   ClipboardEntry clipboard[kClipboardSize]{};

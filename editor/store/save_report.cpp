@@ -8,6 +8,17 @@
 #include "editor/store/message_files.h"
 
 namespace orvex {
+namespace {
+
+// "<problem>: <the system's reason>.\n<afterwards>" in the one box.
+void showFileError(EditSession& e, const char* problem, int error, const char* afterwards) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%s: %s.\n%s", problem,
+                error != 0 ? std::strerror(error) : "the file could not be written", afterwards);
+  e.boxes.showBox(text, "File error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation);
+}
+
+}  // namespace
 
 bool saveOrReport(EditSession& e, int number, bool header, const char* afterwards) {
   errno = 0;
@@ -15,12 +26,47 @@ bool saveOrReport(EditSession& e, int number, bool header, const char* afterward
   const int error = errno;
   char name[kFileNameSize];
   (header ? headerFileName : textFileName)(e, number, name);
-  char text[320];
-  std::snprintf(text, sizeof text, "Message %d could not be saved in the file %s: %s.\n%s", number,
-                name, error != 0 ? std::strerror(error) : "the file could not be written",
-                afterwards);
-  e.boxes.showBox(text, "File error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation);
+  char problem[80];
+  std::snprintf(problem, sizeof problem, "Message %d could not be saved in the file %s", number,
+                name);
+  showFileError(e, problem, error, afterwards);
   return false;
+}
+
+bool loadOrReport(EditSession& e, int number, bool header, const char* afterwards) {
+  if (header ? loadMessageHeader(e, number) : loadMessage(e, number)) return true;
+  reportUnreadFile(e, number, afterwards);
+  return false;
+}
+
+bool readableOrReport(EditSession& e, int first, int last, const char* afterwards) {
+  for (int i = first; i <= last; ++i)
+    if (!loadOrReport(e, i, false, afterwards)) return false;
+  return true;
+}
+
+void reportUnreadFile(EditSession& e, int number, const char* afterwards) {
+  const UnreadFile& unread = e.store.unread;
+  char problem[80];
+  std::snprintf(problem, sizeof problem, "Message %d could not be read from the file %s", number,
+                unread.name);
+  showFileError(e, problem, unread.error, afterwards);
+}
+
+bool deleteHeaderOrReport(EditSession& e, int number, const char* afterwards) {
+  errno = 0;
+  if (deleteHeaderFile(e, number)) return true;
+  const int error = errno;
+  char name[kFileNameSize];
+  headerFileName(e, number, name);
+  reportUnremovedFile(e, name, error, afterwards);
+  return false;
+}
+
+void reportUnremovedFile(EditSession& e, const char* name, int error, const char* afterwards) {
+  char problem[80];
+  std::snprintf(problem, sizeof problem, "The file %s could not be removed", name);
+  showFileError(e, problem, error, afterwards);
 }
 
 }  // namespace orvex

@@ -48,10 +48,11 @@ class FontFolder {
 };
 
 std::unique_ptr<SignFonts> loadShipped(std::int32_t protocol, std::int32_t xres,
-                                       std::vector<std::string> leftOut, int& failures) {
+                                       std::vector<std::string> leftOut, int& failures,
+                                       FontLoadReport* report = nullptr) {
   FontFolder folder(std::move(leftOut));
   auto fonts = std::make_unique<SignFonts>();
-  failures = loadSignFonts(*fonts, protocol, xres);
+  failures = loadSignFonts(*fonts, protocol, xres, report);
   return fonts;
 }
 
@@ -130,8 +131,10 @@ TEST(SignFontsLoad, AllFilesGiveTheDerivedAdvancesOfEveryOrdinaryGlyph) {
   for (std::int32_t protocol : {0, 1}) {
     SCOPED_TRACE("protocol " + std::to_string(protocol));
     int failures = -1;
-    const auto fonts = loadShipped(protocol, 80, {}, failures);
+    FontLoadReport report;
+    const auto fonts = loadShipped(protocol, 80, {}, failures, &report);
     EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(report.empty()) << report.boxText();
     expectOrdinaryAdvances(*fonts, kAllFilesRules, protocol, kAllSlots);
   }
 }
@@ -236,6 +239,85 @@ TEST(SignFontsLoad, MissingFilesAreCountedAndChangeTheOtherSlotsWidths) {
   }
 }
 
+// The 812th record of Char_7.asm loses its closing B; returns its line.
+int breakRecord812OfChar7() {
+  std::ifstream in("Char_7.asm", std::ios::binary);
+  std::string text, line;
+  int records = 0, number = 0, brokenLine = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (line.rfind("DB", 0) == 0 && ++records == 812) {
+      line.pop_back();
+      brokenLine = number;
+    }
+    text += line + "\n";
+  }
+  in.close();
+  std::ofstream("Char_7.asm", std::ios::binary) << text;
+  return brokenLine;
+}
+
+TEST(SignFontsLoad, WhatCouldNotBeReadIsToldOnceInOneBox) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> leftOut;
+    void (*spoil)(std::string& expected);
+    int failures;
+    std::string box;
+  };
+  const Row rows[] = {
+      {"AMissingFile",
+       {"Char_7f.asm"},
+       nullptr,
+       1,
+       "Cannot open font file\nfont file Char_7f.asm: No such file or directory"},
+      {"AMissingFileOfTwoSlots",
+       {"Char_15.asm"},
+       nullptr,
+       2,
+       "Cannot open font file\nfont file Char_15.asm: No such file or directory"},
+      {"AFolderInPlaceOfTheFile",
+       {},
+       [](std::string&) {
+         fs::remove("Char_7.asm");
+         fs::create_directory("Char_7.asm");
+       },
+       1,
+       "Cannot open font file\nfont file Char_7.asm: Is a directory"},
+      {"ABrokenRecord",
+       {},
+       [](std::string& expected) {
+         expected += std::to_string(breakRecord812OfChar7()) + ") has no closing B";
+       },
+       0,
+       "font file Char_7.asm: record 812 (line "},
+      {"MoreProblemsThanTheBoxHolds",
+       {"Char_5.asm", "Char_7.asm", "Char_7f.asm", "Char_10f.asm", "Char_15.asm", "Char_15f.asm",
+        "Char_16.asm", "Char_16f.asm"},
+       [](std::string&) {
+         for (int k = 0; k < 3; ++k) std::ofstream("Char_5.asm", std::ios::app) << "DB 0B\n";
+       },
+       9,
+       ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FontFolder folder(row.leftOut);
+    std::string expected = row.box;
+    if (row.spoil) row.spoil(expected);
+    auto fonts = std::make_unique<SignFonts>();
+    FontLoadReport report;
+    EXPECT_EQ(loadSignFonts(*fonts, 0, 80, &report), row.failures);
+    if (!expected.empty()) {
+      EXPECT_EQ(std::string(report.boxText()), expected);
+    } else {  // seven missing files and three broken records: eight lines, then a count
+      const std::string box = report.boxText();
+      EXPECT_EQ(std::count(box.begin(), box.end(), '\n'), 9) << box;
+      EXPECT_NE(box.find("\n(and 2 more)"), std::string::npos) << box;
+    }
+  }
+}
+
 TEST(SignFontsLoad, ProtocolTwoMakesEverySuppliedGlyphFiveWide) {
   int failures = -1;
   const auto fonts = loadShipped(2, 80, {}, failures);
@@ -333,6 +415,32 @@ TEST(SignFontRecords, GarbageIsSkippedOneCharacterAtATime) {
         ASSERT_EQ(font->rows[g][r], 0) << g << " " << r;
       }
     }
+  }
+}
+
+TEST(SignFontRecords, ABrokenRecordIsSkippedAndNamedWithItsNumberAndLine) {
+  struct Row {
+    const char* fixture;
+    std::string problem;
+    std::uint16_t rows[5];  // glyph 0 as read: the records behind the broken one move up
+  };
+  const Row rows[] = {
+      {"missing_closing_b.asm",
+       "record 3 (line 4) has no closing B",
+       {0x1F, 0x11, 0x11, 0x1F, 0x04}},
+      {"short_record.asm", "record 2 (line 3) has 7 digits, not 8", {0x01, 0x04, 0, 0, 0}},
+      {"truncated.asm",
+       "record 8 (line 8) is cut off by the end of the file",
+       {0x1F, 0x11, 0x11, 0x11, 0x1F}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fixture);
+    const std::string path = (kFixtures / row.fixture).string();
+    auto font = std::make_unique<SignFont>();
+    FontLoadReport report;
+    ASSERT_TRUE(readFontFile(*font, kSignFontLayouts[0], path.c_str(), 0, &report));
+    EXPECT_EQ(std::string(report.boxText()), "font file " + path + ": " + row.problem);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(font->rows[0][r], row.rows[r]) << r;
   }
 }
 

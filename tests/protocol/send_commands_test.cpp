@@ -13,6 +13,7 @@
 #include "editor/store/message_files.h"
 #include "tests/protocol/protocol_fixture.h"
 #include "tests/support/headless_view.h"
+#include "tests/support/unreadable_file.h"
 
 namespace orvex {
 namespace {
@@ -276,6 +277,65 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedSave{"SendAllCommandOnTheHeader", true, sendAllCommand, "msh1"},
                       FailedSave{"SendAll", false, [](SignSession& e) { sendAll(e); }, "msg1"}),
     [](const ::testing::TestParamInfo<FailedSave>& info) { return std::string(info.param.name); });
+
+// Message 1's text file exists but cannot be read (in the way the parameter
+// names). No send may give the sign an empty message in its place, nor skip
+// it unsaid: the user is told which file, nothing is sent, and the editor is
+// left on what it showed.
+struct UnreadableSent : SendCommandsTest,
+                        ::testing::WithParamInterface<testing_support::Unreadable> {};
+
+TEST_P(UnreadableSent, NothingIsSentAndTheUserIsToldWhichFile) {
+  struct Row {
+    const char* name;
+    int current;
+    bool header;  // the header is on screen, with "HEAD" typed into it
+    void (*command)(SignSession&);
+  };
+  const Row rows[] = {
+      {"SendAllFromAnotherMessage", 0, false, sendAllCommand},
+      {"SendAllFromTheHeaderOfAnother", 0, true, sendAllCommand},
+      {"SendAllFromIt", 1, false, sendAllCommand},
+      {"PreviewOfIt", 1, false, previewCommand},
+      {"PreviewOfItFromItsHeader", 1, true, previewCommand},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    save(0, "ZERO");
+    save(1, "ONE");
+    save(2, "TWO");
+    if (!testing_support::makeUnreadable("msg1", GetParam()))
+      GTEST_SKIP() << "running as root, who reads a file whatever its permissions";
+    const std::string before = testing_support::whatStandsAt("msg1");
+    if (row.header) {
+      editOnScreen(row.current, "HEAD", true);
+    } else {
+      s.currentMessage = row.current;
+      s.editingHeader = 0;
+      clearBuffers(e, true);
+      loadMessage(e, row.current);
+    }
+    const std::string screen = onScreen();
+    const int sent = link.count();
+    f.boxes.clearLog();
+    row.command(e);
+
+    EXPECT_EQ(link.count(), sent);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].caption, "File error");
+    EXPECT_EQ(boxes()[0].text, std::string("Message 1 could not be read from the file msg1: ") +
+                                   testing_support::unreadableReason(GetParam()) +
+                                   ".\nNothing was sent; the message stays on screen as it is.");
+    EXPECT_EQ(s.currentMessage, row.current);
+    EXPECT_EQ(s.editingHeader, row.header);
+    EXPECT_EQ(onScreen(), screen);
+    EXPECT_EQ(testing_support::whatStandsAt("msg1"), before);
+    std::filesystem::remove("msg1");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableSent, testing_support::kEveryUnreadableWay,
+                         testing_support::unreadableTestName);
 
 }  // namespace
 }  // namespace orvex

@@ -7,6 +7,7 @@
 
 #include "platform/ini_profile.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace orvex {
 namespace {
@@ -276,7 +277,8 @@ TEST_F(SettingsTest, SaveWindowSettingsWritesFiveValuesWithATrailingBlank) {
   settings.windowWidth = 640;
   settings.windowHeight = 480;
   settings.zoomIndex = 0;
-  saveWindowSettings(settings);
+  saveWindowSettings(settings, f.editor->boxes);
+  EXPECT_TRUE(f.boxes.log().empty());
   const std::string ini = readFile("Editor.ini");
   EXPECT_NE(ini.find("Display=abc"), std::string::npos);
   EXPECT_NE(ini.find("COM=3"), std::string::npos);
@@ -288,6 +290,35 @@ TEST_F(SettingsTest, SaveWindowSettingsWritesFiveValuesWithATrailingBlank) {
   EXPECT_NE(ini.find("-4 "), std::string::npos);
   EXPECT_EQ(platform::readProfileInt("RoravoZe", "Zoom", 0, "./Editor.ini"), 1);
   EXPECT_EQ(platform::readProfileInt("RoravoZe", "WindowX", 0, "./Editor.ini"), 12);
+}
+
+TEST_F(SettingsTest, SaveWindowSettingsThatCannotWriteSaysSoOnce) {
+  struct Row {
+    const char* name;
+    void (*block)();
+    std::string reason;
+  };
+  const Row rows[] = {
+      {"AFolderStandsInItsPlace", [] { std::filesystem::create_directory("Editor.ini"); },
+       "the file could not be written"},
+      {"TheDiskIsFull",
+       [] { writeFile("Editor.ini", "[RoravoZe]\n" + std::string(200, ';') + "\n"); },
+       "File too large"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testing_support::EditorFixture fresh;
+    row.block();
+    {
+      testing_support::FullDisk full;  // no file grows beyond 100 bytes
+      saveWindowSettings(fresh.editor->settings, fresh.editor->boxes);
+    }
+    ASSERT_EQ(fresh.boxes.log().size(), 1u);
+    EXPECT_EQ(fresh.boxes.log()[0].caption, "File error");
+    EXPECT_EQ(fresh.boxes.log()[0].text,
+              "The window position, size and zoom could not be saved in ./Editor.ini: " +
+                  row.reason + ".\nThe next start may use the ones saved before.");
+  }
 }
 
 TEST_F(SettingsTest, EveryShippedProfileLoads) {

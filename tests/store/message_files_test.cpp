@@ -10,6 +10,7 @@
 
 #include "tests/support/editor_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/unreadable_file.h"
 
 namespace orvex {
 namespace {
@@ -376,6 +377,92 @@ TEST_F(MessageFilesTest, AHeaderCountBeyondItsArraysIsCut) {
   loadMessageHeader(e, 0);
   EXPECT_EQ(s.length, 255);
   EXPECT_EQ(s.text[255], 0);
+}
+
+// A message file that exists but cannot be read, made so in the way the
+// parameter names.
+struct UnreadableFileTest : MessageFilesTest,
+                            ::testing::WithParamInterface<testing_support::Unreadable> {
+  void makeUnreadable(const std::string& name) {
+    if (!testing_support::makeUnreadable(name, GetParam()))
+      GTEST_SKIP() << "running as root, who reads a file whatever its permissions";
+  }
+  std::string reason() const { return testing_support::unreadableReason(GetParam()); }
+};
+
+TEST_P(UnreadableFileTest, LoadingItFailsAndNoSaveOfTheEmptyStandInReplacesIt) {
+  for (int n = 0; n < 3; ++n) saveNumbered(n, "M" + std::to_string(n));
+  makeUnreadable("msg1");
+  if (IsSkipped()) return;
+  const std::string before = testing_support::whatStandsAt("msg1");
+  EXPECT_EQ(countMessages(e), 2);  // the list does not end before it
+
+  setText("LEFT OVER");
+  EXPECT_FALSE(loadMessage(e, 1));
+  EXPECT_STREQ(s.unread.name, "msg1");
+  EXPECT_EQ(std::strerror(s.unread.error), reason());
+  EXPECT_EQ(s.length, 0);
+  EXPECT_TRUE(holdsUnreadStandIn(s));
+  EXPECT_TRUE(saveMessageText(e, 1));  // nothing to save: the message was never read
+  EXPECT_EQ(testing_support::whatStandsAt("msg1"), before);
+
+  setText("NEW");  // an edit: the buffers are the user's now
+  EXPECT_FALSE(holdsUnreadStandIn(s));
+  EXPECT_TRUE(loadMessage(e, 2));
+  EXPECT_FALSE(holdsUnreadStandIn(s));
+}
+
+TEST_P(UnreadableFileTest, AHeaderThatCannotBeReadIsNamedAndTheTextStillLoads) {
+  saveNumbered(0, "TEXT", "HEAD");
+  makeUnreadable("msh0");
+  if (IsSkipped()) return;
+  EXPECT_FALSE(loadMessage(e, 0));
+  EXPECT_STREQ(s.unread.name, "msh0");
+  EXPECT_EQ(text(), "TEXT");
+  EXPECT_FALSE(holdsUnreadStandIn(s));  // what the buffers hold was read
+  EXPECT_FALSE(loadMessageHeader(e, 0));
+  EXPECT_TRUE(holdsUnreadStandIn(s));
+  EXPECT_TRUE(saveMessageHeader(e, 0));  // an empty header would remove the file
+  EXPECT_TRUE(deleteHeaderFile(e, 0));
+  EXPECT_NE(testing_support::whatStandsAt("msh0"), "nothing");
+}
+
+TEST_P(UnreadableFileTest, RemovingStopsWithOneBoxWhenAMessageBehindCannotBeRead) {
+  for (int n = 0; n < 4; ++n) saveNumbered(n, "M" + std::to_string(n));
+  makeUnreadable("msg2");
+  if (IsSkipped()) return;
+  const std::string before = testing_support::whatStandsAt("msg2");
+  EXPECT_EQ(removeMessage(e, 1), 1);
+  ASSERT_EQ(f.boxes.log().size(), 1u);
+  EXPECT_EQ(f.boxes.log()[0].text, "Message 2 could not be read from the file msg2: " + reason() +
+                                       ".\nThe deletion stopped there; the messages behind it "
+                                       "keep their numbers.");
+  EXPECT_EQ(testing_support::whatStandsAt("msg2"), before);
+  EXPECT_EQ(countMessages(e), 3);
+  loadMessage(e, 3);
+  EXPECT_EQ(text(), "M3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableFileTest, testing_support::kEveryUnreadableWay,
+                         testing_support::unreadableTestName);
+
+TEST_F(MessageFilesTest, RemovingTheLastMessageWhoseFileWillNotGoKeepsIt) {
+  for (const char* name : {"msh2", "msg2"}) {
+    SCOPED_TRACE(name);
+    for (int n = 0; n < 3; ++n) saveNumbered(n, "M" + std::to_string(n));
+    // A folder with something in it cannot be removed, not even by root.
+    std::filesystem::remove(name);
+    std::filesystem::create_directories(std::string(name) + "/inside");
+    f.boxes.clearLog();
+    EXPECT_EQ(removeMessage(e, 2), 2);
+    ASSERT_EQ(f.boxes.log().size(), 1u);
+    EXPECT_EQ(f.boxes.log()[0].caption, "File error");
+    EXPECT_EQ(f.boxes.log()[0].text, "The file " + std::string(name) +
+                                         " could not be removed: Directory not empty.\nMessage 2 "
+                                         "stays in the list.");
+    EXPECT_EQ(countMessages(e), 2);
+    std::filesystem::remove_all(name);
+  }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/store/editing_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/unreadable_file.h"
 
 namespace orvex {
 namespace {
@@ -17,6 +19,8 @@ using testing_support::fileExists;
 using testing_support::kOneLineSign;
 using testing_support::kTwoLineSign;
 using testing_support::readFile;
+using testing_support::Unreadable;
+using testing_support::whatStandsAt;
 
 // Byte 1027 of a text file's logical content is the on/off flag; with no
 // byte 10 in front of it, it is byte 1027 on disk too.
@@ -430,6 +434,183 @@ TEST(MessageList, ASaveThatFailsWhileRenumberingLosesNoMessage) {
   EXPECT_EQ(x.textOf(0), "M0");
   EXPECT_EQ(x.textOf(1), "EDITM1");
   EXPECT_EQ(x.textOf(2), "M2");
+}
+
+// Message 1 of messages 0 to 2 (with its header "H1") has a text file that
+// exists but cannot be read, made so in the way the parameter names. It is
+// shown as an empty message, and no operation may write over its file or
+// remove it while it stays unchanged.
+struct UnreadableMessage : ::testing::TestWithParam<Unreadable> {
+  ListFixture x;
+  std::string before;  // what stands at msg1
+
+  void SetUp() override {
+    x.saveMessage(0, "M0");
+    x.saveMessage(1, "M1", "H1");
+    x.saveMessage(2, "M2");
+    if (!testing_support::makeUnreadable("msg1", GetParam()))
+      GTEST_SKIP() << "running as root, who reads a file whatever its permissions";
+    before = whatStandsAt("msg1");
+    startEditing(x.e);
+    nextMessage(x.e);
+  }
+  const std::vector<platform::LoggedBox>& boxes() const { return x.f.boxes.log(); }
+};
+
+TEST_P(UnreadableMessage, ShowingItNamesTheFileAndTheReasonAndShowsItEmpty) {
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].caption, "File error");
+  EXPECT_EQ(boxes()[0].text, std::string("Message 1 could not be read from the file msg1: ") +
+                                 testing_support::unreadableReason(GetParam()) +
+                                 ".\nIt is shown empty; its file stays as it is unless you change "
+                                 "the message.");
+  EXPECT_EQ(x.s.currentMessage, 1);
+  EXPECT_EQ(x.s.length, 0);
+}
+
+TEST_P(UnreadableMessage, LeavingItUnchangedLeavesItsFileAsItWas) {
+  struct Row {
+    const char* name;
+    std::function<void(ListFixture&)> operation;
+    const char* lastBoxEnds;  // the end of the one box the operation shows, or none
+  };
+  const Row rows[] = {
+      {"Next", [](ListFixture& l) { nextMessage(l.e); }, nullptr},
+      {"Previous", [](ListFixture& l) { previousMessage(l.e); }, nullptr},
+      {"First", [](ListFixture& l) { firstMessage(l.e); }, nullptr},
+      {"Last", [](ListFixture& l) { lastMessage(l.e); }, nullptr},
+      {"LeavingTheEditor", [](ListFixture& l) { saveOnExit(l.e); }, nullptr},
+      {"ToTheHeaderAndBack",
+       [](ListFixture& l) {
+         toggleHeaderEditing(l.e);
+         toggleHeaderEditing(l.e);
+       },
+       "It is shown empty; its file stays as it is unless you change the message."},
+      {"NewMessage", [](ListFixture& l) { newMessage(l.e); },
+       "It was not moved, and no new message was made."},
+      {"DeleteOnItsEmptyText", [](ListFixture& l) { l.press(kKeyDelete); },
+       "The message was not deleted."},
+      {"BackspaceOnItsEmptyText", [](ListFixture& l) { l.press(kKeyBackspace); },
+       "The message was not deleted."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    startEditing(x.e);  // back on message 1, shown empty again
+    nextMessage(x.e);
+    x.f.boxes.clearLog();
+    row.operation(x);
+    if (row.lastBoxEnds) {
+      ASSERT_EQ(boxes().size(), 1u);
+      const std::string& text = boxes()[0].text;
+      EXPECT_EQ(text.substr(text.find('\n') + 1), row.lastBoxEnds);
+    } else {
+      EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
+    }
+    EXPECT_EQ(whatStandsAt("msg1"), before);
+    EXPECT_EQ(countMessages(x.e), 2);
+    EXPECT_EQ(x.textOf(0), "M0");
+    EXPECT_EQ(x.textOf(2), "M2");
+    EXPECT_EQ(x.headerOf(1), "H1");
+    EXPECT_FALSE(fileExists("msh0") || fileExists("msh2")) << "a header moved";
+  }
+}
+
+TEST_P(UnreadableMessage, AHeaderThatCannotBeReadStaysWhileItsTextIsEdited) {
+  // Now the text reads and the header does not.
+  std::filesystem::remove("msg1");
+  x.saveMessage(1, "M1", "H1");
+  ASSERT_TRUE(testing_support::makeUnreadable("msh1", GetParam()));
+  const std::string header = whatStandsAt("msh1");
+  x.f.boxes.clearLog();
+  previousMessage(x.e);
+  nextMessage(x.e);
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_NE(boxes()[0].text.find("from the file msh1"), std::string::npos) << boxes()[0].text;
+  EXPECT_EQ(x.text(), "M1");
+  toggleHeaderEditing(x.e);  // the header is shown empty
+  EXPECT_EQ(x.s.length, 0);
+  x.press(kKeyDelete);  // an empty header loses its file, but not this one
+  toggleHeaderEditing(x.e);
+  x.type("!");
+  nextMessage(x.e);
+  EXPECT_EQ(whatStandsAt("msh1"), header);
+  EXPECT_EQ(x.textOf(1), "!M1");
+  for (const platform::LoggedBox& box : boxes())
+    EXPECT_EQ(box.text.find("could not be saved"), std::string::npos) << box.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableMessage, testing_support::kEveryUnreadableWay,
+                         testing_support::unreadableTestName);
+
+// An edit makes the message the user's again: it is saved over the file
+// that could not be read (a folder in its place cannot be replaced at all).
+using EditedUnreadableMessage = UnreadableMessage;
+
+TEST_P(EditedUnreadableMessage, AnEditIsSavedOverIt) {
+  struct Row {
+    const char* name;
+    void (*edit)(ListFixture&);
+    std::string text;
+    bool on;
+  };
+  const Row rows[] = {
+      {"Typing", [](ListFixture& l) { l.type("NEW"); }, "NEW", true},
+      {"SwitchingItOff", [](ListFixture& l) { toggleMessageOn(l.e); }, "", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(testing_support::makeUnreadable("msg1", GetParam()));
+    startEditing(x.e);
+    nextMessage(x.e);
+    x.f.boxes.clearLog();
+    row.edit(x);
+    nextMessage(x.e);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(x.textOf(1), row.text);
+    EXPECT_EQ(messageIsOn(x.s), row.on);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EditedUnreadableMessage,
+                         ::testing::Values(Unreadable::noPermission, Unreadable::symlinkLoop),
+                         testing_support::unreadableTestName);
+
+TEST(MessageList, AHeaderFileThatWillNotGoStopsTheDeletionBeforeAnythingChanges) {
+  ListFixture x;
+  Editor& e = x.e;
+  x.startOn(3, 1);
+  // A folder with something in it cannot be removed, not even by root.
+  std::filesystem::create_directories("msh1/inside");
+  x.press(kKeyEnd);
+  x.press(kKeyBackspace, 2);
+  ASSERT_EQ(x.f.boxes.log().size(), 1u);
+  EXPECT_EQ(x.f.boxes.log()[0].text,
+            "The file msh1 could not be removed: Directory not empty.\nThe message was not "
+            "deleted.");
+  EXPECT_EQ(x.s.currentMessage, 1);
+  EXPECT_EQ(countMessages(e), 2);
+  EXPECT_EQ(x.textOf(1), "M1");
+  EXPECT_EQ(x.textOf(2), "M2");
+}
+
+TEST(MessageList, AnEmptiedHeaderWhoseFileWillNotGoSaysSo) {
+  if (geteuid() == 0) GTEST_SKIP() << "root removes files from a read-only folder";
+  ListFixture x;
+  x.saveMessage(0, "M0", "HD");
+  startEditing(x.e);
+  toggleHeaderEditing(x.e);
+  std::filesystem::permissions(".", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  x.press(kKeyEnd);
+  x.press(kKeyBackspace, 2);
+  std::filesystem::permissions(".", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  ASSERT_FALSE(x.f.boxes.log().empty());
+  EXPECT_EQ(x.f.boxes.log()[0].text,
+            "The file msh0 could not be removed: Permission denied.\nThe header stays in its "
+            "file.");
+  EXPECT_TRUE(fileExists("msh0"));
+  EXPECT_TRUE(x.view.headerIconShown());
 }
 
 }  // namespace
