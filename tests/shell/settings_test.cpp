@@ -206,6 +206,8 @@ TEST_F(SettingsTest, WindowGeometryAndZoomAreRepaired) {
     int x, y, width, height, zoom;
   } rows[] = {
       {"small_area", "WindowDX=300\nWindowDY=300\n", 0, 0, 640, 480, 1},
+      {"area_99900_repaired", "WindowDX=333\nWindowDY=300\n", 0, 0, 640, 480, 1},
+      {"area_100000_kept", "WindowDX=400\nWindowDY=250\n", 0, 0, 400, 250, 1},
       {"x_too_far", "WindowX=2001\nWindowY=0\nWindowDX=800\nWindowDY=600\n", 10, 10, 800, 600, 1},
       {"y_10000_kept", "WindowX=5\nWindowY=10000\nWindowDX=800\nWindowDY=600\n", 5, 10000, 800, 600,
        1},

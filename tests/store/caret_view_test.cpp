@@ -88,7 +88,13 @@ TEST_F(CaretViewTest, TheCaretTakesTheHeightOfThePenFontAtTheZoomScale) {
   f.setText("A");
   s.font[0] = 4;
   s.cursor = 1;
+  v.caretX = 50;  // where the last layout pass put it
+  v.caretY = 130;
+  v.scrollOffset = 60;
   syncPenFromCaret(e);
+  // The caret stands 3 pixels left of the character's end, in the scrolled window.
+  EXPECT_EQ(windows.caret().x, 47);
+  EXPECT_EQ(windows.caret().y, 70);
   EXPECT_EQ(windows.caret().window, v.textWindow);
   EXPECT_EQ(windows.caret().height, 140);
   EXPECT_EQ(windows.caret().width, 2);

@@ -167,15 +167,23 @@ TEST(Editing, ShiftExtendsTheSelectionAndAMoveWithoutShiftDropsIt) {
 }
 
 TEST(Editing, PageDownStepsOverTheLinesTheWindowShows) {
-  EditingFixture x;
-  // A main window 520 pixels high and lines 60 pixels apart: (520 - 150) / 60 = 6 lines.
-  std::string t;
-  for (int line = 0; line < 10; ++line) t += "A\r";
-  x.setText(t, 0);
-  x.press(kKeyPageDown);
-  EXPECT_EQ(x.s.cursor, 11);  // the break that closes line 5
-  x.press(kKeyPageUp);
-  EXPECT_EQ(x.s.cursor, 0);
+  struct Row {
+    const char* name;
+    int pageDown, pageUp;
+  };
+  for (const Row& row : {Row{"the page keys", kKeyPageDown, kKeyPageUp},
+                         Row{"their second codes 155 and 170", 155, 170}}) {
+    EditingFixture x;
+    // A main window 520 pixels high and lines 60 pixels apart: (520 - 150) / 60 = 6 lines.
+    std::string t;
+    for (int line = 0; line < 10; ++line) t += "A\r";
+    x.setText(t, 0);
+    x.press(row.pageDown);
+    EXPECT_EQ(x.s.cursor, 11) << row.name;  // the break that closes line 5
+    x.press(row.pageUp);
+    EXPECT_EQ(x.s.cursor, 0) << row.name;
+    EXPECT_EQ(x.text(), t) << row.name;
+  }
 }
 
 TEST(Editing, TheSubstitutionMapAppliesToCharactersAndNavigationCodes) {

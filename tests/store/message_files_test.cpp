@@ -188,12 +188,14 @@ TEST_F(MessageFilesTest, HeaderLinesSetThePageGroupingOfTheText) {
   std::string disk = readFile("msg0");
   std::string c = logicalContent(disk);
   for (int k = 0; k < 4; ++k) c[260 + k] = static_cast<char>(20 + k);
+  c[260 + 252] = 30;  // the last page that is grouped: lines 252 and 253
+  c[260 + 253] = 31;
   writeFile("msg0", c);  // no byte 10 in this content
   loadMessage(e, 0);
   EXPECT_EQ(s.headerLineCount, 1);
   // Lines 0 and 1 form page 0 with line 0's mode, lines 2 and 3 page 1 with line 2's.
-  EXPECT_EQ(s.lineModeRecord[1], 20);
-  EXPECT_EQ(s.lineModeRecord[3], 22);
+  const struct { int slot, mode; } rows[] = {{1, 20}, {3, 22}, {253, 30}};
+  for (const auto& row : rows) EXPECT_EQ(s.lineModeRecord[row.slot], row.mode) << row.slot;
 }
 
 TEST_F(MessageFilesTest, CountMessagesStopsAtTheFirstGap) {

@@ -96,7 +96,9 @@ TEST(MessageList, NavigationSavesTheTextAndShowsTheMessageItGoesTo) {
     MessageStore& s = x.s;
     x.startOn(4, row.current);
     x.type("X");
+    x.markPainted();
     row.go(e);
+    EXPECT_TRUE(x.textWindow().wholeInvalid) << row.name << ": the message shown is painted";
     EXPECT_EQ(s.currentMessage, row.expect) << row.name;
     EXPECT_EQ(x.text(), (row.expect == row.current ? "X" : "") + ("M" + std::to_string(row.expect)))
         << row.name;
