@@ -23,8 +23,10 @@ void preparePreview(EditSession& e, std::int32_t zoomIndex, const char* resource
   setAutoColourCycle(e.preview.autoColours, e.profile.protocol);
   e.preview.pictureSet = animationPictureSetFor(e.profile);
   loadPreviewPictures(e.preview, resourceFolder);
-  if (loadSignFonts(e.fonts, e.profile.protocol, e.profile.xres) > 0)
-    e.boxes.showBox("Cannot open font file", "File error", platform::BoxButtons::Ok,
+  FontLoadReport report;
+  loadSignFonts(e.fonts, e.profile.protocol, e.profile.xres, &report);
+  if (!report.empty())
+    e.boxes.showBox(report.boxText(), "File error", platform::BoxButtons::Ok,
                     platform::BoxIcon::Exclamation);
 }
 

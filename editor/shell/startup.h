@@ -26,8 +26,9 @@ bool loadConfiguration(EditSession& session);
 // What the preview needs before its first paint: the dot metrics of
 // `zoomIndex`, the colour cycle of the profile's protocol, the animation
 // pictures of the profile's set from `resourceFolder` and the sign fonts.
-// When any font file could not be opened, the "Cannot open font file" box
-// appears once.
+// When any font file could not be opened or held records it could not read,
+// one "File error" box says so ("Cannot open font file", then which file and
+// record).
 void preparePreview(EditSession& session, std::int32_t zoomIndex, const char* resourceFolder);
 
 }  // namespace orvex

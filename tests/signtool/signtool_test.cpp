@@ -1,6 +1,7 @@
 // signtool run as a user runs it, on a copy of the shipped data.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "editor/store/message_files.h"
@@ -60,6 +61,20 @@ TEST(SignTool, DumpShowsEveryCharacterRecordAndTheOnOffFlag) {
 
   EXPECT_EQ(runSignTool("dump 255").status, 1);
   EXPECT_EQ(runSignTool("dump x").status, 1);
+}
+
+TEST(SignTool, AMessageFileThatCannotBeReadIsReportedNotTakenForAnEmptyMessage) {
+  testing_support::TestFolder folder;
+  testing_support::copyShippedData();
+  std::filesystem::create_directory("msg0");
+  for (const char* command : {"dump 0", "packet preview 0"}) {
+    const CommandRun run = runSignTool(command);
+    EXPECT_EQ(run.status, 5) << command << ": " << run.output;
+    EXPECT_NE(run.output.find("File error: Message 0 could not be read from the file msg0: Is a "
+                              "directory"),
+              std::string::npos)
+        << command << ": " << run.output;
+  }
 }
 
 }  // namespace

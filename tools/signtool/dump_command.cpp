@@ -5,11 +5,14 @@
 #include <string>
 
 #include "editor/store/message_files.h"
+#include "editor/store/save_report.h"
 #include "platform/windows1252.h"
 #include "tools/signtool/signtool.h"
 
 namespace signtool {
 namespace {
+
+constexpr char kNothingDumped[] = "Nothing more is printed.";
 
 std::string describeCharacter(std::uint8_t code) {
   switch (code) {
@@ -95,14 +98,14 @@ int dumpCommand(SignTool& tool) {
   orvex::headerFileName(e, number, headerName);
 
   orvex::clearBuffers(e, true);
-  orvex::loadMessageHeader(e, number);
+  if (!orvex::loadOrReport(e, number, true, kNothingDumped)) return kFileError;
   std::printf("message %d\n", number);
   const int headerSlots = s.length == 0 ? 0 : lineStarts(s);
   printPart("header", headerName, s,
             headerSlots < orvex::kHeaderRecordSlots ? headerSlots : orvex::kHeaderRecordSlots);
 
   orvex::clearBuffers(e, true);
-  orvex::loadMessage(e, number);
+  if (!orvex::loadOrReport(e, number, false, kNothingDumped)) return kFileError;
   const int starts = lineStarts(s);
   printPart("text", textName, s, starts < orvex::kOnOffSlot ? starts : orvex::kOnOffSlot);
   std::printf("on/off: %s (%d)\n", orvex::messageIsOn(s) ? "on" : "off",

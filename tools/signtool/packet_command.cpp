@@ -12,6 +12,7 @@
 #include "editor/protocol/packets.h"
 #include "editor/protocol/recording_transmitter.h"
 #include "editor/store/message_files.h"
+#include "editor/store/save_report.h"
 #include "tools/signtool/signtool.h"
 
 namespace signtool {
@@ -106,7 +107,7 @@ int packetCommand(SignTool& tool) {
     case Packet::preview:
       // As the preview button does with message N on screen.
       e.store.currentMessage = number;
-      orvex::loadMessage(e, number);
+      if (!orvex::loadOrReport(e, number, false, "No packet was made.")) return kFileError;
       orvex::resetEncoder(e.protocol);
       orvex::sendPreview(e);
       break;

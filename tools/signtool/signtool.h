@@ -15,6 +15,7 @@ constexpr int kUsage = 1;
 constexpr int kConfigurationError = 2;
 constexpr int kNothingSent = 3;       // the editor would send nothing, or did not: a box said why
 constexpr int kNoSerialLibrary = 4;   // libserialport.so could not be loaded
+constexpr int kFileError = 5;         // a message file exists but cannot be read: a box said which
 
 struct SignTool {
   ConsoleBoxes boxes;
