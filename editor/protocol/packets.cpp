@@ -113,7 +113,7 @@ void sendTimeFormat(SignSession& e) {
 
 void sendActiveMessages(SignSession& e) {
   MessageStore& s = e.store;
-  const int last = countMessages(e);
+  const int last = countMessages(e.profile);
 
   int active[kMaxMessages];
   int count = 0;

@@ -72,7 +72,7 @@ bool sendAll(SignSession& e) {
   // Saved before the messages are counted, so that a message on screen that
   // has no file yet (the first one typed into an empty folder) is sent too.
   if (!saveOnScreen(e, false)) return false;
-  const bool sent = readableOrReport(e, 0, countMessages(e), kNothingSent);
+  const bool sent = readableOrReport(e, 0, countMessages(e.profile), kNothingSent);
   if (sent) sendActiveMessages(e);
   focusMainWindow(e);
   s.currentMessage = saved;

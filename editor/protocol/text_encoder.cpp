@@ -238,7 +238,7 @@ void encodeBody(SignSession& e) {
 }
 
 void encodeMessage(SignSession& e, int number) {
-  if (readHeaderLength(e, number) != 0) {
+  if (readHeaderLength(e.profile, number) != 0) {
     loadMessageHeader(e, number);
     encodeHeader(e);
   }

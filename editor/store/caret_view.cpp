@@ -79,7 +79,7 @@ void syncPenFromCaret(EditSession& e) {
 
 void refreshStatus(EditSession& e) {
   ViewState& v = e.view;
-  const std::int32_t count = countMessages(e);
+  const std::int32_t count = countMessages(e.profile);
   const std::int32_t message = e.store.currentMessage;
   const std::int32_t line = lineOf(e.store, e.store.cursor);
   if (v.statusSeen && count == v.seenMessageCount && message == v.seenMessage && line == v.seenLine)

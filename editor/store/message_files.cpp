@@ -54,9 +54,10 @@ constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kCarriageReturn = 13;
 constexpr unsigned char kEndOfFile = 26;
 
-void fileName(const EditSession& e, const FileLayout& layout, int number, char (&name)[kFileNameSize]) {
+void fileName(const DisplayProfile& profile, const FileLayout& layout, int number,
+              char (&name)[kFileNameSize]) {
   std::snprintf(name, sizeof name, "%s%d",
-                e.profile.protocol == 2 ? layout.dmPrefix : layout.textPrefix, number);
+                profile.protocol == 2 ? layout.dmPrefix : layout.textPrefix, number);
 }
 
 // What readLogical returns instead of a size.
@@ -125,7 +126,7 @@ static_assert(sizeof(UnreadFile::name) == kFileNameSize);
 void noteUnreadFile(EditSession& e, const FileLayout& layout, int number) {
   UnreadFile& unread = e.store.unread;
   unread.error = errno;
-  fileName(e, layout, number, unread.name);
+  fileName(e.profile, layout, number, unread.name);
   unread.inBuffers = true;
   unread.fingerprint = savedPartsFingerprint(e.store);
 }
@@ -208,7 +209,7 @@ bool saveMessage(EditSession& e, const FileLayout& layout, int number) {
   for (int a = 0; a < 5; ++a) std::memcpy(content + layout.arraysOffset() + a * C, arrays[a], C);
 
   char name[kFileNameSize];
-  fileName(e, layout, number, name);
+  fileName(e.profile, layout, number, name);
   if (keepsUnreadFile(s, name)) return true;
   return writeLogical(name, content, size);
 }
@@ -220,7 +221,7 @@ int readMessage(EditSession& e, const FileLayout& layout, int number) {
   MessageStore& s = e.store;
   unsigned char content[kTextLayout.size()];
   char name[kFileNameSize];
-  fileName(e, layout, number, name);
+  fileName(e.profile, layout, number, name);
   const int size = readLogical(name, content, layout.size());
   if (size < 0) return size;
 
@@ -277,12 +278,12 @@ bool isOwnFileName(const std::string& name) {
 
 }  // namespace
 
-void textFileName(const EditSession& e, int number, char (&name)[kFileNameSize]) {
-  fileName(e, kTextLayout, number, name);
+void textFileName(const DisplayProfile& profile, int number, char (&name)[kFileNameSize]) {
+  fileName(profile, kTextLayout, number, name);
 }
 
-void headerFileName(const EditSession& e, int number, char (&name)[kFileNameSize]) {
-  fileName(e, kHeaderLayout, number, name);
+void headerFileName(const DisplayProfile& profile, int number, char (&name)[kFileNameSize]) {
+  fileName(profile, kHeaderLayout, number, name);
 }
 
 bool saveMessageText(EditSession& e, int number) { return saveMessage(e, kTextLayout, number); }
@@ -339,9 +340,9 @@ bool loadMessage(EditSession& e, int number) {
   return false;
 }
 
-int readHeaderLength(const EditSession& e, int number) {
+int readHeaderLength(const DisplayProfile& profile, int number) {
   char name[kFileNameSize];
-  headerFileName(e, number, name);
+  headerFileName(profile, number, name);
   unsigned char content[kHeaderLayout.arraysOffset()];
   const int size = readLogical(name, content, kHeaderLayout.arraysOffset());
   if (size < kHeaderLayout.arraysOffset()) return 0;
@@ -351,15 +352,15 @@ int readHeaderLength(const EditSession& e, int number) {
 
 bool deleteHeaderFile(const EditSession& e, int number) {
   char name[kFileNameSize];
-  headerFileName(e, number, name);
+  headerFileName(e.profile, number, name);
   return keepsUnreadFile(e.store, name) || removeFile(name);
 }
 
-int countMessages(const EditSession& e) {
+int countMessages(const DisplayProfile& profile) {
   int last = -1;
   for (int n = 0; n < kMaxMessages; ++n) {
     char name[kFileNameSize];
-    textFileName(e, n, name);
+    textFileName(profile, n, name);
     // A file that exists but does not open (no permission) is still a
     // message: the list must not end before it, or a new message at the end
     // would be written over it.
@@ -372,7 +373,7 @@ int countMessages(const EditSession& e) {
 }
 
 int removeMessage(EditSession& e, int number) {
-  const int last = countMessages(e);
+  const int last = countMessages(e.profile);
   if (last < 0) return 0;
   int result = 0;
   if (last > 0) {
@@ -393,7 +394,7 @@ int removeMessage(EditSession& e, int number) {
   std::snprintf(stays, sizeof stays, "Message %d stays in the list.", last);
   if (!deleteHeaderOrReport(e, last, stays)) return number;
   char name[kFileNameSize];
-  textFileName(e, last, name);
+  textFileName(e.profile, last, name);
   if (!removeFile(name)) {
     reportUnremovedFile(e, name, errno, stays);
     return number;

@@ -10,13 +10,14 @@
 
 namespace orvex {
 
+struct DisplayProfile;
 struct EditSession;
 struct MessageStore;
 
 constexpr int kFileNameSize = 16;
 
-void textFileName(const EditSession& session, int number, char (&name)[kFileNameSize]);
-void headerFileName(const EditSession& session, int number, char (&name)[kFileNameSize]);
+void textFileName(const DisplayProfile& profile, int number, char (&name)[kFileNameSize]);
+void headerFileName(const DisplayProfile& profile, int number, char (&name)[kFileNameSize]);
 
 // Each save replaces the file whole and atomically; it returns false (and
 // leaves the previous file as it was) when the file could not be written.
@@ -29,13 +30,13 @@ bool saveMessageHeader(EditSession& session, int number);
 // its place that no save writes over the file until the user changes it.
 bool loadMessage(EditSession& editor, int number);
 bool loadMessageHeader(EditSession& editor, int number);
-int readHeaderLength(const EditSession& editor, int number);
+int readHeaderLength(const DisplayProfile& profile, int number);
 // False, with errno set, when the header file exists and the system would
 // not remove it. While the buffers are the empty stand-in for that header,
 // the file is kept and the result is true.
 bool deleteHeaderFile(const EditSession& editor, int number);
 // Counts every text file that exists, also one that cannot be read.
-int countMessages(const EditSession& editor);
+int countMessages(const DisplayProfile& profile);
 // Moves the messages behind `number` down. A message that cannot be read or
 // saved, or a last file that cannot be removed, stops it with one box.
 int removeMessage(EditSession& editor, int number);

@@ -104,7 +104,7 @@ void nextMessage(EditSession& e) {
 
 void lastMessage(EditSession& e) {
   if (!leaveMessage(e)) return;
-  const int last = countMessages(e);
+  const int last = countMessages(e.profile);
   goToMessage(e, last > 0 ? last : 0);
 }
 
@@ -112,7 +112,7 @@ void newMessage(EditSession& e) {
   MessageStore& s = e.store;
   if (!leaveHeaderEditing(e)) return;
   const int current = s.currentMessage;
-  const int last = countMessages(e);
+  const int last = countMessages(e.profile);
   if (last >= kLastNumber) return;  // the list is full
   if (!saveText(e, current)) return;
   // Counted again: the save may just have made the current message's first
@@ -120,7 +120,7 @@ void newMessage(EditSession& e) {
   // header, so a save that fails on the way leaves at most that message
   // twice in the list, and none lost. A save that made message 254's file
   // has filled the list: nothing can move up behind it.
-  const int highest = countMessages(e);
+  const int highest = countMessages(e.profile);
   if (highest >= kLastNumber) return;
   // A message that cannot be read cannot move up; finding that out before
   // anything moves leaves the list as it was.
@@ -155,7 +155,7 @@ void deleteCurrentMessage(EditSession& e) {
   // The messages behind it move down, so each must be read first; the
   // deletion stops before anything changes when one cannot be, or when the
   // header file will not go.
-  if (!readableOrReport(e, current + 1, countMessages(e), kNotDeleted) ||
+  if (!readableOrReport(e, current + 1, countMessages(e.profile), kNotDeleted) ||
       !deleteHeaderOrReport(e, current, kNotDeleted)) {
     goToMessage(e, current, true);
     return;
@@ -246,7 +246,7 @@ void showMessage(EditSession& e) {
   s.selAnchor = s.selEnd = 0;
   v.toolbar->showOnOffIcon(messageIsOn(s));
   if (e.profile.lineCount >= 2)
-    v.toolbar->showHeaderIcon(readHeaderLength(e, s.currentMessage) > 0);
+    v.toolbar->showHeaderIcon(readHeaderLength(e.profile, s.currentMessage) > 0);
   else
     v.toolbar->enableBarButton(kHeaderButton, false);
   v.toolbar->selectListValue(ToolbarList::Mode, s.pageMode[0]);

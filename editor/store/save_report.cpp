@@ -25,7 +25,7 @@ bool saveOrReport(EditSession& e, int number, bool header, const char* afterward
   if (header ? saveMessageHeader(e, number) : saveMessageText(e, number)) return true;
   const int error = errno;
   char name[kFileNameSize];
-  (header ? headerFileName : textFileName)(e, number, name);
+  (header ? headerFileName : textFileName)(e.profile, number, name);
   char problem[80];
   std::snprintf(problem, sizeof problem, "Message %d could not be saved in the file %s", number,
                 name);
@@ -58,7 +58,7 @@ bool deleteHeaderOrReport(EditSession& e, int number, const char* afterwards) {
   if (deleteHeaderFile(e, number)) return true;
   const int error = errno;
   char name[kFileNameSize];
-  headerFileName(e, number, name);
+  headerFileName(e.profile, number, name);
   reportUnremovedFile(e, name, error, afterwards);
   return false;
 }

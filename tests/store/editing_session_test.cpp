@@ -194,7 +194,7 @@ class Session {
     Editor& e = x_.e;
     MessageStore& s = x_.s;
     const Snapshot before = take(s, s.editingHeader != 0);
-    const int count = countMessages(e);
+    const int count = countMessages(e.profile);
     switch (pick(7)) {
       case 0:
         lastAction_ = "next";

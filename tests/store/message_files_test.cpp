@@ -55,14 +55,14 @@ struct MessageFilesTest : ::testing::Test {
 
 TEST_F(MessageFilesTest, FileNamesDependOnTheProtocol) {
   char name[kFileNameSize];
-  textFileName(e, 7, name);
+  textFileName(e.profile, 7, name);
   EXPECT_STREQ(name, "msg7");
-  headerFileName(e, 7, name);
+  headerFileName(e.profile, 7, name);
   EXPECT_STREQ(name, "msh7");
   f.configureSign(2, 7);
-  textFileName(e, 254, name);
+  textFileName(e.profile, 254, name);
   EXPECT_STREQ(name, "dms254");
-  headerFileName(e, 0, name);
+  headerFileName(e.profile, 0, name);
   EXPECT_STREQ(name, "dmh0");
 }
 
@@ -159,7 +159,7 @@ TEST_F(MessageFilesTest, HeaderIsKeptAndAnEmptyHeaderRemovesItsFile) {
   s.colorFlash[1] = 4;
   ASSERT_TRUE(saveMessageHeader(e, 2));
   EXPECT_EQ(logicalContent(readFile("msh2")).size(), 1314u);
-  EXPECT_EQ(readHeaderLength(e, 2), 3);
+  EXPECT_EQ(readHeaderLength(e.profile, 2), 3);
 
   setText("BODY\rTWO");
   ASSERT_TRUE(saveMessageText(e, 2));
@@ -174,7 +174,7 @@ TEST_F(MessageFilesTest, HeaderIsKeptAndAnEmptyHeaderRemovesItsFile) {
   setText("");
   ASSERT_TRUE(saveMessageHeader(e, 2));
   EXPECT_FALSE(fileExists("msh2"));
-  EXPECT_EQ(readHeaderLength(e, 2), 0);
+  EXPECT_EQ(readHeaderLength(e.profile, 2), 0);
   loadMessage(e, 2);
   EXPECT_EQ(s.headerLineCount, 0);
 }
@@ -199,30 +199,30 @@ TEST_F(MessageFilesTest, HeaderLinesSetThePageGroupingOfTheText) {
 }
 
 TEST_F(MessageFilesTest, CountMessagesStopsAtTheFirstGap) {
-  EXPECT_EQ(countMessages(e), -1);
+  EXPECT_EQ(countMessages(e.profile), -1);
   writeFile("msg0", "");
   writeFile("msg1", "");
   writeFile("msg3", "");
-  EXPECT_EQ(countMessages(e), 1);
+  EXPECT_EQ(countMessages(e.profile), 1);
   writeFile("msg2", "");
-  EXPECT_EQ(countMessages(e), 3);
+  EXPECT_EQ(countMessages(e.profile), 3);
 }
 
 TEST_F(MessageFilesTest, RemoveMessageRenumbersTheMessagesBehindIt) {
   for (int n = 0; n < 5; ++n) saveNumbered(n, "M" + std::to_string(n), n == 4 ? "H4" : "");
   EXPECT_EQ(removeMessage(e, 2), 2);
-  EXPECT_EQ(countMessages(e), 3);
+  EXPECT_EQ(countMessages(e.profile), 3);
   const char* expected[] = {"M0", "M1", "M3", "M4"};
   for (int n = 0; n < 4; ++n) {
     loadMessage(e, n);
     EXPECT_EQ(text(), expected[n]) << n;
   }
-  EXPECT_EQ(readHeaderLength(e, 3), 2);  // message 4's header moved with it
+  EXPECT_EQ(readHeaderLength(e.profile, 3), 2);  // message 4's header moved with it
   EXPECT_FALSE(fileExists("msg4"));
   EXPECT_FALSE(fileExists("msh4"));
 
   EXPECT_EQ(removeMessage(e, 3), 2);  // removing the last shows the one before
-  EXPECT_EQ(countMessages(e), 2);
+  EXPECT_EQ(countMessages(e.profile), 2);
 }
 
 TEST_F(MessageFilesTest, RemovingStopsWithOneBoxWhenAMessageCannotMoveDown) {
@@ -236,7 +236,7 @@ TEST_F(MessageFilesTest, RemovingStopsWithOneBoxWhenAMessageCannotMoveDown) {
   EXPECT_EQ(f.boxes.log()[0].text,
             "Message 1 could not be saved in the file msg1: File too large.\nThe deletion "
             "stopped there; the messages behind it keep their numbers.");
-  EXPECT_EQ(countMessages(e), 3);  // nothing was removed, nothing lost
+  EXPECT_EQ(countMessages(e.profile), 3);  // nothing was removed, nothing lost
   for (int n = 0; n < 4; ++n) {
     loadMessage(e, n);
     EXPECT_EQ(text(), "M" + std::to_string(n));
@@ -248,7 +248,7 @@ TEST_F(MessageFilesTest, RemovingTheOnlyMessageLeavesNone) {
   EXPECT_EQ(removeMessage(e, 0), 0);
   EXPECT_FALSE(fileExists("msg0"));
   EXPECT_FALSE(fileExists("msh0"));
-  EXPECT_EQ(countMessages(e), -1);
+  EXPECT_EQ(countMessages(e.profile), -1);
 }
 
 TEST_F(MessageFilesTest, LongTextsKeepTheirLengthAndEveryLineValue) {
@@ -375,7 +375,7 @@ TEST_F(MessageFilesTest, AHeaderCountBeyondItsArraysIsCut) {
   header.replace(0, 4, "1.a1");
   header.replace(36, 3, "999");
   writeFile("msh0", header);
-  EXPECT_EQ(readHeaderLength(e, 0), 255);
+  EXPECT_EQ(readHeaderLength(e.profile, 0), 255);
   loadMessageHeader(e, 0);
   EXPECT_EQ(s.length, 255);
   EXPECT_EQ(s.text[255], 0);
@@ -397,7 +397,7 @@ TEST_P(UnreadableFileTest, LoadingItFailsAndNoSaveOfTheEmptyStandInReplacesIt) {
   makeUnreadable("msg1");
   if (IsSkipped()) return;
   const std::string before = testing_support::whatStandsAt("msg1");
-  EXPECT_EQ(countMessages(e), 2);  // the list does not end before it
+  EXPECT_EQ(countMessages(e.profile), 2);  // the list does not end before it
 
   setText("LEFT OVER");
   EXPECT_FALSE(loadMessage(e, 1));
@@ -440,7 +440,7 @@ TEST_P(UnreadableFileTest, RemovingStopsWithOneBoxWhenAMessageBehindCannotBeRead
                                        ".\nThe deletion stopped there; the messages behind it "
                                        "keep their numbers.");
   EXPECT_EQ(testing_support::whatStandsAt("msg2"), before);
-  EXPECT_EQ(countMessages(e), 3);
+  EXPECT_EQ(countMessages(e.profile), 3);
   loadMessage(e, 3);
   EXPECT_EQ(text(), "M3");
 }
@@ -462,7 +462,7 @@ TEST_F(MessageFilesTest, RemovingTheLastMessageWhoseFileWillNotGoKeepsIt) {
     EXPECT_EQ(f.boxes.log()[0].text, "The file " + std::string(name) +
                                          " could not be removed: Directory not empty.\nMessage 2 "
                                          "stays in the list.");
-    EXPECT_EQ(countMessages(e), 2);
+    EXPECT_EQ(countMessages(e.profile), 2);
     std::filesystem::remove_all(name);
   }
 }

@@ -119,7 +119,7 @@ TEST(MessageList, NextOnTheLastMessageMakesAnEmptyOneAtTheEnd) {
   EXPECT_EQ(s.currentMessage, 2);
   EXPECT_EQ(s.length, 0);
   EXPECT_TRUE(fileExists("msg2"));
-  EXPECT_EQ(countMessages(e), 2);
+  EXPECT_EQ(countMessages(e.profile), 2);
 }
 
 TEST(MessageList, TheEndsOfTheListStay) {
@@ -128,7 +128,7 @@ TEST(MessageList, TheEndsOfTheListStay) {
   MessageStore& s = x.s;
   x.startOn(kMaxMessages, 0);
   newMessage(e);  // 255 messages: the list is full
-  EXPECT_EQ(countMessages(e), kMaxMessages - 1);
+  EXPECT_EQ(countMessages(e.profile), kMaxMessages - 1);
   EXPECT_EQ(x.text(), "M0");
   lastMessage(e);
   EXPECT_EQ(s.currentMessage, 254);
@@ -150,7 +150,7 @@ TEST(MessageList, NewMessageOnANumber254WithoutAFileKeepsTheListWithinItsNumbers
   x.type("X");
   newMessage(e);  // saving it fills the list: nothing can move up
   EXPECT_FALSE(fileExists("msg255"));
-  EXPECT_EQ(countMessages(e), kMaxMessages - 1);
+  EXPECT_EQ(countMessages(e.profile), kMaxMessages - 1);
   EXPECT_EQ(s.currentMessage, 254);
   EXPECT_EQ(x.textOf(254), "X");
   EXPECT_EQ(x.textOf(253), "M253");
@@ -171,7 +171,7 @@ TEST(MessageList, NewMessageMovesTheMessagesBehindItUpWithTheirHeaders) {
   EXPECT_EQ(s.length, 0);
   EXPECT_EQ(s.headerLineCount, 0);
   EXPECT_FALSE(x.view.headerIconShown());
-  EXPECT_EQ(countMessages(e), 3);
+  EXPECT_EQ(countMessages(e.profile), 3);
   EXPECT_EQ(x.textOf(2), "!M1");
   EXPECT_EQ(x.headerOf(2), "H1");
   EXPECT_EQ(x.textOf(3), "M2");
@@ -188,7 +188,7 @@ TEST(MessageList, NewMessageOnAMessageThatHasNoFileYetKeepsItsText) {
   EXPECT_EQ(x.s.currentMessage, 0);
   EXPECT_EQ(x.s.length, 0);
   EXPECT_EQ(x.textOf(1), "FIRST");
-  EXPECT_EQ(countMessages(e), 1);
+  EXPECT_EQ(countMessages(e.profile), 1);
 }
 
 TEST(MessageList, EmptyingAMessageRemovesItFromTheList) {
@@ -212,7 +212,7 @@ TEST(MessageList, EmptyingAMessageRemovesItFromTheList) {
     x.press(kKeyBackspace, 2);
     EXPECT_EQ(s.currentMessage, row.expectCurrent) << row.name;
     EXPECT_EQ(x.text(), row.expectText) << row.name;
-    EXPECT_EQ(countMessages(e), row.count - 2) << row.name;
+    EXPECT_EQ(countMessages(e.profile), row.count - 2) << row.name;
   }
 }
 
@@ -224,9 +224,9 @@ TEST(MessageList, DeleteRemovesTheLastCharacterFirstAndTheMessageOnTheNextPress)
   x.press(kKeyHome);
   x.press(kKeyDelete, 2);
   EXPECT_EQ(s.length, 0);
-  EXPECT_EQ(countMessages(e), 1);
+  EXPECT_EQ(countMessages(e.profile), 1);
   x.press(kKeyDelete);
-  EXPECT_EQ(countMessages(e), 0);
+  EXPECT_EQ(countMessages(e.profile), 0);
   EXPECT_EQ(s.currentMessage, 0);
   EXPECT_EQ(x.text(), "M0");
 }
@@ -304,7 +304,7 @@ TEST(MessageList, AnEmptiedHeaderLosesItsFile) {
   x.press(kKeyBackspace, 2);
   EXPECT_FALSE(fileExists("msh0"));
   EXPECT_FALSE(x.view.headerIconShown());
-  EXPECT_EQ(countMessages(e), 0);  // emptying a header never deletes the message
+  EXPECT_EQ(countMessages(e.profile), 0);  // emptying a header never deletes the message
   toggleHeaderEditing(e);
   EXPECT_EQ(x.text(), "M0");
   EXPECT_EQ(s.headerLineCount, 0);
@@ -509,7 +509,7 @@ TEST_P(UnreadableMessage, LeavingItUnchangedLeavesItsFileAsItWas) {
       EXPECT_TRUE(boxes().empty()) << boxes()[0].text;
     }
     EXPECT_EQ(whatStandsAt("msg1"), before);
-    EXPECT_EQ(countMessages(x.e), 2);
+    EXPECT_EQ(countMessages(x.e.profile), 2);
     EXPECT_EQ(x.textOf(0), "M0");
     EXPECT_EQ(x.textOf(2), "M2");
     EXPECT_EQ(x.headerOf(1), "H1");
@@ -590,7 +590,7 @@ TEST(MessageList, AHeaderFileThatWillNotGoStopsTheDeletionBeforeAnythingChanges)
             "The file msh1 could not be removed: Directory not empty.\nThe message was not "
             "deleted.");
   EXPECT_EQ(x.s.currentMessage, 1);
-  EXPECT_EQ(countMessages(e), 2);
+  EXPECT_EQ(countMessages(e.profile), 2);
   EXPECT_EQ(x.textOf(1), "M1");
   EXPECT_EQ(x.textOf(2), "M2");
 }

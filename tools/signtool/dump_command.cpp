@@ -94,8 +94,8 @@ int dumpCommand(SignTool& tool) {
   orvex::Editor& e = tool.editor;
   orvex::MessageStore& s = e.store;
   char textName[orvex::kFileNameSize], headerName[orvex::kFileNameSize];
-  orvex::textFileName(e, number, textName);
-  orvex::headerFileName(e, number, headerName);
+  orvex::textFileName(e.profile, number, textName);
+  orvex::headerFileName(e.profile, number, headerName);
 
   orvex::clearBuffers(e, true);
   if (!orvex::loadOrReport(e, number, true, kNothingDumped)) return kFileError;

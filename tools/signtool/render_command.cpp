@@ -76,7 +76,7 @@ bool parseRenderArguments(const SignTool& tool, RenderArguments& a) {
 void showRenderedPart(orvex::Editor& e, const RenderArguments& a) {
   orvex::MessageStore& s = e.store;
   char name[orvex::kFileNameSize];
-  orvex::textFileName(e, a.number, name);
+  orvex::textFileName(e.profile, a.number, name);
   if (access(name, F_OK) != 0)
     std::fprintf(stderr, "signtool: message %d has no file %s; it shows empty\n", a.number, name);
   orvex::openMessage(e, a.number, a.header);

@@ -60,7 +60,7 @@ int sendCommand(SignTool& tool) {
   if (!parseSendArguments(tool, kind, number)) return sendUsage();
   if (!loadConfiguration(tool)) return kConfigurationError;
   orvex::Editor& e = tool.editor;
-  if (kind == Send::preview && number > orvex::countMessages(e)) {
+  if (kind == Send::preview && number > orvex::countMessages(e.profile)) {
     // Saving it first would make a new, empty message.
     std::fprintf(stderr, "signtool: message %d does not exist in this folder\n", number);
     return kUsage;
