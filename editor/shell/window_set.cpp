@@ -15,25 +15,37 @@ constexpr std::uint32_t kTextWindowStyle = platform::kStyleChild | platform::kSt
                                            platform::kStyleBorder |
                                            platform::kStyleVerticalScrollBar;
 
-platform::WindowId createMainWindow(platform::Windows& windows) {
-  windows.registerKind({"RoravoZe", kMenuBackground, "ICON_PEN", {}});
-  return windows.createWindow("RoravoZe", "", kMainWindowStyle, {100, 16, 534, 400},
+constexpr std::uint32_t kSampleWindowStyle =
+    platform::kStyleChild | platform::kStyleClipSiblings | platform::kStyleBorder;
+
+platform::WindowId createMainWindow(platform::Windows& windows,
+                                    const platform::WindowProcedure& procedure, const char* title) {
+  windows.registerKind({kMainWindowKind, kMenuBackground, "ICON_PEN", procedure});
+  return windows.createWindow(kMainWindowKind, title, kMainWindowStyle, {100, 16, 534, 400},
                               platform::kNoWindow);
 }
 
-platform::WindowId createTextWindow(platform::Windows& windows, platform::WindowId mainWindow) {
-  windows.registerKind({"Text", kTextWindowBackground, "ICON_PEN", {}});
+platform::WindowId createTextWindow(platform::Windows& windows, platform::WindowId mainWindow,
+                                    const platform::WindowProcedure& procedure) {
+  windows.registerKind({"Text", kTextWindowBackground, "ICON_PEN", procedure});
   return windows.createWindow("Text", "Saisie", kTextWindowStyle, {4, 4, 517, 220}, mainWindow);
+}
+
+platform::WindowId createSampleWindow(platform::Windows& windows, platform::WindowId mainWindow) {
+  windows.registerKind({"Car", platform::kBlack, "ICON_PEN", {}});
+  return windows.createWindow("Car", "Font", kSampleWindowStyle, {350, 294, 0, 0}, mainWindow);
 }
 
 }  // namespace
 
-WindowSet::WindowSet(platform::Windows& windowSystem)
+WindowSet::WindowSet(platform::Windows& windowSystem, const WindowProcedures& procedures,
+                     const char* mainTitle)
     : windows(windowSystem),
-      mainWindow(createMainWindow(windows)),
-      textWindow(createTextWindow(windows, mainWindow)),
+      mainWindow(createMainWindow(windows, procedures.main, mainTitle)),
+      textWindow(createTextWindow(windows, mainWindow, procedures.text)),
+      sampleWindow(createSampleWindow(windows, mainWindow)),
       messageBar(windows.createDialog(kMessageBarTemplate, mainWindow,
-                                      platform::DialogPlacement::Child, {})),
+                                      platform::DialogPlacement::Child, procedures.messageBar)),
       toolbarBar(windows.createDialog(kToolbarTemplate, mainWindow,
                                       platform::DialogPlacement::Child, {})),
       toolbar(windows, messageBar, toolbarBar) {}

@@ -12,13 +12,25 @@ struct EditSession;
 
 // The text entry window's light grey background.
 constexpr platform::Rgb kTextWindowBackground{192, 192, 192};
+// The kind of the main window: the name its windows are known by.
+constexpr char kMainWindowKind[] = "RoravoZe";
+
+// The procedures of the editor's own windows; none for a program that only
+// lets the core act on them (signtool).
+struct WindowProcedures {
+  platform::WindowProcedure main;
+  platform::WindowProcedure text;
+  platform::WindowProcedure messageBar;
+};
 
 class WindowSet {
  public:
   // Registers the window kinds and creates the windows, hidden, at their
   // start-up places: the main window at 100, 16 (534 x 400), the text entry
-  // window at 4, 4 (517 x 220) inside it, the bars as its children.
-  explicit WindowSet(platform::Windows& windows);
+  // window at 4, 4 (517 x 220) and the font sample window at 350, 294 (no
+  // size yet) inside it, the bars as its children.
+  explicit WindowSet(platform::Windows& windows, const WindowProcedures& procedures = {},
+                     const char* mainTitle = "");
   WindowSet(const WindowSet&) = delete;
   WindowSet& operator=(const WindowSet&) = delete;
 
@@ -28,6 +40,7 @@ class WindowSet {
   platform::Windows& windows;
   platform::WindowId mainWindow;
   platform::WindowId textWindow;
+  platform::WindowId sampleWindow;
   platform::WindowId messageBar;
   platform::WindowId toolbarBar;
   ToolbarControls toolbar;

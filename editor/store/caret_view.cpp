@@ -63,8 +63,7 @@ void syncPenFromCaret(EditSession& e) {
   s.penJustify = s.lineJustify[p];
 
   v.toolbar->repaintToolbar();
-  v.windows->createCaret(v.textWindow, caretWidth(e.preview.metrics),
-                         scaledLength(e.preview.metrics, caretHeightUnits(s.penFont)));
+  createPenCaret(e);
   // The new caret stands where the last layout pass put the old one.
   placeCaret(v);
   v.windows->showCaret();
@@ -75,6 +74,12 @@ void syncPenFromCaret(EditSession& e) {
   v.toolbar->enableModeList(!placeholderAt(s, p - 1) && !placeholderAt(s, p));
   v.toolbar->showFlashIcon(s.penFlash != 0);
   v.toolbar->showJustification(s.penJustify);
+}
+
+void createPenCaret(EditSession& e) {
+  const ViewState& v = e.view;
+  v.windows->createCaret(v.textWindow, caretWidth(e.preview.metrics),
+                         scaledLength(e.preview.metrics, caretHeightUnits(e.store.penFont)));
 }
 
 void refreshStatus(EditSession& e) {

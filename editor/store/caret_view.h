@@ -23,6 +23,10 @@ std::int32_t fontSizeOfSlot(int slot);
 // toolbar shows them and the caret is created again in the pen font's height.
 void syncPenFromCaret(EditSession& session);
 
+// Creates the text entry window's caret in the width of the zoom and the
+// height of the pen font, not yet placed or shown.
+void createPenCaret(EditSession& session);
+
 // Repaints the status corner and the message bar's number field when the
 // message count, the current message or the caret's line changed since the
 // last call (always on the first call). Opens the message files to count.

@@ -1,0 +1,33 @@
+#pragma once
+// The editor on a window system: its windows with their procedures, and
+// what the main window, the text entry window and the status line keep
+// between their messages. It lives as long as the windows do.
+#include <string>
+
+#include "editor/shell/editor.h"
+#include "editor/shell/main_window.h"
+#include "editor/shell/status_line.h"
+#include "editor/shell/text_window.h"
+#include "editor/shell/window_set.h"
+#include "platform/document_viewer.h"
+
+namespace orvex {
+
+struct EditorScreen {
+  // Makes the windows (hidden) on `windowSystem` and attaches the editor's
+  // view to them. F1 opens `helpDocument` through `viewer`.
+  EditorScreen(Editor& editor, platform::Windows& windowSystem, platform::DocumentViewer& viewer,
+               std::string helpDocument);
+  EditorScreen(const EditorScreen&) = delete;
+  EditorScreen& operator=(const EditorScreen&) = delete;
+
+  Editor& editor;
+  platform::DocumentViewer& viewer;
+  std::string helpDocument;
+  MainWindowState main;
+  TextWindowState text;
+  StatusLine status;
+  WindowSet windows;  // last: its procedures reach everything above
+};
+
+}  // namespace orvex
