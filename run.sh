@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
-# Builds the programs, prepares a demo working folder with the shipped data and
-# starts there what is built so far.
+# Builds the programs (build-run/, optimised, apart from the test build in
+# build/), prepares a demo working folder with the shipped data, starts a
+# virtual sign on a pseudo-terminal as COM1 of that folder and the editor
+# there. The virtual sign stops when the editor ends.
+#
+#   ./run.sh          the editor
+#   ./run.sh setup    the configuration wizard, in the same folder
 set -euo pipefail
 cd "$(dirname "$0")"
+
+program=editor
+[ "${1:-}" = "setup" ] && program=setup
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+  echo "run.sh: no display (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session." >&2
+  exit 1
+fi
+
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-run -j "$(nproc)"
 
 demo=demo
 mkdir -p "$demo"
@@ -16,6 +30,24 @@ for f in data/*; do
   [ -e "$demo/$name" ] || cp "$f" "$demo/$name"
 done
 
-echo "The editor itself is not built yet."
-echo "Configuration of the demo folder ($demo):"
-exec build/bin/signtool --folder "$demo" config
+# The virtual sign answers as the demo's display type, on a link that COM1
+# of the demo's Editor.ini names.
+sign_link="$PWD/$demo/virtual-sign"
+signature=$(sed -n 's/^Signature=//p' "$demo/$(sed -n 's/^Display=//p' "$demo/Editor.ini" | tr -d '\r').ini" | tr -d '\r' | head -n 1)
+build-run/bin/virtualsign --signature "${signature:-2416}" --link "$sign_link" \
+  --transcript "$demo/sign-transcript.txt" --state "$demo/sign-state.json" >/dev/null &
+sign_pid=$!
+trap 'kill "$sign_pid" 2>/dev/null || true; wait "$sign_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [ -e "$sign_link" ] && break; sleep 0.1; done
+
+ini="$demo/Editor.ini"
+if grep -q '^COM1=' "$ini"; then
+  sed -i "s|^COM1=.*|COM1=$sign_link|" "$ini"
+else
+  printf '\n[Ports]\nCOM1=%s\n' "$sign_link" >>"$ini"
+fi
+sed -i 's/^COM=0*$/COM=1/' "$ini"
+
+echo "The virtual sign is on COM1 ($sign_link); what it receives: $demo/sign-transcript.txt"
+cd "$demo"
+"../build-run/bin/$program"

@@ -68,7 +68,8 @@ bool EditorRun::start() {
 std::int32_t EditorRun::run() { return services_.windows.runMessageLoop(kAccelerators); }
 
 void EditorRun::close() {
-  if (screen_ != nullptr) services_.windows.destroyWindow(screen_->windows.mainWindow);
+  if (screen_ == nullptr || screen_->main.destroyed) return;
+  services_.windows.destroyWindow(screen_->windows.mainWindow);
 }
 
 }  // namespace orvex

@@ -43,6 +43,7 @@ class EditorRun {
   // The message loop with the accelerator F1; its exit code.
   std::int32_t run();
   // Closes the editor as closing its window does: saves and ends the loop.
+  // Once closed, it does nothing more.
   void close();
 
   int exitCode() const { return exitCode_; }

@@ -44,6 +44,7 @@ void onDestroy(EditorScreen& screen) {
   const std::int32_t zoom = screen.windows.toolbar.selectedListValue(ToolbarList::Zoom);
   if (zoom >= 0) t.zoomIndex = zoom;
   saveWindowSettings(t, e.boxes);
+  screen.main.destroyed = true;
   w.postQuit(0);
 }
 

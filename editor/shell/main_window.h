@@ -23,6 +23,7 @@ struct MainWindowState {
   std::int32_t tipCountdown = 0;
   std::int32_t mouseX = 0, mouseY = 0;
   std::int32_t lastKey = 0, keyBeforeLast = 0;  // virtual-key codes
+  bool destroyed = false;  // its destroy has saved everything
 };
 
 // The command of the accelerator table's one entry (F1): the help.

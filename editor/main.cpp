@@ -1,0 +1,68 @@
+// The editor on the desktop: the Qt backend under the editor's core. A
+// termination signal, or the desktop session ending, closes the editor as
+// closing its window does, so nothing typed is lost.
+#include <unistd.h>
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QUrl>
+#include <csignal>
+#include <string>
+
+#include "editor/shell/editor_run.h"
+#include "platform/program_files.h"
+#include "platform/qt/qt_platform.h"
+
+namespace {
+
+class DesktopDocuments final : public platform::DocumentViewer {
+ public:
+  bool openDocument(const char* path) override {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(path)));
+  }
+};
+
+// A signal handler may only write to a pipe; the loop reads it.
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+  const char byte = 1;
+  const ssize_t written = write(signalPipe[1], &byte, 1);
+  static_cast<void>(written);
+}
+
+bool catchTerminationSignals() {
+  if (pipe(signalPipe) != 0) return false;
+  struct sigaction action {};
+  action.sa_handler = onTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::QtPlatform desktop(argc, argv);
+  DesktopDocuments documents;
+  platform::ExitingProcess process;
+  platform::SystemClock clock;
+  const std::string resources = platform::resourceFolder();
+  orvex::EditorRun editor(orvex::EditorServices{desktop.windows(), desktop.boxes(), process, clock,
+                                                documents, resources,
+                                                resources + "/help/index.html"});
+  if (!editor.start()) return editor.exitCode();
+
+  if (!catchTerminationSignals()) return editor.run();
+  QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
+  QObject::connect(&notifier, &QSocketNotifier::activated, [&editor] {
+    char byte = 0;
+    const ssize_t got = read(signalPipe[0], &byte, 1);
+    static_cast<void>(got);
+    editor.close();
+  });
+  QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, [&editor] { editor.close(); });
+  return editor.run();
+}
