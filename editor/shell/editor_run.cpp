@@ -5,6 +5,7 @@
 #include "editor/shell/startup.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/message_list.h"
+#include "editor/toolbar/toolbar_lists.h"
 
 namespace orvex {
 namespace {
@@ -57,6 +58,8 @@ bool EditorRun::start() {
   w.startTimer(set.mainWindow, kFirstTipMilliseconds);
   saveUndo(e.store);
   createStatusFont(screen_->status);
+  fillToolbarLists(screen_->windows.toolbar, e.settings, e.profile);
+  enableToolbarFromProfile(screen_->windows.toolbar, e.profile);
 
   // Until the first layout pass, editing repaints the whole text window.
   e.view.caretBox = e.view.caretRow = w.clientRect(set.textWindow);

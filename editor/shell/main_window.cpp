@@ -28,8 +28,6 @@ constexpr std::int32_t kToolbarAboveBottom = 79, kToolbarWidth = 330, kToolbarHe
 // The two separator lines.
 constexpr std::int32_t kUpperLineAboveBottom = 86, kLowerLineAboveBottom = 23;
 
-constexpr std::int32_t kTipRestartMilliseconds = 800;
-
 void onDestroy(EditorScreen& screen) {
   Editor& e = screen.editor;
   platform::Windows& w = screen.windows.windows;

@@ -30,6 +30,10 @@ struct MainWindowState {
 constexpr std::int32_t kHelpCommand = 40002;
 constexpr std::int32_t kHelpKey = 0x70;  // F1
 
+// The tip timer restarts with this period whenever the pointer moves over
+// the main window or a bar.
+constexpr std::int32_t kTipRestartMilliseconds = 800;
+
 void mainWindowProcedure(EditorScreen& screen, const platform::Message& message);
 
 // The widest text entry window that shows something: the band the zoom

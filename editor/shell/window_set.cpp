@@ -47,7 +47,7 @@ WindowSet::WindowSet(platform::Windows& windowSystem, const WindowProcedures& pr
       messageBar(windows.createDialog(kMessageBarTemplate, mainWindow,
                                       platform::DialogPlacement::Child, procedures.messageBar)),
       toolbarBar(windows.createDialog(kToolbarTemplate, mainWindow,
-                                      platform::DialogPlacement::Child, {})),
+                                      platform::DialogPlacement::Child, procedures.toolbar)),
       toolbar(windows, messageBar, toolbarBar) {}
 
 void WindowSet::attach(EditSession& e) {

@@ -21,6 +21,7 @@ struct WindowProcedures {
   platform::WindowProcedure main;
   platform::WindowProcedure text;
   platform::WindowProcedure messageBar;
+  platform::WindowProcedure toolbar;
 };
 
 class WindowSet {

@@ -122,6 +122,36 @@ TEST_F(RunningEditor, FOneOpensTheHelpThroughTheAcceleratorOfTheFocusWindow) {
   EXPECT_EQ(viewer.opened, (std::vector<std::string>{"help/index.html"}));
 }
 
+TEST_F(RunningEditor, TheBarsMoveBetweenMessagesAndTheListsSetZoomAndMode) {
+  start();
+  for (char c : std::string("ONE")) windows.userTypesCharacter(c);
+  settle();
+  windows.userClicks(set().messageBar, 1074);  // Next: a new, empty message 1
+  settle();
+  EXPECT_EQ(e().store.currentMessage, 1);
+  EXPECT_TRUE(testing_support::fileExists("msg0"));
+  windows.userClicks(set().messageBar, 1072);  // First
+  settle();
+  EXPECT_EQ(text(), "ONE");
+
+  const auto list = [&](ToolbarList id) { return static_cast<std::int32_t>(id); };
+  ASSERT_EQ(windows.comboItemCount(set().toolbarBar, list(ToolbarList::Zoom)), 3);
+  windows.userChoosesItem(set().toolbarBar, list(ToolbarList::Zoom), 0);  // " 50 %"
+  settle();
+  EXPECT_EQ(e().preview.metrics.dotPitch, 3);
+  EXPECT_EQ(e().view.zoomInForce, 0);
+
+  // The mode list holds the profile's modes in index order; the one chosen
+  // goes to the caret's page.
+  const std::int32_t modes = windows.comboItemCount(set().toolbarBar, list(ToolbarList::Mode));
+  ASSERT_GT(modes, 1);
+  const std::int32_t mode = windows.comboItemValue(set().toolbarBar, list(ToolbarList::Mode), 1);
+  windows.userChoosesItem(set().toolbarBar, list(ToolbarList::Mode), 1);
+  settle();
+  EXPECT_EQ(e().store.penMode, mode);
+  EXPECT_EQ(e().store.pageMode[0], mode);
+}
+
 struct HiddenRow {
   const char* name;
   std::vector<std::int32_t> keys;
