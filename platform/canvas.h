@@ -39,8 +39,10 @@ class Canvas {
   // nothing.
   virtual void fillRect(int left, int top, int right, int bottom, Rgb colour) = 0;
 
-  // A one-pixel line from (x1, y1) up to, but not including, (x2, y2).
-  virtual void drawLine(int x1, int y1, int x2, int y2, Rgb colour) = 0;
+  // A one-pixel line from (x1, y1) up to, but not including, (x2, y2). The
+  // default walks the line and fills pixel by pixel, so that every backend
+  // draws the same pixels.
+  virtual void drawLine(int x1, int y1, int x2, int y2, Rgb colour);
 
   // Windows-1252 text whose cell has its top-left corner at (x, y); only the
   // letters are painted, the background shows through.

@@ -44,4 +44,10 @@ enum class DialogPlacement { Child, OwnedPopUp };
 
 enum class PictureKind { Icon, Bitmap };
 
+// What a modal dialog's procedure receives as a command (clicked) from the
+// keyboard and the frame rather than from a control: Enter, and Escape or
+// the close box. Nothing ends the dialog unless the procedure does.
+constexpr std::int32_t kDialogOk = 1;
+constexpr std::int32_t kDialogCancel = 2;
+
 }  // namespace platform

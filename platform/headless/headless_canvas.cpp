@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/headless/headless_text.h"
@@ -62,10 +61,6 @@ void HeadlessCanvas::fillSpan(int x, int y, int count, Rgb colour) {
   }
 }
 
-void HeadlessCanvas::putPixel(int x, int y, Rgb colour) {
-  if (x >= 0 && y >= 0 && x < width_ && y < height_) fillSpan(x, y, 1, colour);
-}
-
 void HeadlessCanvas::fillRect(int left, int top, int right, int bottom, Rgb colour) {
   left = std::max(left, 0);
   top = std::max(top, 0);
@@ -113,30 +108,6 @@ void HeadlessCanvas::fillDotRow(int x, int y, std::uint64_t columns, int pitch, 
           fillSpan(first, row, count, colour);
           break;
       }
-    }
-  }
-}
-
-void HeadlessCanvas::drawLine(int x1, int y1, int x2, int y2, Rgb colour) {
-  // Bresenham's walk; the end point itself is left out, as a line that
-  // continues from it would draw it.
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int stepX = x1 < x2 ? 1 : -1;
-  const int stepY = y1 < y2 ? 1 : -1;
-  int error = dx + dy;
-  int x = x1;
-  int y = y1;
-  while (x != x2 || y != y2) {
-    putPixel(x, y, colour);
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x += stepX;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y += stepY;
     }
   }
 }

@@ -23,14 +23,12 @@ class HeadlessCanvas final : public Canvas {
   void clear(Rgb colour);
 
   void fillRect(int left, int top, int right, int bottom, Rgb colour) override;
-  void drawLine(int x1, int y1, int x2, int y2, Rgb colour) override;
   void drawText(int x, int y, const char* text, int length, const Font& font, Rgb colour) override;
   int textWidth(const char* text, int length, const Font& font) const override;
   void drawPicture(const Picture& picture, int left, int top, int width, int height) override;
   void fillDotRow(int x, int y, std::uint64_t columns, int pitch, int size, Rgb colour) override;
 
  private:
-  void putPixel(int x, int y, Rgb colour);
   // Writes `count` pixels of one colour from (x, y) rightwards; the span
   // must already lie inside the framebuffer.
   void fillSpan(int x, int y, int count, Rgb colour);

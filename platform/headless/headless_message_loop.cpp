@@ -113,6 +113,20 @@ bool HeadlessWindows::userTypesCharacter(std::int32_t code) {
   return postMessage({.kind = MessageKind::Character, .window = focus_, .code = code});
 }
 
+bool HeadlessWindows::postDialogCommand(WindowId dialog, std::int32_t command, const char* call) {
+  const HeadlessWindow* w = findDialog(dialog, call);
+  if (w == nullptr || !w->modal) return false;
+  return postMessage({.kind = MessageKind::Command, .window = dialog, .code = command});
+}
+
+bool HeadlessWindows::userConfirmsDialog(WindowId dialog) {
+  return postDialogCommand(dialog, kDialogOk, "userConfirmsDialog");
+}
+
+bool HeadlessWindows::userCancelsDialog(WindowId dialog) {
+  return postDialogCommand(dialog, kDialogCancel, "userCancelsDialog");
+}
+
 void HeadlessWindows::onNextModalDialog(std::function<void(WindowId dialog)> script) {
   modalScripts_.push_back(std::move(script));
 }

@@ -129,6 +129,10 @@ class HeadlessWindows final : public Windows {
   bool userClicks(WindowId dialog, std::int32_t id);
   bool userChoosesItem(WindowId dialog, std::int32_t id, std::int32_t position);
   bool userEditsText(WindowId dialog, std::int32_t id, const char* text);
+  // Enter, and Escape or the close box, in a modal dialog: the commands
+  // kDialogOk and kDialogCancel.
+  bool userConfirmsDialog(WindowId dialog);
+  bool userCancelsDialog(WindowId dialog);
   bool timerTick(WindowId window);
   // Runs `script` with the dialog of the next modal dialog once it has
   // received Create, before its loop starts; the script plays the user.
@@ -209,6 +213,8 @@ class HeadlessWindows final : public Windows {
   HeadlessControl* findControl(WindowId dialog, std::int32_t id, const char* call);
   HeadlessControl* findCombo(WindowId dialog, std::int32_t id, const char* call);
   void refuse(const char* call, const char* what, WindowId window, std::int32_t id = 0);
+  // Posts `command` to a modal dialog as the keyboard or its frame would.
+  bool postDialogCommand(WindowId dialog, std::int32_t command, const char* call);
   WindowId addRecord(HeadlessWindow record);
   void placeRecord(HeadlessWindow& w, const Placement& placement);
   // Calls the window's procedure with the message, which must be for a

@@ -1,0 +1,250 @@
+#pragma once
+// The window system on Qt Widgets. Every window is one frame widget (the
+// top-level window, or the child's outer rectangle with its drawn border
+// and its scroll bar) around one client widget that paints, takes the mouse
+// and the keys; every dialog control is one widget on its dialog's client.
+// A window's client keeps its picture in an image of device pixels that
+// paints bring up to date (QtCanvas) and that the screen shows 1:1.
+//
+// Posted messages wait in the backend's own queue, which the loops take one
+// message at a time between Qt's events, so a quit ends the loop where it
+// stands in the queue; timer 0 is a QTimer; key events become key-down,
+// key-up and character messages with Windows codes (qt_keys.h) after the
+// accelerator table had its look. A call that names a window or control
+// that does not exist changes nothing and is reported on Qt's warning
+// channel.
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <deque>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/window.h"
+
+class QScrollBar;
+class QTimer;
+class QWidget;
+
+namespace platform {
+
+struct QtControl {
+  std::int32_t id = 0;
+  ControlKind kind = ControlKind::PushButton;
+  QWidget* widget = nullptr;
+  bool pressed = false;
+  std::string placeholder;  // what a combo list shows while no item is selected
+};
+
+struct QtInvalidation {
+  Rect area;
+  bool erase = false;
+};
+
+struct QtWindow {
+  std::string kind;
+  std::uint32_t style = 0;
+  WindowId parent = kNoWindow;
+  bool isDialog = false;
+  bool decorated = false;  // a top-level window whose frame the desktop draws
+  bool modal = false;
+  bool modalEnded = false;
+  bool ending = false;  // the program is closing the dialog's frame
+  std::int32_t modalResult = 0;
+  bool destroying = false;
+  bool destroyed = false;
+  Rgb background;
+  WindowProcedure procedure;
+
+  QPointer<QWidget> frame;
+  QWidget* client = nullptr;
+  QScrollBar* scrollBar = nullptr;
+  QTimer* timer = nullptr;
+  std::vector<QtControl> controls;
+
+  Placement placement;  // as last placed or reported
+  Point reportedPosition;
+  std::int32_t reportedWidth = -1, reportedHeight = -1;  // client size last reported
+  std::int32_t scrollPosition = 0;
+
+  bool wholeInvalid = false;
+  bool wholeErase = false;
+  std::vector<QtInvalidation> invalid;
+  QImage picture;  // the client area in device pixels, from the first paint on
+  int paints = 0;
+
+  bool needsPaint() const { return wholeInvalid || !invalid.empty(); }
+};
+
+struct QtCaret {
+  WindowId window = kNoWindow;
+  std::int32_t width = 0, height = 0;
+  std::int32_t x = 0, y = 0;
+  bool exists = false;
+  bool visible = false;
+};
+
+class QtWindows final : public QObject, public Windows {
+ public:
+  // Needs a QApplication. Pictures of picture buttons come from
+  // `resourceFolder`: bitmap resource n from bitmap_<n>.png, icon resource
+  // n from icon_<n>.png.
+  explicit QtWindows(std::string resourceFolder);
+  ~QtWindows() override;
+
+  // For tests and the boxes: the widgets of a window or control (nullptr
+  // for none), the record, the caret, and the main window, which owns the
+  // message boxes: the first top-level window that is not a dialog.
+  QWidget* clientWidget(WindowId window) const;
+  QWidget* frameWidget(WindowId window) const;
+  QWidget* controlWidget(WindowId dialog, std::int32_t id) const;
+  const QtWindow* record(WindowId window) const;
+  const QtCaret& caret() const { return caret_; }
+  QWidget* mainWindowWidget() const;
+
+  bool registerKind(const WindowKind& kind) override;
+  WindowId createWindow(const char* kind, const char* title, std::uint32_t style,
+                        const Placement& placement, WindowId parent) override;
+  void moveWindow(WindowId window, const Placement& placement) override;
+  void showWindow(WindowId window, bool shown) override;
+  Rect windowRect(WindowId window) override;
+  Rect clientRect(WindowId window) override;
+  void destroyWindow(WindowId window) override;
+
+  void invalidate(WindowId window, const Rect& area, bool erase) override;
+  void invalidateAll(WindowId window, bool erase) override;
+  void updateNow(WindowId window) override;
+  void scrollContents(WindowId window, std::int32_t dy) override;
+  void sendSizeNotice(WindowId window) override;
+  void setScrollRange(WindowId window, std::int32_t minimum, std::int32_t maximum) override;
+  void setScrollPosition(WindowId window, std::int32_t position) override;
+
+  bool postMessage(const Message& message) override;
+  bool sendMessage(const Message& message) override;
+  void postQuit(std::int32_t exitCode) override;
+  std::int32_t runMessageLoop(std::span<const Accelerator> accelerators) override;
+  void startTimer(WindowId window, std::int32_t periodMilliseconds) override;
+  void stopTimer(WindowId window) override;
+
+  WindowId createDialog(const DialogTemplate& dialog, WindowId parent, DialogPlacement placement,
+                        WindowProcedure procedure) override;
+  std::int32_t runModalDialog(const DialogTemplate& dialog, WindowId owner,
+                              WindowProcedure procedure) override;
+  void endDialog(WindowId dialog, std::int32_t result) override;
+
+  void enableControl(WindowId dialog, std::int32_t id, bool enabled) override;
+  bool controlEnabled(WindowId dialog, std::int32_t id) override;
+  void showControl(WindowId dialog, std::int32_t id, bool shown) override;
+  bool controlVisible(WindowId dialog, std::int32_t id) override;
+  void pressControl(WindowId dialog, std::int32_t id, bool pressed) override;
+  void setControlPicture(WindowId dialog, std::int32_t id, PictureKind kind,
+                         std::int32_t resource) override;
+  void setControlText(WindowId dialog, std::int32_t id, const char* text) override;
+  std::int32_t controlText(WindowId dialog, std::int32_t id, char* buffer,
+                           std::int32_t capacity) override;
+  void resetComboList(WindowId dialog, std::int32_t id) override;
+  std::int32_t addComboItem(WindowId dialog, std::int32_t id, const char* text,
+                            std::int32_t value) override;
+  std::int32_t comboItemCount(WindowId dialog, std::int32_t id) override;
+  void selectComboItem(WindowId dialog, std::int32_t id, std::int32_t position) override;
+  std::int32_t selectedComboItem(WindowId dialog, std::int32_t id) override;
+  std::int32_t comboItemValue(WindowId dialog, std::int32_t id, std::int32_t position) override;
+  std::int32_t listFilesInCombo(WindowId dialog, std::int32_t id, const char* pattern) override;
+
+  SystemMetrics systemMetrics() override;
+  Point pointerPosition() override;
+
+  void setFocus(WindowId window) override;
+  WindowId focus() override { return focus_; }
+  void createCaret(WindowId window, std::int32_t width, std::int32_t height) override;
+  void setCaretPosition(std::int32_t x, std::int32_t y) override;
+  void showCaret() override;
+  void hideCaret() override;
+  void destroyCaret() override;
+  void setCursor(Cursor cursor) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // What a watched widget is to the backend.
+  enum class Role { Frame, Client, Control };
+  struct Watched {
+    WindowId window = kNoWindow;
+    Role role = Role::Frame;
+    std::int32_t control = 0;
+  };
+  struct QueuedMessage {
+    bool quit = false;
+    std::int32_t exitCode = 0;
+    Message message{};
+  };
+
+  QtWindow* find(WindowId window, const char* call);
+  QtWindow* findDialog(WindowId dialog, const char* call);
+  QtControl* findControl(WindowId dialog, std::int32_t id, const char* call);
+  QtControl* findCombo(WindowId dialog, std::int32_t id, const char* call);
+  QtWindow& at(WindowId window) { return windows_[static_cast<std::size_t>(window - 1)]; }
+  void refuse(const char* call, const char* what, WindowId window, std::int32_t id = 0) const;
+  void watch(QObject* object, WindowId window, Role role, std::int32_t control = 0);
+
+  // Windows (qt_windows.cpp).
+  WindowId addWindow(QtWindow record, QWidget* frame, const char* title,
+                     const Placement& placement);
+  void scrollBarAction(WindowId window, int action);
+  void placeWindow(WindowId window, const Placement& placement);
+  void layOutFrame(WindowId window);
+  void reportGeometry(WindowId window);
+  void deliver(const Message& message);
+  bool handleFrameEvent(WindowId window, QEvent* event);
+  bool handleClientEvent(WindowId window, QEvent* event);
+  bool handleKey(WindowId window, bool toClient, QEvent* event);
+  void focusArrives(WindowId window, bool onControl);
+  void focusLeaves(WindowId window, const QEvent& event);
+
+  // Painting (qt_painting.cpp).
+  void paintWindow(WindowId window);
+  void showPicture(WindowId window);
+  QRect caretRect() const;
+  void updateCaret();
+
+  // The queue and loops (qt_message_loop.cpp).
+  void dispatch(const Message& message);
+  bool translateAccelerator(WindowId window, std::int32_t virtualKey);
+  void schedulePump();
+  void pumpOne();
+
+  // Dialogs (qt_dialogs.cpp).
+  WindowId makeDialog(const DialogTemplate& dialog, WindowId parent, DialogPlacement placement,
+                      WindowProcedure procedure, bool modal);
+  QWidget* makeControl(WindowId dialog, const ControlTemplate& control, QWidget* client);
+  void sendCommand(WindowId dialog, std::int32_t id, Notification notification);
+  QPixmap picture(PictureKind kind, std::int32_t resource);
+
+  std::string resourceFolder_;
+  std::deque<QtWindow> windows_;  // window n is entry n - 1; a deque keeps references
+  std::vector<WindowKind> kinds_;
+  std::unordered_map<const QObject*, Watched> watched_;
+  std::deque<QueuedMessage> queue_;
+  bool pumpScheduled_ = false;
+  int loopDepth_ = 0;
+  std::vector<WindowId> modalDialogs_;  // the running modal dialogs, innermost last
+  std::vector<Accelerator> accelerators_;  // of the program's loop while it runs
+  bool acceleratorsActive_ = false;
+  std::map<std::pair<int, std::int32_t>, QPixmap> pictures_;
+  WindowId focus_ = kNoWindow;
+  bool focusOnControl_ = false;
+  QtCaret caret_;
+  bool caretBlinkOn_ = true;
+  QTimer* caretBlink_ = nullptr;
+  int wheelRest_ = 0;  // wheel turned short of a notch
+  bool busy_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+// A desktop window system for one test, on the offscreen platform: windows
+// of one kind whose procedure logs what it gets ("w2 key-down 65"), and a
+// way to run the program's loop with the test acting inside it.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/qt_windows.h"
+#include "platform/program_files.h"
+#include "tests/qt/qt_application.h"
+
+namespace testing_support {
+
+// One line per message: what it is and the fields its kind uses.
+inline std::string describe(const platform::Message& m) {
+  using platform::MessageKind;
+  static const char* const kNames[] = {
+      "create",   "destroy",   "paint",   "size",      "move",       "set-focus",      "kill-focus",
+      "key-down", "key-up",    "character", "command", "timer",      "mouse-move",     "mouse-activate",
+      "vertical-scroll"};
+  std::string text = "w" + std::to_string(m.window) + " " + kNames[static_cast<int>(m.kind)];
+  switch (m.kind) {
+    case MessageKind::Command:
+      return text + " " + std::to_string(m.code) + "/" + std::to_string(int(m.notification));
+    case MessageKind::Size:
+      return text + " " + std::to_string(m.width) + "x" + std::to_string(m.height);
+    case MessageKind::Move:
+      return text + " " + std::to_string(m.x) + "," + std::to_string(m.y);
+    case MessageKind::MouseMove:
+      return text + " " + std::to_string(m.x) + "," + std::to_string(m.y) + " keys " +
+             std::to_string(m.keyFlags);
+    case MessageKind::KeyDown:
+    case MessageKind::KeyUp:
+    case MessageKind::Character:
+      return text + " " + std::to_string(m.code);
+    case MessageKind::VerticalScroll:
+      return text + " " + std::to_string(int(m.scroll.kind));
+    default:
+      return text;
+  }
+}
+
+// What a loop returns when the test's own guard had to end it.
+constexpr int kLoopStuck = -99;
+
+struct QtWindowsTest : ::testing::Test {
+  static constexpr platform::Rgb kRed{255, 0, 0};
+
+  QApplication& application = qtApplication();
+  platform::QtWindows windows{platform::resourceFolder()};
+  std::vector<std::string> log;
+  bool logPaints = false;  // the desktop paints when it likes; most tests ignore it
+  std::function<void(const platform::Message&)> also;
+
+  QtWindowsTest() {
+    windows.registerKind({"Probe", kRed, "ICON_PEN", logger()});
+  }
+
+  platform::WindowId make(std::uint32_t style = 0, const platform::Placement& at = {10, 20, 200, 100},
+                          platform::WindowId parent = platform::kNoWindow) {
+    const platform::WindowId id = windows.createWindow("Probe", "title", style, at, parent);
+    windows.showWindow(id, true);
+    return id;
+  }
+  platform::WindowProcedure logger() {
+    return [this](const platform::Message& m) {
+      if (m.kind != platform::MessageKind::Paint || logPaints) log.push_back(describe(m));
+      if (also) also(m);
+    };
+  }
+  std::vector<std::string> takeLog() {
+    QCoreApplication::processEvents();
+    return std::exchange(log, {});
+  }
+  // Runs the program's loop with `acts` done inside it, as the user would;
+  // the acts (or what they set off) post the quit. A guard ends a loop that
+  // would never end.
+  int runLoop(std::function<void()> acts, std::span<const platform::Accelerator> table = {}) {
+    QTimer::singleShot(0, [&] {
+      if (acts) acts();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kLoopStuck); });
+    guard.start(5000);
+    return windows.runMessageLoop(table);
+  }
+};
+
+}  // namespace testing_support
