@@ -10,7 +10,7 @@ packages=(
   libbenchmark-dev
   libpng-dev              # headless canvas written as PNG
   nlohmann-json3-dev      # JSON state files of virtualsign
-  xvfb xauth              # screenshots of the desktop programs
+  xvfb xauth xdotool x11-apps netpbm  # screenshots of the desktop programs (xwd, xwdtopnm), driven by xdotool
 )
 
 missing=()

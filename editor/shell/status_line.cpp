@@ -23,6 +23,7 @@ constexpr int kPageTextFromRight = 186;
 constexpr int kLineTextFromRight = 208;
 constexpr int kCounterX = 95, kCounterY = 2;
 constexpr int kLinesPerEightLinePage = 8;
+constexpr int kSmallestStatusFont = 9;
 
 // Writes the first three digits of `number` into the field at `at`; a digit
 // position the number does not reach keeps the template's character.
@@ -89,9 +90,15 @@ void drawStatusLine(platform::Canvas& canvas, const StatusLine& status, EditSess
   const int length = statusText(e, currentMessage, countMessages(e.profile), text);
   // The text's x would wrap round to far right of the window below these
   // widths: it is simply not drawn.
-  const std::int32_t x =
-      clientWidth - (e.profile.protocol >= 2 ? kLineTextFromRight : kPageTextFromRight);
-  if (x >= 0) canvas.drawText(x, y, text, length, status.font, platform::kBlack);
+  const std::int32_t room = e.profile.protocol >= 2 ? kLineTextFromRight : kPageTextFromRight;
+  if (clientWidth - room < 0) return;
+  // Where Arial is missing, a wider face would run past the window's edge
+  // (and past the corner that a status change repaints): it is made smaller
+  // until the text fits its room.
+  platform::Font font = status.font;
+  while (font.height > kSmallestStatusFont && canvas.textWidth(text, length, font) > room - 2)
+    --font.height;
+  canvas.drawText(clientWidth - room, y, text, length, font, platform::kBlack);
 }
 
 void drawMessageCounter(platform::Canvas& canvas, const StatusLine& status,

@@ -37,10 +37,10 @@ constexpr platform::ControlTemplate kToolbarControls[] = {
     {1082, kPicture, "Font", {240, 0, 270, 24}},
     {1083, kPicture, "Col", {270, 0, 300, 24}},
     {kFlashButton, kPicture, "Fl", {300, 0, 330, 24}},
-    {static_cast<std::int32_t>(ToolbarList::Zoom), kList, "", {0, 29, 60, 52}},
-    {static_cast<std::int32_t>(ToolbarList::Speed), kList, "", {64, 29, 154, 52}},
-    {static_cast<std::int32_t>(ToolbarList::Mode), kList, "", {158, 29, 266, 52}},
-    {static_cast<std::int32_t>(ToolbarList::Size), kList, "", {270, 29, 330, 52}},
+    {static_cast<std::int32_t>(ToolbarList::Zoom), kList, "", {0, 29, 70, 52}},
+    {static_cast<std::int32_t>(ToolbarList::Speed), kList, "", {72, 29, 158, 52}},
+    {static_cast<std::int32_t>(ToolbarList::Mode), kList, "", {160, 29, 270, 52}},
+    {static_cast<std::int32_t>(ToolbarList::Size), kList, "", {272, 29, 330, 52}},
 };
 
 }  // namespace
