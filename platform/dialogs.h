@@ -44,4 +44,10 @@ enum class DialogPlacement { Child, OwnedPopUp };
 
 enum class PictureKind { Icon, Bitmap };
 
+// What runModalDialog returns when the window system ends a modal dialog for
+// the user instead of the program ending it through endDialog: Escape, the
+// close box, or Enter while no button has the keyboard focus (on a button,
+// Enter presses it). The dialog procedure receives no command for these.
+constexpr std::int32_t kDialogDismissed = -2;
+
 }  // namespace platform

@@ -7,6 +7,20 @@
 
 namespace platform {
 
+namespace {
+
+constexpr std::int32_t kEnterKey = 0x0D;
+constexpr std::int32_t kEscapeKey = 0x1B;
+
+// The keys with which the user dismisses a modal dialog. No control has
+// the keyboard focus here, so Enter never presses a button.
+bool dismisses(const Message& m, WindowId dialog) {
+  return m.kind == MessageKind::KeyDown && m.window == dialog &&
+         (m.code == kEnterKey || m.code == kEscapeKey);
+}
+
+}  // namespace
+
 void HeadlessWindows::deliver(const Message& message) {
   // The procedure may make windows and grow the table, so it runs from a
   // copy of its own.
@@ -113,6 +127,12 @@ bool HeadlessWindows::userTypesCharacter(std::int32_t code) {
   return postMessage({.kind = MessageKind::Character, .window = focus_, .code = code});
 }
 
+bool HeadlessWindows::userClosesDialog(WindowId dialog) {
+  const HeadlessWindow* w = findDialog(dialog, "userClosesDialog");
+  if (w == nullptr || !w->modal) return false;
+  return postMessage({.kind = MessageKind::KeyDown, .window = dialog, .code = kEscapeKey});
+}
+
 void HeadlessWindows::onNextModalDialog(std::function<void(WindowId dialog)> script) {
   modalScripts_.push_back(std::move(script));
 }
@@ -138,7 +158,10 @@ std::int32_t HeadlessWindows::runModalDialog(const DialogTemplate& dialog, Windo
       queue_.push_front(next);
       break;
     }
-    dispatch(next.message);
+    if (dismisses(next.message, id))
+      endDialog(id, kDialogDismissed);
+    else
+      dispatch(next.message);
   }
   if (window(id).modalEnded) result = window(id).modalResult;
   destroyWindow(id);

@@ -129,6 +129,9 @@ class HeadlessWindows final : public Windows {
   bool userClicks(WindowId dialog, std::int32_t id);
   bool userChoosesItem(WindowId dialog, std::int32_t id, std::int32_t position);
   bool userEditsText(WindowId dialog, std::int32_t id, const char* text);
+  // The close box of a modal dialog: queued, it dismisses the dialog as
+  // Escape does.
+  bool userClosesDialog(WindowId dialog);
   bool timerTick(WindowId window);
   // Runs `script` with the dialog of the next modal dialog once it has
   // received Create, before its loop starts; the script plays the user.

@@ -402,6 +402,37 @@ TEST_F(WindowsTest, AModalDialogRunsUntilItIsEndedAndReturnsItsResult) {
   EXPECT_EQ(windows.runMessageLoop({}), 0);
 }
 
+TEST_F(WindowsTest, EscapeEnterAndTheCloseBoxDismissAModalDialogWithoutACommand) {
+  struct Row {
+    const char* fault;  // what a wrong backend would do
+    std::function<void(WindowId dialog)> user;
+  };
+  const Row rows[] = {
+      {"Escape goes to the procedure as a key",
+       [&](WindowId d) {
+         windows.setFocus(d);
+         windows.userPressesKey(0x1B);
+       }},
+      {"Enter goes to the procedure as a key",
+       [&](WindowId d) {
+         windows.setFocus(d);
+         windows.userPressesKey(0x0D);
+       }},
+      {"the close box is ignored", [&](WindowId d) { windows.userClosesDialog(d); }},
+  };
+  for (const Row& row : rows) {
+    windows.onNextModalDialog(row.user);
+    EXPECT_EQ(windows.runModalDialog(kPage, kNoWindow, dialogProcedure()), kDialogDismissed)
+        << row.fault;
+    EXPECT_THAT(takeLog(), ::testing::Not(::testing::Contains(::testing::HasSubstr("key-down"))))
+        << row.fault;
+  }
+  // Only a modal dialog is dismissed so.
+  const WindowId page =
+      windows.createDialog(kPage, make(), DialogPlacement::OwnedPopUp, dialogProcedure());
+  EXPECT_FALSE(windows.userClosesDialog(page));
+}
+
 TEST_F(WindowsTest, TheHeadlessScreenHasItsMetricsAndThePointerATestPutsThere) {
   EXPECT_EQ(windows.systemMetrics().screenHeight, kHeadlessMetrics.screenHeight);
   windows.setPointerPosition({300, 200});
