@@ -96,6 +96,37 @@ TEST_F(DetectionTest, ADeclinedProposalChangesNothingAndAnUnlistedSignatureIsNam
   EXPECT_EQ(boxes.log()[0].icon, platform::BoxIcon::Exclamation);
 }
 
+TEST_F(DetectionTest, AnAnswerWithoutASignatureOrAProposalWithoutAProfileIsSaid) {
+  clock = &systemClock;
+  testing_support::writeFile("DispList.ini", "9999=Nowhere\n");
+  struct Row {
+    const char* fault;
+    std::vector<std::string> sign;
+    const char* box;
+  };
+  const Row rows[] = {
+      {"an answer without E taken for a sign",
+       {"--answer-hex", "01 30 30 30 02 04"},
+       "Setup: Bad answer from sign"},
+      {"an answer that ends at its E matched to every line",
+       {"--answer-hex", "01 30 30 30 02 45 22 30"},
+       "Setup: Bad answer from sign"},
+      {"a proposal without a profile selected anyway",
+       {"--signature", "9999"},
+       "Setup: Cannot find configuration file"},
+  };
+  for (const Row& row : rows) {
+    sign.reset();
+    startSign(row.sign);
+    boxes.clearLog();
+    boxes.answerNext(platform::BoxAnswer::Yes);  // to a proposal
+    detect();
+    ASSERT_FALSE(shownBoxes().empty()) << row.fault;
+    EXPECT_EQ(shownBoxes().back(), row.box) << row.fault;
+    EXPECT_EQ(display(), "OV2416") << row.fault;
+  }
+}
+
 TEST_F(DetectionTest, WithoutTheDisplayListItsAbsenceIsSaidBeforeTheSignature) {
   clock = &systemClock;
   std::filesystem::remove("DispList.ini");
