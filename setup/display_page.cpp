@@ -133,7 +133,7 @@ void Wizard::cancelDisplayPage() {
 
 void Wizard::endDisplayPage(PageResult result) {
   pageResult_ = result;
-  windows_.endDialog(displayPage_, 0);
+  windows_.endDialog(displayPage_, kPageEnded);
 }
 
 }  // namespace orvex::setup

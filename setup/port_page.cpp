@@ -152,11 +152,12 @@ void Wizard::next() {
   pageResult_ = PageResult::EndProgram;
   const std::int32_t ended = windows_.runModalDialog(kDisplayPage, portPage_,
                                                      [this](const Message& m) { displayPage(m); });
-  // Escape and the close box end the program from page 2 too.
-  if (ended == platform::kDialogDismissed) pageResult_ = PageResult::EndProgram;
+  // Ended by the window system, not by one of its buttons (Escape, the
+  // close box): that ends the program from page 2 too.
+  if (ended != kPageEnded) pageResult_ = PageResult::EndProgram;
   displayPage_ = platform::kNoWindow;
   if (pageResult_ == PageResult::EndProgram) {
-    windows_.endDialog(portPage_, 0);
+    windows_.endDialog(portPage_, kPageEnded);
     return;
   }
   // Back: page 2 may have written another display type.
@@ -170,7 +171,7 @@ void Wizard::next() {
 void Wizard::cancelPortPage() {
   showComText(initialComText_);
   if (ask(kExitQuestion)) {
-    windows_.endDialog(portPage_, 0);
+    windows_.endDialog(portPage_, kPageEnded);
     return;
   }
   if (std::strcmp(comText_, initialComText_) == 0) return;

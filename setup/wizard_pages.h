@@ -21,6 +21,9 @@ constexpr int kComTextSize = 8;
 // Display from Editor.ini; "Not defined" when it is missing or empty.
 void readDisplay(char (&display)[kDisplayTextSize]);
 
+// The result of a page that one of its own buttons ended.
+constexpr std::int32_t kPageEnded = 1;
+
 // What ended page 2.
 enum class PageResult { EndProgram, BackToPage1, CancelDeclined };
 
@@ -71,6 +74,8 @@ class Wizard {
 
   const SetupServices& services_;
   platform::Windows& windows_;
+  // The sign link's own boxes: the utility reports a port that does not open
+  // itself and never asks the link for no port, so none of them shows.
   Boxes linkBoxes_;
   PaintingClock clock_;
   SignLink link_;
