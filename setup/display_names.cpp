@@ -22,7 +22,9 @@ bool opensAsItIsWritten(const char* stem, int length) {
 
 bool offeredDisplayName(const char* fileName, char (&name)[kDisplayNameCapacity]) {
   const int length = static_cast<int>(std::strlen(fileName));
-  if (length <= kSuffixLength || strcasecmp(fileName + length - kSuffixLength, kProfileSuffix) != 0)
+  // The editor adds ".ini" in lower case: Q12.INI is no file it opens.
+  if (length <= kSuffixLength ||
+      std::strcmp(fileName + length - kSuffixLength, kProfileSuffix) != 0)
     return false;
   if (strcasecmp(fileName, "editor.ini") == 0 || strcasecmp(fileName, "displist.ini") == 0)
     return false;

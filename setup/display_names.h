@@ -12,9 +12,10 @@ constexpr int kDisplayNameCapacity = sizeof(EditorSettings::displayName);
 // holds: its name without the ".ini", exactly as the editor then opens it
 // (".\<name>.ini"), blanks and hyphens included. False for the two files
 // that are no display profiles (Editor.ini and DispList.ini, in any letter
-// case) and for a name the editor could not open: empty, longer than the
-// editor keeps, with a blank at either end (the INI reader drops those) or a
-// control character.
+// case) and for a file the editor could not open by that name: an
+// extension in other letters than ".ini", or a name that is empty, longer
+// than the editor keeps, with a blank at either end (the INI reader drops
+// those) or with a control character.
 bool offeredDisplayName(const char* fileName, char (&name)[kDisplayNameCapacity]);
 
 // Whether `text` begins with `prefix`, letters compared without regard to

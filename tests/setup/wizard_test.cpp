@@ -162,13 +162,15 @@ TEST_F(WizardTest, TheDisplayListOffersEveryProfileUnderTheNameTheEditorOpensItB
   writeProfiles({"DispList", "EDITOR", "displist", "3370v", "Q12", "Big Sign", "a-b",
                  "name_of_16_chars", " padded"});
   writeFile("notes.txt", "");
+  writeFile("OV8M.INI", "");
   std::filesystem::create_directory("folder.ini");
   run([&] { click(page1, kNextButton); }, {[&] {
         choose(page2, kDisplayList, "Big Sign");
         pressKey(page2, kEscape);
       }});
   // Editor.ini and DispList.ini in any letter case are no profiles; a name
-  // longer than the editor keeps, or with a blank at its end, opens nothing.
+  // longer than the editor keeps, with a blank at its end or an extension
+  // in capitals opens nothing.
   EXPECT_THAT(items(page2, kDisplayList), ElementsAre("3370v", "a-b", "Big Sign", "Q12"));
   EXPECT_EQ(iniValue("RoravoZe", "Display"), "Big Sign");
   EXPECT_EQ(text(page2, kShownText), "COM1");
