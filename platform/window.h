@@ -108,7 +108,9 @@ class Windows {
   // procedure receives Create once its controls exist, and a Command for
   // every click, list choice and edit of a control. A modal dialog is shown
   // at once and runs its own loop until endDialog; runModalDialog returns
-  // the result given there. Both refuse an unknown parent or owner.
+  // the result given there. Enter, Escape and the close box reach a modal
+  // dialog's procedure as the commands kDialogOk and kDialogCancel.
+  // Both refuse an unknown parent or owner.
   virtual WindowId createDialog(const DialogTemplate& dialog, WindowId parent,
                                 DialogPlacement placement, WindowProcedure procedure) = 0;
   virtual std::int32_t runModalDialog(const DialogTemplate& dialog, WindowId owner,

@@ -83,7 +83,8 @@ int SignLink::openLink(int selection) {
   // open ports and closes it at program exit.
   port = nullptr;
   selectedPort = 0;
-  reportPortProblem(selection, record != nullptr ? record->systemErrorText : "");
+  reportPortProblem(selection, record != nullptr ? record->systemError : 0,
+                    record != nullptr ? record->systemErrorText : "");
   return 1;
 }
 
@@ -167,12 +168,17 @@ bool SignLink::deviceFailed(const char* what) {
   } else {
     std::snprintf(reason, sizeof reason, "%s: %s", settings_->portDevices[portNumberOf(selectedPort)], what);
   }
+  const int systemError = port->systemError;
   closeLink();
-  reportPortProblem(selectedPort, reason);
+  reportPortProblem(selectedPort, systemError, reason);
   return false;
 }
 
-void SignLink::reportPortProblem(int selection, const char* reason) {
+void SignLink::reportPortProblem(int selection, int systemError, const char* reason) {
+  if (portProblemReport) {
+    portProblemReport(selection, systemError, reason);
+    return;
+  }
   boxes_.showCommError(kPortError, portName(selection));
   // Which device and why, e.g. "/dev/ttyUSB0: open: Permission denied (the
   // device belongs to group dialout; ...)": the name alone does not say.

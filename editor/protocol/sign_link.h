@@ -12,6 +12,7 @@
 // device that fails, or a byte that has not left the transmit queue long
 // after its line time, closes the port and is reported once.
 #include <cstdint>
+#include <functional>
 
 #include "editor/protocol/transmitter.h"
 #include "platform/clock.h"
@@ -53,6 +54,12 @@ class SignLink final : public Transmitter {
   // none until the windows exist.
   platform::Windows* windows = nullptr;
 
+  // Tells the user that the port of `selection` could not be opened or
+  // failed: `systemError` is the errno of the failed call (0 when there was
+  // none) and `reason` says which device and why. Unset, the link shows box 4
+  // with the port name and then the reason; setup has boxes of its own.
+  std::function<void(int selection, int systemError, const char* reason)> portProblemReport;
+
   // Opens the port of `selection` (1-4 COM1-COM4, 0 none, any other value
   // COM1 named "COM ?"). 0 on success, 1 after the box that says why.
   int openLink(int selection);
@@ -90,7 +97,7 @@ class SignLink final : public Transmitter {
   // Closes the port at once and reports the fault of the device: box 4 with
   // the port name, then the device path and the reason.
   bool deviceFailed(const char* what);
-  void reportPortProblem(int selection, const char* reason);
+  void reportPortProblem(int selection, int systemError, const char* reason);
   void wait(int milliseconds);
 
   Boxes& boxes_;

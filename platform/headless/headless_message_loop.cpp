@@ -7,6 +7,21 @@
 
 namespace platform {
 
+namespace {
+
+constexpr std::int32_t kEnterKey = 0x0D;
+constexpr std::int32_t kEscapeKey = 0x1B;
+
+// Enter and Escape in a modal dialog reach its procedure as the commands
+// kDialogOk and kDialogCancel, as the desktop's dialogs send them. No
+// control has the keyboard focus here, so Enter never presses a button.
+bool dialogKey(const Message& m, WindowId dialog) {
+  return m.kind == MessageKind::KeyDown && m.window == dialog &&
+         (m.code == kEnterKey || m.code == kEscapeKey);
+}
+
+}  // namespace
+
 void HeadlessWindows::deliver(const Message& message) {
   // The procedure may make windows and grow the table, so it runs from a
   // copy of its own.
@@ -127,6 +142,10 @@ bool HeadlessWindows::userCancelsDialog(WindowId dialog) {
   return postDialogCommand(dialog, kDialogCancel, "userCancelsDialog");
 }
 
+bool HeadlessWindows::userClosesDialog(WindowId dialog) {
+  return postDialogCommand(dialog, kDialogCancel, "userClosesDialog");
+}
+
 void HeadlessWindows::onNextModalDialog(std::function<void(WindowId dialog)> script) {
   modalScripts_.push_back(std::move(script));
 }
@@ -152,7 +171,12 @@ std::int32_t HeadlessWindows::runModalDialog(const DialogTemplate& dialog, Windo
       queue_.push_front(next);
       break;
     }
-    dispatch(next.message);
+    if (dialogKey(next.message, id))
+      dispatch({.kind = MessageKind::Command,
+                .window = id,
+                .code = next.message.code == kEnterKey ? kDialogOk : kDialogCancel});
+    else
+      dispatch(next.message);
   }
   if (window(id).modalEnded) result = window(id).modalResult;
   destroyWindow(id);

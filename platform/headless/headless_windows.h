@@ -133,6 +133,7 @@ class HeadlessWindows final : public Windows {
   // kDialogOk and kDialogCancel.
   bool userConfirmsDialog(WindowId dialog);
   bool userCancelsDialog(WindowId dialog);
+  bool userClosesDialog(WindowId dialog);
   bool timerTick(WindowId window);
   // Runs `script` with the dialog of the next modal dialog once it has
   // received Create, before its loop starts; the script plays the user.

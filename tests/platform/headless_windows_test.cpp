@@ -402,6 +402,43 @@ TEST_F(WindowsTest, AModalDialogRunsUntilItIsEndedAndReturnsItsResult) {
   EXPECT_EQ(windows.runMessageLoop({}), 0);
 }
 
+TEST_F(WindowsTest, EnterEscapeAndTheCloseBoxReachAModalDialogAsCommands) {
+  struct Row {
+    const char* fault;  // what a wrong backend would do
+    std::function<void(WindowId dialog)> user;
+    std::int32_t command;
+  };
+  const Row rows[] = {
+      {"Escape goes to the procedure as a key",
+       [&](WindowId d) {
+         windows.setFocus(d);
+         windows.userPressesKey(0x1B);
+       },
+       kDialogCancel},
+      {"Enter goes to the procedure as a key",
+       [&](WindowId d) {
+         windows.setFocus(d);
+         windows.userPressesKey(0x0D);
+       },
+       kDialogOk},
+      {"the close box is ignored", [&](WindowId d) { windows.userClosesDialog(d); },
+       kDialogCancel},
+  };
+  for (const Row& row : rows) {
+    windows.onNextModalDialog(row.user);
+    // The dialog ends with the command it received.
+    const WindowProcedure endsOnCommand = [&](const Message& m) {
+      if (m.kind == MessageKind::KeyDown) ADD_FAILURE() << row.fault;
+      if (m.kind == MessageKind::Command) windows.endDialog(m.window, m.code);
+    };
+    EXPECT_EQ(windows.runModalDialog(kPage, kNoWindow, endsOnCommand), row.command) << row.fault;
+  }
+  // Only a modal dialog hears the close box so.
+  const WindowId page =
+      windows.createDialog(kPage, make(), DialogPlacement::OwnedPopUp, dialogProcedure());
+  EXPECT_FALSE(windows.userClosesDialog(page));
+}
+
 TEST_F(WindowsTest, TheHeadlessScreenHasItsMetricsAndThePointerATestPutsThere) {
   EXPECT_EQ(windows.systemMetrics().screenHeight, kHeadlessMetrics.screenHeight);
   windows.setPointerPosition({300, 200});

@@ -36,10 +36,12 @@ struct RunningEditor : ::testing::Test {
   platform::HeadlessDocumentViewer viewer;
   std::unique_ptr<EditorRun> run;
 
-  void start(const std::string& display = "OV2416", const std::string& position = "") {
+  void start(const std::string& display = "OV2416", const std::string& x = "100",
+             const std::string& y = "40") {
     testing_support::copyShippedData();
     std::string ini = readFile("Editor.ini");
-    if (!position.empty()) ini.replace(ini.find("WindowX=100\nWindowY=40"), 22, position);
+    ini.replace(ini.find("WindowX=100"), 11, "WindowX=" + x);
+    ini.replace(ini.find("WindowY=40"), 10, "WindowY=" + y);
     ini.replace(ini.find("COM=1"), 5, "COM=0");
     ini.replace(ini.find("Display=OV2416"), 14, "Display=" + display);
     ini.replace(ini.find("Zoom=2"), 6, "Zoom=3");  // index 2: scale 1
@@ -86,7 +88,7 @@ TEST_F(RunningEditor, OpensTitledWhereEditorIniSaysOnMessageZeroWithTheFocus) {
 
 TEST_F(RunningEditor, APositionOffEveryScreenOpensOnThePrimaryOne) {
   // As a window closed while minimised, or on a screen that has gone, saves it.
-  start("OV2416", "WindowX=-32000\nWindowY=-32000");
+  start("OV2416", "-32000", "-32000");
   const platform::Placement at = windows.window(set().mainWindow).placement;
   EXPECT_EQ(at.x, 0);
   EXPECT_EQ(at.y, 0);

@@ -1,0 +1,28 @@
+#include "setup/painting_clock.h"
+
+#include <algorithm>
+
+namespace orvex::setup {
+
+namespace {
+
+// Often enough for the eye, seldom enough to cost nothing.
+constexpr int kPaintPeriodMilliseconds = 100;
+
+}  // namespace
+
+void PaintingClock::sleepMilliseconds(int milliseconds) {
+  for (int left = milliseconds; left > 0;) {
+    const int nap = std::min(left, kPaintPeriodMilliseconds);
+    clock_.sleepMilliseconds(nap);
+    left -= nap;
+    const std::int64_t now = clock_.steadyMilliseconds();
+    if (window != platform::kNoWindow && now - lastPaint_ >= kPaintPeriodMilliseconds) {
+      windows_.invalidateAll(window, true);
+      windows_.updateNow(window);
+      lastPaint_ = now;
+    }
+  }
+}
+
+}  // namespace orvex::setup

@@ -1,0 +1,184 @@
+// Page 1: the COM port and its serial device.
+#include <cstdio>
+#include <cstring>
+
+#include "platform/ini_profile.h"
+#include "setup/display_names.h"
+#include "setup/setup_templates.h"
+#include "setup/setup_texts.h"
+#include "setup/wizard_pages.h"
+
+namespace orvex::setup {
+
+using platform::Message;
+using platform::MessageKind;
+using platform::Notification;
+
+namespace {
+
+// The entries of the COM list and the COM value each stands for.
+struct ComEntry {
+  const char* text;
+  int value;
+};
+constexpr ComEntry kComEntries[] = {
+    {kNoComEntry, 0}, {"COM1", 1}, {"COM2", 2}, {"COM3", 3}, {"COM4", 4}};
+
+}  // namespace
+
+void Wizard::portPage(const Message& m) {
+  if (m.kind == MessageKind::Create) {
+    portPage_ = m.window;
+    openPortPage();
+    return;
+  }
+  if (m.kind != MessageKind::Command) return;
+  if (dismissedByUser(m)) return windows_.endDialog(portPage_, platform::kDialogCancel);
+  const bool chosen = m.notification == Notification::SelectionChanged;
+  if (m.code == kComList && chosen) comChosen();
+  if (m.code == kDeviceList && chosen) deviceChosen();
+  if (m.code == kDevicePath && m.notification == Notification::EditChanged) devicePathEdited();
+  if (m.code == kNextButton && m.notification == Notification::Clicked) next();
+  if (m.code == kCancelButton && m.notification == Notification::Clicked) cancelPortPage();
+}
+
+void Wizard::openPortPage() {
+  readDisplay(displayText_);
+  const int com = platform::readProfileInt(kEditorSection, "COM", 0, kSettingsPath);
+  if (com >= 1 && com <= kComPortCount)
+    std::snprintf(comText_, sizeof comText_, "COM%d", com);
+  else
+    std::snprintf(comText_, sizeof comText_, "%s", kNoComText);
+  std::memcpy(initialComText_, comText_, sizeof comText_);
+  windows_.setControlText(portPage_, kShownText, displayText_);
+
+  windows_.resetComboList(portPage_, kComList);
+  for (const ComEntry& entry : kComEntries)
+    windows_.addComboItem(portPage_, kComList, entry.text, entry.value);
+  showComText(comText_);
+
+  devices_ = findSerialDevices(services_.deviceFolder);
+  windows_.resetComboList(portPage_, kDeviceList);
+  for (std::size_t i = 0; i < devices_.size(); ++i)
+    windows_.addComboItem(portPage_, kDeviceList, devices_[i].label.c_str(),
+                          static_cast<std::int32_t>(i));
+  readPortDevices(settings_);
+  showDevice();
+}
+
+// Selects the first COM entry that begins with `text`, letter case aside:
+// "No Com" selects "No COM". Every COM text the page holds has its entry.
+void Wizard::showComText(const char* text) {
+  const std::int32_t count = windows_.comboItemCount(portPage_, kComList);
+  for (std::int32_t i = 0; i < count; ++i) {
+    const int value = windows_.comboItemValue(portPage_, kComList, i);
+    if (beginsWithIgnoringCase(kComEntries[value].text, text)) {
+      windows_.selectComboItem(portPage_, kComList, i);
+      return;
+    }
+  }
+}
+
+int Wizard::comChoice() const {
+  const std::size_t length = std::strlen(comText_);
+  const char last = length > 0 ? comText_[length - 1] : '\0';
+  return last >= '1' && last <= '4' ? last - '0' : 0;
+}
+
+void Wizard::comChosen() {
+  windows_.controlText(portPage_, kComList, comText_, sizeof comText_);
+  writeCom();
+  showDevice();
+}
+
+// COM = the last character of the choice when that is 1 to 4, else 0.
+void Wizard::writeCom() {
+  const char value[2] = {static_cast<char>('0' + comChoice()), '\0'};
+  write(kEditorSection, "COM", value);
+}
+
+// The device of the chosen port, in the path field and, when it is one of
+// the devices found, in the list. "No COM" has no device to choose.
+void Wizard::showDevice() {
+  const int port = comChoice();
+  windows_.enableControl(portPage_, kDeviceList, port != 0);
+  windows_.enableControl(portPage_, kDevicePath, port != 0);
+  const char* device = port != 0 ? settings_.portDevices[port - 1] : "";
+  windows_.setControlText(portPage_, kDevicePath, device);
+  selectDevice(device);
+}
+
+// The list shows the device of `path` when it is one of those found, else
+// none.
+void Wizard::selectDevice(const char* path) {
+  std::int32_t shown = -1;
+  const std::int32_t count = windows_.comboItemCount(portPage_, kDeviceList);
+  for (std::int32_t i = 0; i < count && shown < 0; ++i) {
+    const int value = windows_.comboItemValue(portPage_, kDeviceList, i);
+    if (devices_[static_cast<std::size_t>(value)].path == path) shown = i;
+  }
+  windows_.selectComboItem(portPage_, kDeviceList, shown);
+}
+
+void Wizard::deviceChosen() {
+  const int port = comChoice();
+  const std::int32_t item = windows_.selectedComboItem(portPage_, kDeviceList);
+  if (port == 0 || item < 0) return;
+  const int value = windows_.comboItemValue(portPage_, kDeviceList, item);
+  const std::string& path = devices_[static_cast<std::size_t>(value)].path;
+  windows_.setControlText(portPage_, kDevicePath, path.c_str());
+  writeDevice(port, path.c_str());
+}
+
+// A typed path is taken as it stands: pseudo-terminals and links that no
+// scan finds are named this way. An empty field keeps the device before.
+void Wizard::devicePathEdited() {
+  const int port = comChoice();
+  char path[SERIALPORT_DEVICE_PATH_SIZE];
+  const std::int32_t length = windows_.controlText(portPage_, kDevicePath, path, sizeof path);
+  if (port == 0 || length <= 0 || length >= static_cast<std::int32_t>(sizeof path)) return;
+  writeDevice(port, path);
+  selectDevice(path);
+}
+
+void Wizard::writeDevice(int port, const char* path) {
+  char key[8];
+  std::snprintf(key, sizeof key, "COM%d", port);
+  write(kPortsSection, key, path);
+  std::snprintf(settings_.portDevices[port - 1], sizeof settings_.portDevices[port - 1], "%s",
+                path);
+}
+
+void Wizard::next() {
+  pageResult_ = PageResult::EndProgram;
+  const std::int32_t ended = windows_.runModalDialog(kDisplayPage, portPage_,
+                                                     [this](const Message& m) { displayPage(m); });
+  // Ended by the window system, not by one of its buttons (Escape, the
+  // close box): that ends the program from page 2 too.
+  if (ended != kPageEnded) pageResult_ = PageResult::EndProgram;
+  displayPage_ = platform::kNoWindow;
+  if (pageResult_ == PageResult::EndProgram) {
+    windows_.endDialog(portPage_, kPageEnded);
+    return;
+  }
+  // Back: page 2 may have written another display type.
+  readDisplay(displayText_);
+  windows_.setControlText(portPage_, kShownText, displayText_);
+}
+
+// The question shows the port the page started with. Declined, that port
+// is the choice again, in Editor.ini too: what the page shows is what page
+// 2 detects on and what the editor opens.
+void Wizard::cancelPortPage() {
+  showComText(initialComText_);
+  if (ask(kExitQuestion)) {
+    windows_.endDialog(portPage_, kPageEnded);
+    return;
+  }
+  if (std::strcmp(comText_, initialComText_) == 0) return;
+  std::memcpy(comText_, initialComText_, sizeof comText_);
+  writeCom();
+  showDevice();
+}
+
+}  // namespace orvex::setup
