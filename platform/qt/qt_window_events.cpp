@@ -30,7 +30,6 @@ std::int32_t keyFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers held) {
   return flags;
 }
 
-
 }  // namespace
 
 bool QtWindows::eventFilter(QObject* watched, QEvent* event) {
@@ -159,7 +158,8 @@ bool QtWindows::handleKey(WindowId window, bool toClient, QEvent* event) {
   // A key that a control let pass reaches its dialog's client too, on its
   // way up from the focus widget; the control had it already.
   const QWidget* focused = QApplication::focusWidget();
-  const bool passedOn = focused != nullptr && focused != w.client && w.client->isAncestorOf(focused);
+  const bool passedOn =
+      focused != nullptr && focused != w.client && w.client->isAncestorOf(focused);
   const bool forClient = toClient && !passedOn;
   if (event->type() == QEvent::KeyRelease) {
     if (!forClient || key.isAutoRepeat() || virtualKey == 0) return forClient;
@@ -171,8 +171,8 @@ bool QtWindows::handleKey(WindowId window, bool toClient, QEvent* event) {
   if (!forClient) return false;
   // Escape and Enter of a modal dialog go to its frame, which makes them
   // commands.
-  if (w.modal && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Return ||
-                  key.key() == Qt::Key_Enter))
+  if (w.modal &&
+      (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter))
     return false;
   if (virtualKey != 0)
     deliver({.kind = MessageKind::KeyDown, .window = window, .code = virtualKey});

@@ -233,7 +233,7 @@ class QtWindows final : public QObject, public Windows {
   std::deque<QueuedMessage> queue_;
   bool pumpScheduled_ = false;
   int loopDepth_ = 0;
-  std::vector<WindowId> modalDialogs_;  // the running modal dialogs, innermost last
+  std::vector<WindowId> modalDialogs_;     // the running modal dialogs, innermost last
   std::vector<Accelerator> accelerators_;  // of the program's loop while it runs
   bool acceleratorsActive_ = false;
   std::map<std::pair<int, std::int32_t>, QPixmap> pictures_;

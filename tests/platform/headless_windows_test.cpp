@@ -402,6 +402,21 @@ TEST_F(WindowsTest, AModalDialogRunsUntilItIsEndedAndReturnsItsResult) {
   EXPECT_EQ(windows.runMessageLoop({}), 0);
 }
 
+TEST_F(WindowsTest, EnterAndEscapeInAModalDialogAreItsOkAndCancelCommands) {
+  also = [&](const Message& m) {
+    if (m.kind == MessageKind::Command && (m.code == kDialogOk || m.code == kDialogCancel))
+      windows.endDialog(m.window, 100 + m.code);
+  };
+  windows.onNextModalDialog([&](WindowId dialog) { windows.userCancelsDialog(dialog); });
+  EXPECT_EQ(windows.runModalDialog(kPage, kNoWindow, dialogProcedure()), 100 + kDialogCancel);
+  windows.onNextModalDialog([&](WindowId dialog) { windows.userConfirmsDialog(dialog); });
+  EXPECT_EQ(windows.runModalDialog(kPage, kNoWindow, dialogProcedure()), 100 + kDialogOk);
+  // A modeless bar has no such keys.
+  const WindowId bar =
+      windows.createDialog(kPage, make(), DialogPlacement::Child, dialogProcedure());
+  EXPECT_FALSE(windows.userCancelsDialog(bar));
+}
+
 TEST_F(WindowsTest, TheHeadlessScreenHasItsMetricsAndThePointerATestPutsThere) {
   EXPECT_EQ(windows.systemMetrics().screenHeight, kHeadlessMetrics.screenHeight);
   windows.setPointerPosition({300, 200});
