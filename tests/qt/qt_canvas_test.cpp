@@ -43,8 +43,11 @@ bool isPictureColour(QRgb device) {
 }
 
 // A scene of every primitive the programs paint with, edges and clipping
-// included.
+// included. The text comes first, as the header label does, so that what
+// is written straight into the image after the text painter began lands
+// too.
 void paintScene(Canvas& canvas) {
+  canvas.drawText(2, kTextTop, "HEADER", 6, makeFont("", 0, 400), kWhite);
   canvas.fillRect(2, 2, 20, 12, kGrey);
   canvas.fillRect(-5, 30, 4, 60, kWhite);   // off the left and bottom
   canvas.fillRect(10, 10, 5, 20, kRed);     // inverted: nothing
@@ -63,7 +66,6 @@ void paintScene(Canvas& canvas) {
                      kShrunkBottom - kShrunkTop);
   canvas.drawPicture(picture, 60, 8, 12, 6);  // off the right
   canvas.drawPicture(picture, 30, 28, 3, 2);  // as it is
-  canvas.drawText(2, kTextTop, "HEADER", 6, makeFont("", 0, 400), kWhite);
 }
 
 TEST(QtCanvas, PaintsWhatTheHeadlessCanvasPaintsAtRatioOneAndTwo) {
