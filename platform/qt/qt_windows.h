@@ -243,6 +243,9 @@ class QtWindows final : public QObject, public Windows {
   bool caretBlinkOn_ = true;
   QTimer* caretBlink_ = nullptr;
   int wheelRest_ = 0;  // wheel turned short of a notch
+  // The key event a control had last, until the next focus change; a key
+  // passed on by a control comes to its dialog's client as the same event.
+  const QEvent* keyAtControl_ = nullptr;
   bool busy_ = false;
   bool closing_ = false;
 };
