@@ -68,11 +68,12 @@ WindowId QtWindows::makeDialog(const DialogTemplate& dialog, WindowId parent,
   } else if (placement == DialogPlacement::Child) {
     frame = new QWidget(at(parent).client);
   } else {
-    // A pop-up panel without a title is a bare panel that does not take
-    // the activation from the window it belongs to.
+    // A pop-up panel without a title is a bare panel that never takes the
+    // keyboard from the window it belongs to, neither when it appears nor
+    // when it is clicked.
     w.decorated = dialog.title != nullptr && dialog.title[0] != 0;
     Qt::WindowFlags flags = Qt::Tool;
-    if (!w.decorated) flags |= Qt::FramelessWindowHint;
+    if (!w.decorated) flags |= Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
     frame = new QWidget(owner, flags);
     if (!w.decorated) frame->setAttribute(Qt::WA_ShowWithoutActivating);
   }
@@ -90,6 +91,9 @@ WindowId QtWindows::makeDialog(const DialogTemplate& dialog, WindowId parent,
     control.widget = widget;
     made.controls.push_back(std::move(control));
   }
+  // A dialog of its own stands where the desktop puts it (a modal one
+  // centred on its owner) until the program moves it.
+  if (frame->isWindow()) frame->setAttribute(Qt::WA_Moved, false);
   made.procedure = dialogProcedure;
   deliver({.kind = MessageKind::Create, .window = id});
   return id;

@@ -209,12 +209,19 @@ TEST_F(QtDialogsTest, AModalDialogRunsUntilItsProcedureEndsItAndReturnsTheResult
       {"EnterIsTheOkCommand",
        [&](WindowId d) { press(windows.controlWidget(d, 1005), Qt::Key_Return); }, 100 + kDialogOk},
   };
+  // It stands where the desktop puts it, over its owner, not at the
+  // corner of the screen.
+  windows.moveWindow(main, {300, 200, 400, 300});
   for (const Row& row : rows) {
     WindowId seen = kNoWindow;
+    QPoint middle;
     const WindowProcedure procedure = [&](const Message& m) {
       if (m.kind == MessageKind::Create) {
         seen = m.window;
-        QTimer::singleShot(0, [&] { row.user(seen); });
+        QTimer::singleShot(0, [&] {
+          middle = windows.frameWidget(seen)->geometry().center();
+          row.user(seen);
+        });
       }
       if (m.kind != MessageKind::Command) return;
       if (m.code == 1001) windows.endDialog(m.window, 129);
@@ -222,6 +229,7 @@ TEST_F(QtDialogsTest, AModalDialogRunsUntilItsProcedureEndsItAndReturnsTheResult
     };
     EXPECT_EQ(windows.runModalDialog(kPage, main, procedure), row.expected) << row.name;
     EXPECT_EQ(windows.frameWidget(seen), nullptr) << row.name;  // gone with its end
+    EXPECT_TRUE(windows.frameWidget(main)->geometry().contains(middle)) << row.name;
   }
   // Ended while it is made: it never waits for the user.
   const WindowProcedure endsAtOnce = [&](const Message& m) {
