@@ -49,7 +49,8 @@ void QtCanvas::fillDevice(int left, int top, int right, int bottom, std::uint32_
   right = std::min(right, width_);
   bottom = std::min(bottom, height_);
   if (left >= right) return;
-  for (int y = top; y < bottom; ++y) std::fill_n(pixels_ + y * stride_ + left, right - left, colour);
+  for (int y = top; y < bottom; ++y)
+    std::fill_n(pixels_ + y * stride_ + left, right - left, colour);
 }
 
 void QtCanvas::fillRect(int left, int top, int right, int bottom, Rgb colour) {
@@ -110,7 +111,8 @@ void QtCanvas::drawText(int x, int y, const char* text, int length, const Font& 
 
 int QtCanvas::textWidth(const char* text, int length, const Font& font) const {
   if (length <= 0) return 0;
-  return QFontMetrics(qtFontOf(font, windowFont_), &image_).horizontalAdvance(toQString(text, length));
+  return QFontMetrics(qtFontOf(font, windowFont_), &image_)
+      .horizontalAdvance(toQString(text, length));
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // client (QPushButton, QToolButton, QComboBox, QLineEdit, QLabel,
 // QGroupBox), their state by identifier, the user's clicks, choices and
 // edits as commands, and the pictures of picture buttons.
+#include <strings.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -13,7 +15,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 #include "platform/pictures.h"
 #include "platform/qt/qt_text.h"
@@ -67,18 +68,20 @@ WindowId QtWindows::makeDialog(const DialogTemplate& dialog, WindowId parent,
   } else if (placement == DialogPlacement::Child) {
     frame = new QWidget(at(parent).client);
   } else {
-    // A pop-up panel without a title is a bare panel that does not take
-    // the activation from the window it belongs to.
+    // A pop-up panel without a title is a bare panel that never takes the
+    // keyboard from the window it belongs to, neither when it appears nor
+    // when it is clicked.
     w.decorated = dialog.title != nullptr && dialog.title[0] != 0;
     Qt::WindowFlags flags = Qt::Tool;
-    if (!w.decorated) flags |= Qt::FramelessWindowHint;
+    if (!w.decorated) flags |= Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
     frame = new QWidget(owner, flags);
     if (!w.decorated) frame->setAttribute(Qt::WA_ShowWithoutActivating);
   }
   // The controls exist before the procedure hears of the dialog, so the
   // record is made without Create first and the controls are added to it.
   const WindowProcedure dialogProcedure = std::move(w.procedure);
-  const WindowId id = addWindow(std::move(w), frame, dialog.title, {0, 0, dialog.width, dialog.height});
+  const WindowId id =
+      addWindow(std::move(w), frame, dialog.title, {0, 0, dialog.width, dialog.height});
   QtWindow& made = at(id);
   for (const ControlTemplate& t : dialog.controls) {
     QWidget* widget = makeControl(id, t, made.client);
@@ -88,6 +91,9 @@ WindowId QtWindows::makeDialog(const DialogTemplate& dialog, WindowId parent,
     control.widget = widget;
     made.controls.push_back(std::move(control));
   }
+  // A dialog of its own stands where the desktop puts it (a modal one
+  // centred on its owner) until the program moves it.
+  if (frame->isWindow()) frame->setAttribute(Qt::WA_Moved, false);
   made.procedure = dialogProcedure;
   deliver({.kind = MessageKind::Create, .window = id});
   return id;
@@ -144,7 +150,8 @@ QWidget* QtWindows::makeControl(WindowId dialog, const ControlTemplate& t, QWidg
       widget->lower();  // a frame around controls lies under them
       break;
   }
-  widget->setGeometry(t.rect.left, t.rect.top, t.rect.right - t.rect.left, t.rect.bottom - t.rect.top);
+  widget->setGeometry(t.rect.left, t.rect.top, t.rect.right - t.rect.left,
+                      t.rect.bottom - t.rect.top);
   widget->setEnabled((t.style & kControlDisabled) == 0);
   widget->setVisible((t.style & kControlHidden) == 0);
   watch(widget, dialog, Role::Control, t.id);
@@ -153,7 +160,8 @@ QWidget* QtWindows::makeControl(WindowId dialog, const ControlTemplate& t, QWidg
 
 void QtWindows::sendCommand(WindowId dialog, std::int32_t id, Notification notification) {
   if (dialog < 1 || dialog > static_cast<WindowId>(windows_.size()) || at(dialog).destroyed) return;
-  deliver({.kind = MessageKind::Command, .window = dialog, .code = id, .notification = notification});
+  deliver(
+      {.kind = MessageKind::Command, .window = dialog, .code = id, .notification = notification});
 }
 
 QtWindow* QtWindows::findDialog(WindowId dialog, const char* call) {
@@ -228,9 +236,9 @@ QPixmap QtWindows::picture(PictureKind kind, std::int32_t resource) {
   Picture read;
   QPixmap pixmap;
   if (readPngPicture(path.c_str(), read))
-    pixmap = QPixmap::fromImage(QImage(read.rgb.data(), read.width, read.height, read.width * 3,
-                                       QImage::Format_RGB888)
-                                    .copy());
+    pixmap = QPixmap::fromImage(
+        QImage(read.rgb.data(), read.width, read.height, read.width * 3, QImage::Format_RGB888)
+            .copy());
   pictures_.emplace(key, pixmap);
   return pixmap;
 }
@@ -270,14 +278,14 @@ std::int32_t QtWindows::controlText(WindowId dialog, std::int32_t id, char* buff
   const QtControl* c = findControl(dialog, id, "controlText");
   if (c == nullptr) return -1;
   std::string text;
-  if (auto* button = qobject_cast<QAbstractButton*>(c->widget)) text = toWindows1252(button->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(c->widget))
+    text = toWindows1252(button->text());
   if (auto* label = qobject_cast<QLabel*>(c->widget)) text = toWindows1252(label->text());
   if (auto* edit = qobject_cast<QLineEdit*>(c->widget)) text = toWindows1252(edit->text());
   if (auto* group = qobject_cast<QGroupBox*>(c->widget)) text = toWindows1252(group->title());
   if (auto* combo = qobject_cast<QComboBox*>(c->widget))
-    text = combo->currentIndex() >= 0
-               ? combo->currentData(kBytesRole).toByteArray().toStdString()
-               : c->placeholder;
+    text = combo->currentIndex() >= 0 ? combo->currentData(kBytesRole).toByteArray().toStdString()
+                                      : c->placeholder;
   if (buffer != nullptr && capacity > 0) {
     const std::size_t n = std::min(text.size(), static_cast<std::size_t>(capacity - 1));
     std::memcpy(buffer, text.data(), n);
@@ -354,8 +362,8 @@ std::int32_t QtWindows::listFilesInCombo(WindowId dialog, std::int32_t id, const
   if (findCombo(dialog, id, "listFilesInCombo") == nullptr) return -1;
   // Qt's name filters ignore letter case; the names come in the order of
   // their bytes, whatever the folder's own order.
-  const QStringList found = QDir(".").entryList({QString::fromUtf8(pattern)},
-                                                QDir::Files | QDir::Hidden, QDir::Unsorted);
+  const QStringList found =
+      QDir(".").entryList({QString::fromUtf8(pattern)}, QDir::Files | QDir::Hidden, QDir::Unsorted);
   std::vector<std::string> names;
   for (const QString& name : found) names.push_back(toWindows1252(name));
   std::sort(names.begin(), names.end());

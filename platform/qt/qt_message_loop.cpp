@@ -87,9 +87,8 @@ void QtWindows::pumpOne() {
 
 bool QtWindows::translateAccelerator(WindowId window, std::int32_t virtualKey) {
   if (!acceleratorsActive_) return false;
-  const auto entry =
-      std::find_if(accelerators_.begin(), accelerators_.end(),
-                   [&](const Accelerator& a) { return a.virtualKey == virtualKey; });
+  const auto entry = std::find_if(accelerators_.begin(), accelerators_.end(),
+                                  [&](const Accelerator& a) { return a.virtualKey == virtualKey; });
   if (entry == accelerators_.end()) return false;
   dispatch({.kind = MessageKind::Command,
             .window = window,

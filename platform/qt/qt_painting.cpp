@@ -60,7 +60,8 @@ void QtWindows::paintWindow(WindowId window) {
   ++w.paints;
   QtCanvas canvas(w.picture, w.client->font());
   for (const QtInvalidation& i : erased)
-    if (i.erase) canvas.fillRect(i.area.left, i.area.top, i.area.right, i.area.bottom, w.background);
+    if (i.erase)
+      canvas.fillRect(i.area.left, i.area.top, i.area.right, i.area.bottom, w.background);
   deliver({.kind = MessageKind::Paint, .window = window, .canvas = &canvas});
 }
 
@@ -68,7 +69,8 @@ void QtWindows::showPicture(WindowId window) {
   QtWindow& w = at(window);
   const qreal ratio = w.client->devicePixelRatioF();
   if (w.needsPaint() || w.picture.isNull() || w.picture.devicePixelRatio() != ratio ||
-      w.picture.size() != QSize(qRound(w.client->width() * ratio), qRound(w.client->height() * ratio)))
+      w.picture.size() !=
+          QSize(qRound(w.client->width() * ratio), qRound(w.client->height() * ratio)))
     paintWindow(window);
   QPainter painter(w.client);
   // The picture has the widget's device pixel ratio, so it lands on the

@@ -30,7 +30,6 @@ std::int32_t keyFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers held) {
   return flags;
 }
 
-
 }  // namespace
 
 bool QtWindows::eventFilter(QObject* watched, QEvent* event) {
@@ -46,7 +45,12 @@ bool QtWindows::eventFilter(QObject* watched, QEvent* event) {
     case Role::Control:
       if (event->type() == QEvent::FocusIn) focusArrives(w.window, true);
       if (event->type() == QEvent::FocusOut) focusLeaves(w.window, *event);
-      if (event->type() == QEvent::KeyPress) return handleKey(w.window, false, event);
+      if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // What the control lets pass goes on to its dialog's client, which
+        // must not take it for a key of its own.
+        keyAtControl_ = event;
+        return event->type() == QEvent::KeyPress && handleKey(w.window, false, event);
+      }
       return false;
   }
   return false;
@@ -156,10 +160,8 @@ bool QtWindows::handleKey(WindowId window, bool toClient, QEvent* event) {
   const auto& key = static_cast<const QKeyEvent&>(*event);
   const std::int32_t virtualKey = virtualKeyOf(key);
   QtWindow& w = at(window);
-  // A key that a control let pass reaches its dialog's client too, on its
-  // way up from the focus widget; the control had it already.
-  const QWidget* focused = QApplication::focusWidget();
-  const bool passedOn = focused != nullptr && focused != w.client && w.client->isAncestorOf(focused);
+  const bool passedOn = toClient && event == keyAtControl_;
+  if (toClient) keyAtControl_ = nullptr;
   const bool forClient = toClient && !passedOn;
   if (event->type() == QEvent::KeyRelease) {
     if (!forClient || key.isAutoRepeat() || virtualKey == 0) return forClient;
@@ -171,8 +173,8 @@ bool QtWindows::handleKey(WindowId window, bool toClient, QEvent* event) {
   if (!forClient) return false;
   // Escape and Enter of a modal dialog go to its frame, which makes them
   // commands.
-  if (w.modal && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Return ||
-                  key.key() == Qt::Key_Enter))
+  if (w.modal &&
+      (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter))
     return false;
   if (virtualKey != 0)
     deliver({.kind = MessageKind::KeyDown, .window = window, .code = virtualKey});
@@ -183,6 +185,7 @@ bool QtWindows::handleKey(WindowId window, bool toClient, QEvent* event) {
 }
 
 void QtWindows::focusArrives(WindowId window, bool onControl) {
+  keyAtControl_ = nullptr;  // the next key goes to the new focus
   if (focus_ == window && focusOnControl_ == onControl) return;
   const WindowId before = focus_;
   const bool beforeOnControl = focusOnControl_;

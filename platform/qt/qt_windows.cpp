@@ -39,7 +39,6 @@ Frame frameOf(const QtWindow& w, std::int32_t captionHeight) {
   return {side, side + ((w.style & kStyleCaption) ? captionHeight : 0), side};
 }
 
-
 }  // namespace
 
 QtWindows::QtWindows(std::string resourceFolder) : resourceFolder_(std::move(resourceFolder)) {

@@ -233,7 +233,7 @@ class QtWindows final : public QObject, public Windows {
   std::deque<QueuedMessage> queue_;
   bool pumpScheduled_ = false;
   int loopDepth_ = 0;
-  std::vector<WindowId> modalDialogs_;  // the running modal dialogs, innermost last
+  std::vector<WindowId> modalDialogs_;     // the running modal dialogs, innermost last
   std::vector<Accelerator> accelerators_;  // of the program's loop while it runs
   bool acceleratorsActive_ = false;
   std::map<std::pair<int, std::int32_t>, QPixmap> pictures_;
@@ -243,6 +243,9 @@ class QtWindows final : public QObject, public Windows {
   bool caretBlinkOn_ = true;
   QTimer* caretBlink_ = nullptr;
   int wheelRest_ = 0;  // wheel turned short of a notch
+  // The key event a control had last, until the next focus change; a key
+  // passed on by a control comes to its dialog's client as the same event.
+  const QEvent* keyAtControl_ = nullptr;
   bool busy_ = false;
   bool closing_ = false;
 };

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/qt_windows.h"
 #include "platform/program_files.h"
+#include "platform/qt/qt_windows.h"
 #include "tests/qt/qt_application.h"
 
 namespace testing_support {
@@ -19,10 +19,10 @@ namespace testing_support {
 // One line per message: what it is and the fields its kind uses.
 inline std::string describe(const platform::Message& m) {
   using platform::MessageKind;
-  static const char* const kNames[] = {
-      "create",   "destroy",   "paint",   "size",      "move",       "set-focus",      "kill-focus",
-      "key-down", "key-up",    "character", "command", "timer",      "mouse-move",     "mouse-activate",
-      "vertical-scroll"};
+  static const char* const kNames[] = {"create",     "destroy",        "paint",          "size",
+                                       "move",       "set-focus",      "kill-focus",     "key-down",
+                                       "key-up",     "character",      "command",        "timer",
+                                       "mouse-move", "mouse-activate", "vertical-scroll"};
   std::string text = "w" + std::to_string(m.window) + " " + kNames[static_cast<int>(m.kind)];
   switch (m.kind) {
     case MessageKind::Command:
@@ -57,11 +57,10 @@ struct QtWindowsTest : ::testing::Test {
   bool logPaints = false;  // the desktop paints when it likes; most tests ignore it
   std::function<void(const platform::Message&)> also;
 
-  QtWindowsTest() {
-    windows.registerKind({"Probe", kRed, "ICON_PEN", logger()});
-  }
+  QtWindowsTest() { windows.registerKind({"Probe", kRed, "ICON_PEN", logger()}); }
 
-  platform::WindowId make(std::uint32_t style = 0, const platform::Placement& at = {10, 20, 200, 100},
+  platform::WindowId make(std::uint32_t style = 0,
+                          const platform::Placement& at = {10, 20, 200, 100},
                           platform::WindowId parent = platform::kNoWindow) {
     const platform::WindowId id = windows.createWindow("Probe", "title", style, at, parent);
     windows.showWindow(id, true);

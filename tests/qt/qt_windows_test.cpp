@@ -65,9 +65,24 @@ TEST_F(QtWindowsTest, TheAcceleratorTurnsTheKeyIntoACommandForTheFocusWindow) {
     std::vector<std::string> expected;
   };
   const Row rows[] = {
-      {"KeyOfTheTableBecomesTheCommand", main, Qt::Key_F1, "", false, {"w1 " + command, "w1 key-up 112"}},
-      {"CommandGoesToTheFocusWindowNotTheMain", other, Qt::Key_F1, "", false, {"w2 " + command, "w2 key-up 112"}},
-      {"OtherKeysStayKeys", main, Qt::Key_A, "a", false, {"w1 key-down 65", "w1 character 97", "w1 key-up 65"}},
+      {"KeyOfTheTableBecomesTheCommand",
+       main,
+       Qt::Key_F1,
+       "",
+       false,
+       {"w1 " + command, "w1 key-up 112"}},
+      {"CommandGoesToTheFocusWindowNotTheMain",
+       other,
+       Qt::Key_F1,
+       "",
+       false,
+       {"w2 " + command, "w2 key-up 112"}},
+      {"OtherKeysStayKeys",
+       main,
+       Qt::Key_A,
+       "a",
+       false,
+       {"w1 key-down 65", "w1 character 97", "w1 key-up 65"}},
       {"PostedKeyDownIsTranslatedToo", other, Qt::Key_F1, "", true, {"w2 " + command}},
   };
   for (const Row& row : rows) {
@@ -140,7 +155,8 @@ TEST_F(QtWindowsTest, FramesAndParentsMakeTheOuterAndClientRectangles) {
   EXPECT_EQ(windows.clientWidget(child)->geometry(), QRect(1, 1, 515, 218));
   EXPECT_EQ(windows.frameWidget(top)->windowTitle(), "title");
   // A vertical scroll bar takes its room from the client area.
-  const WindowId scrolled = make(kStyleChild | kStyleBorder | kStyleVerticalScrollBar, {0, 0, 102, 50}, top);
+  const WindowId scrolled =
+      make(kStyleChild | kStyleBorder | kStyleVerticalScrollBar, {0, 0, 102, 50}, top);
   EXPECT_LT(windows.clientRect(scrolled).right, 100);
   EXPECT_EQ(windows.clientRect(scrolled).bottom, 48);
 }
