@@ -1,7 +1,7 @@
 #include "editor/store/message_files.h"
 
 #include <dirent.h>
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +11,7 @@
 
 #include "editor/store/edit_session.h"
 #include "editor/store/save_report.h"
+#include "platform/regular_file.h"
 #include "platform/replace_file.h"
 
 namespace orvex {
@@ -68,20 +69,16 @@ constexpr int kUnreadableFile = -2;  // errno says why
 // 10 and byte 26 ends the file. Returns the number of logical bytes (at most
 // `capacity`), kMissingFile when there is no such file, or kUnreadableFile
 // when it exists but cannot be read (no permission, a folder in its place, a
-// read error): a file that could not be read is never taken for an empty one.
+// read error, a FIFO or a device, which is never waited for): a file that
+// could not be read is never taken for an empty one.
 int readLogical(const char* name, unsigned char* out, int capacity) {
-  std::FILE* f = std::fopen(name, "rb");
-  if (!f) return errno == ENOENT ? kMissingFile : kUnreadableFile;
   // Every logical byte takes at most two bytes on disk.
   unsigned char disk[2 * kTextLayout.size() + 1];
   const std::size_t wanted = 2 * static_cast<std::size_t>(capacity) + 1;
-  const std::size_t read = std::fread(disk, 1, wanted < sizeof disk ? wanted : sizeof disk, f);
-  const int error = std::ferror(f) ? errno : 0;
-  std::fclose(f);
-  if (error != 0) {
-    errno = error;
-    return kUnreadableFile;
-  }
+  const long got =
+      platform::readRegularFile(name, disk, wanted < sizeof disk ? wanted : sizeof disk);
+  if (got < 0) return errno == ENOENT ? kMissingFile : kUnreadableFile;
+  const std::size_t read = static_cast<std::size_t>(got);
   int n = 0;
   for (std::size_t i = 0; i < read && n < capacity && disk[i] != kEndOfFile; ++i) {
     if (disk[i] == kCarriageReturn && i + 1 < read && disk[i + 1] == kLineFeed) ++i;
@@ -361,12 +358,12 @@ int countMessages(const DisplayProfile& profile) {
   for (int n = 0; n < kMaxMessages; ++n) {
     char name[kFileNameSize];
     textFileName(profile, n, name);
-    // A file that exists but does not open (no permission) is still a
+    // A file that exists but cannot be read (no permission) is still a
     // message: the list must not end before it, or a new message at the end
-    // would be written over it.
-    const int fd = open(name, O_RDONLY);
-    if (fd < 0 && errno == ENOENT) break;
-    if (fd >= 0) close(fd);
+    // would be written over it. A folder or a FIFO under the name is no
+    // message, and the name is only looked at: opening a FIFO would wait.
+    struct stat info {};
+    if (stat(name, &info) == 0 ? !S_ISREG(info.st_mode) : errno == ENOENT) break;
     last = n;
   }
   return last;

@@ -79,7 +79,7 @@ struct LinkRig {
   // Editor.ini names the device of COM1; the link reads it when it connects.
   void useCom1(const std::string& device) {
     writeFile("Editor.ini", "[Ports]\nCOM1=" + device + "\n");
-    readPortDevices(editor->settings);
+    readPortDevices(platform::ProfileFile(kSettingsPath), editor->settings);
     link().connect(library, editor->settings);
   }
   SignLink& link() { return editor->signLink; }

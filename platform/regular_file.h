@@ -1,0 +1,30 @@
+#pragma once
+// Reading the files of the working folder (settings, profiles, message and
+// font files) safely: only a regular file is opened, and opening never waits,
+// so a FIFO, a device or a folder that stands under one of their names is
+// refused at once with a reason instead of blocking the program or reading
+// as an empty file.
+#include <cstddef>
+
+namespace platform {
+
+// The errno a path gets when something other than a regular file or a folder
+// stands there (a FIFO, a device, a socket). fileErrorText tells it apart.
+constexpr int kNotRegularFile = 19;  // ENODEV
+
+// The descriptor of the regular file at `path`, opened for reading, or -1
+// with errno: ENOENT when nothing is there, EISDIR for a folder,
+// kNotRegularFile for anything else that is no regular file, or what the
+// system said.
+int openRegularFile(const char* path);
+
+// Reads at most `capacity` bytes from the start of the regular file at
+// `path` into `out`. Returns the number read, or -1 with errno as above (a
+// read error counts like a file that does not open).
+long readRegularFile(const char* path, void* out, std::size_t capacity);
+
+// What went wrong with a file, in words: the system's text for `error`,
+// except that kNotRegularFile says that the name is no regular file.
+const char* fileErrorText(int error);
+
+}  // namespace platform
