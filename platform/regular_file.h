@@ -5,22 +5,32 @@
 // refused at once with a reason instead of blocking the program or reading
 // as an empty file.
 #include <cstddef>
+#include <string>
 
 namespace platform {
+
+// The name under which `path` exists. Folders copied from Windows keep the
+// letter case they were given there (MSG0, char_7.ASM, DISPLIST.INI), and
+// Windows finds a file whatever the case of its name: when nothing stands
+// at `path` as spelt, the file's folder is searched for a name that differs
+// only in the case of A-Z, and the first such name in byte order is taken.
+// `path` itself when it exists as spelt or when nothing matches.
+std::string existingName(const char* path);
 
 // The errno a path gets when something other than a regular file or a folder
 // stands there (a FIFO, a device, a socket). fileErrorText tells it apart.
 constexpr int kNotRegularFile = 19;  // ENODEV
 
-// The descriptor of the regular file at `path`, opened for reading, or -1
+// The descriptor of the regular file at `path` (found as existingName
+// finds it), opened for reading, or -1
 // with errno: ENOENT when nothing is there, EISDIR for a folder,
 // kNotRegularFile for anything else that is no regular file, or what the
 // system said.
 int openRegularFile(const char* path);
 
 // Reads at most `capacity` bytes from the start of the regular file at
-// `path` into `out`. Returns the number read, or -1 with errno as above (a
-// read error counts like a file that does not open).
+// `path` (found as existingName finds it) into `out`. Returns the number read, or -1 with errno as
+// above (a read error counts like a file that does not open).
 long readRegularFile(const char* path, void* out, std::size_t capacity);
 
 // What went wrong with a file, in words: the system's text for `error`,

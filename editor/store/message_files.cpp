@@ -134,8 +134,11 @@ bool keepsUnreadFile(const MessageStore& s, const char* name) {
   return holdsUnreadStandIn(s) && std::strcmp(name, s.unread.name) == 0;
 }
 
-// Removes a file; one that is not there is no failure.
-bool removeFile(const char* name) { return std::remove(name) == 0 || errno == ENOENT; }
+// Removes a file, under whatever letter case it was found; one that is not
+// there is no failure.
+bool removeFile(const char* name) {
+  return std::remove(platform::existingName(name).c_str()) == 0 || errno == ENOENT;
+}
 
 bool isLineStart(const MessageStore& s, int p) { return p == 0 || isBreak(s.text[p]); }
 
@@ -264,8 +267,11 @@ constexpr std::size_t kTemporaryTail = 14;
 constexpr char kRemovalStopped[] =
     "The deletion stopped there; the messages behind it keep their numbers.";
 
-// The files the editor replaces whole: message files and INI files.
-bool isOwnFileName(const std::string& name) {
+// The files the editor replaces whole: message files and INI files, with
+// their names in any letter case (folders from Windows keep MSG0, EDITOR.INI).
+bool isOwnFileName(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ini") == 0) return true;
   if (name.size() < 4 || name.size() > 6) return false;
   const std::string prefix = name.substr(0, 3);
@@ -363,7 +369,8 @@ int countMessages(const DisplayProfile& profile) {
     // would be written over it. A folder or a FIFO under the name is no
     // message, and the name is only looked at: opening a FIFO would wait.
     struct stat info {};
-    if (stat(name, &info) == 0 ? !S_ISREG(info.st_mode) : errno == ENOENT) break;
+    const std::string existing = platform::existingName(name);
+    if (stat(existing.c_str(), &info) == 0 ? !S_ISREG(info.st_mode) : errno == ENOENT) break;
     last = n;
   }
   return last;
