@@ -358,6 +358,8 @@ bool writeProfileString(const char* section, const char* key, const char* value,
     updated.append(keyName).append("=").append(value).append(lineEnd);
     updated.append(old.substr(insertAt));
   }
+  // A value that is already there is not written again.
+  if (file.state == FileState::read && updated == old) return true;
   mode_t mode = file.state == FileState::read ? file.mode : newFileMode();
   return replaceFile(path, updated.data(), updated.size(), mode);
 }

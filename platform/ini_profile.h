@@ -67,7 +67,8 @@ int readProfileInt(const char* section, const char* key, int defaultValue, const
 // key as needed and keeping every other line of the file as it was: a new
 // key goes after the last key of its section, a new section at the end of the
 // file, both with the file's own line end. The file is replaced whole through
-// a temporary file and a rename. Returns false, leaving the file as it was,
+// a temporary file and a rename; a file that already holds the value is not
+// written. Returns false, leaving the file as it was,
 // when it cannot be read or written or when a name or the value holds a line
 // break.
 bool writeProfileString(const char* section, const char* key, const char* value, const char* path);

@@ -96,6 +96,8 @@ long readRegularFile(const char* path, void* out, std::size_t capacity) {
 
 const char* fileErrorText(int error) {
   if (error == kNotRegularFile) return "not a regular file";
+  if (error == kFolderNotWritable)
+    return "the working folder cannot be written (it is read-only, or you may not change it)";
   return std::strerror(error);
 }
 

@@ -20,6 +20,9 @@ std::string existingName(const char* path);
 // The errno a path gets when something other than a regular file or a folder
 // stands there (a FIFO, a device, a socket). fileErrorText tells it apart.
 constexpr int kNotRegularFile = 19;  // ENODEV
+// The errno of a write that its folder refuses (see replaceFile): a value
+// no system call gives, so that fileErrorText can say what it means.
+constexpr int kFolderNotWritable = -1000;
 
 // The descriptor of the regular file at `path` (found as existingName
 // finds it), opened for reading, or -1
@@ -34,7 +37,8 @@ int openRegularFile(const char* path);
 long readRegularFile(const char* path, void* out, std::size_t capacity);
 
 // What went wrong with a file, in words: the system's text for `error`,
-// except that kNotRegularFile says that the name is no regular file.
+// except that kNotRegularFile says that the name is no regular file and
+// kFolderNotWritable that the working folder cannot be written.
 const char* fileErrorText(int error);
 
 }  // namespace platform

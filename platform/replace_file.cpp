@@ -36,7 +36,11 @@ bool replaceFile(const char* path, const void* bytes, std::size_t size, mode_t m
   const std::string target = existingName(path);
   std::string temporary = target + kTemporarySuffix;
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    // No new file may go into the folder: the one thing that says so.
+    if (errno == EACCES || errno == EPERM || errno == EROFS) errno = kFolderNotWritable;
+    return false;
+  }
   bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, static_cast<const char*>(bytes), size) &&
                  ::fsync(fd) == 0;
   written = (::close(fd) == 0) && written;

@@ -88,7 +88,10 @@ int readLogical(const char* name, unsigned char* out, int capacity) {
 }
 
 // Writes the logical bytes with the text-mode translation (10 as 13 10),
-// replacing the file whole so a reader sees the old file or the new one.
+// replacing the file whole so a reader sees the old file or the new one. A
+// file that already holds these bytes is left alone: leaving a message that
+// was not changed writes nothing, so a folder that cannot be written can
+// still be read through.
 bool writeLogical(const char* name, const unsigned char* data, int size) {
   unsigned char disk[2 * kTextLayout.size()];
   int n = 0;
@@ -96,6 +99,10 @@ bool writeLogical(const char* name, const unsigned char* data, int size) {
     if (data[i] == kLineFeed) disk[n++] = kCarriageReturn;
     disk[n++] = data[i];
   }
+  unsigned char old[sizeof disk + 1];
+  if (platform::readRegularFile(name, old, static_cast<std::size_t>(n) + 1) == n &&
+      std::memcmp(old, disk, static_cast<std::size_t>(n)) == 0)
+    return true;
   return platform::replaceFile(name, disk, static_cast<std::size_t>(n), platform::newFileMode());
 }
 
