@@ -11,6 +11,7 @@ packages=(
   libpng-dev              # headless canvas written as PNG
   nlohmann-json3-dev      # JSON state files of virtualsign
   xvfb xauth              # screenshots of the desktop programs
+  clang libclang-rt-14-dev  # the libFuzzer targets of tests/fuzz (scripts/fuzz.sh)
 )
 
 missing=()
