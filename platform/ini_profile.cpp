@@ -1,20 +1,24 @@
 #include "platform/ini_profile.h"
 
-#include "platform/replace_file.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-// A file is read whole for every call and scanned line by line through
-// string_views into that one buffer, so no line or value is ever copied
-// until the caller's buffer receives it. Every scan is bounded by the file's
-// size, never by a terminator, so NUL bytes and very long lines are harmless.
+#include "platform/regular_file.h"
+#include "platform/replace_file.h"
+
+// A reader reads the file once, in pieces, and keeps the first value of each
+// key of the first section of each name. A writer reads the file whole and
+// scans it line by line through string_views into that one buffer, so that
+// it can put its line back in place. Every scan is bounded by the size of
+// what was read, never by a terminator, so NUL bytes and very long lines are
+// harmless.
 //
 // How a line is read (the way the Windows private-profile functions read
 // hand-edited files):
@@ -25,6 +29,13 @@
 // A line ends at LF, CR or CRLF.
 namespace platform {
 namespace {
+
+// A UTF-8 byte-order mark, which Windows editors put in front of a file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::size_t byteOrderMarkLength(std::string_view file) {
+  return file.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+}
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
@@ -103,7 +114,7 @@ KeyPlace findKey(std::string_view file, std::string_view section, std::string_vi
   KeyPlace place;
   bool inSection = section.empty();
   place.sectionFound = inSection;
-  for (std::size_t begin = 0; begin < file.size();) {
+  for (std::size_t begin = byteOrderMarkLength(file); begin < file.size();) {
     Line line = lineAt(file, begin);
     ParsedLine parsed = parseLine(line.content);
     if (parsed.kind == LineKind::section) {
@@ -146,18 +157,18 @@ struct LoadedFile {
   std::string bytes;
 };
 
-// Only a regular file counts: a directory or a device at the path is
-// unreadable, a path that names nothing is missing.
+// Only a regular file counts: a folder, a FIFO or a device at the path is
+// unreadable (and never waited for), a path that names nothing is missing.
 LoadedFile loadFile(const char* path) {
   LoadedFile file;
-  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  int fd = openRegularFile(path);
   if (fd < 0) {
     file.state = (errno == ENOENT) ? FileState::missing : FileState::unreadable;
     return file;
   }
   struct stat info {};
   file.state = FileState::unreadable;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) == 0) {
     file.mode = info.st_mode & 07777;
     file.bytes.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[8192];
@@ -177,16 +188,33 @@ LoadedFile loadFile(const char* path) {
   return file;
 }
 
-// Finds the value of a key, or nothing when the file, section or key is
-// missing. The view points into `file`.
-bool lookUpValue(const char* section, const char* key, const char* path, LoadedFile& file,
-                 std::string_view& value) {
-  if (section == nullptr || key == nullptr || path == nullptr) return false;
-  file = loadFile(path);
-  KeyPlace place = findKey(file.bytes, trimBlanks(section), trimBlanks(key));
-  if (!place.keyFound) return false;
-  value = unquote(place.value);
-  return true;
+std::string upperName(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+// The index of one key: the section and key names in upper case, as names
+// compare without regard to case. A line break ends every line, so it
+// cannot stand in a name and separates the two.
+std::string keyIndex(std::string_view section, std::string_view key) {
+  return upperName(trimBlanks(section)) + '\n' + upperName(trimBlanks(key));
+}
+
+// The leading decimal integer of a non-empty value. Digits beyond 32 bits
+// wrap around, as they do on Windows: the arithmetic is unsigned so that a
+// long run of digits is well defined.
+int leadingInteger(std::string_view value) {
+  bool negative = value.front() == '-';
+  if (negative || value.front() == '+') value.remove_prefix(1);
+  unsigned int number = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9') break;
+    number = number * 10u + static_cast<unsigned int>(c - '0');
+  }
+  if (negative) number = 0u - number;
+  return static_cast<int>(number);
 }
 
 // Copies up to outSize - 1 characters and the terminator. A NUL byte in the
@@ -217,12 +245,66 @@ bool hasLineEnd(std::string_view text) {
 
 }  // namespace
 
-int readProfileString(const char* section, const char* key, const char* defaultValue, char* out,
-                      int outSize, const char* path) {
+ProfileFile::ProfileFile(const char* path) {
+  const int fd = path != nullptr ? openRegularFile(path) : -1;
+  if (fd < 0) {
+    if (path != nullptr && errno != ENOENT) error_ = errno;
+    return;
+  }
+  std::string line;
+  bool first = true;
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error_ = errno;
+    if (got <= 0) break;
+    std::string_view piece(chunk, static_cast<std::size_t>(got));
+    if (first) piece.remove_prefix(byteOrderMarkLength(piece));
+    first = false;
+    // LF, CR and CR LF end a line; the LF of a CR LF that straddles two
+    // pieces only adds an empty line, which means nothing. Of an overlong
+    // line the first kKeptValueLength characters are kept.
+    for (;;) {
+      const std::size_t end = piece.find_first_of("\r\n");
+      const std::size_t room = kKeptValueLength - line.size();
+      line.append(piece.substr(0, std::min(room, std::min(end, piece.size()))));
+      if (end == std::string_view::npos) break;
+      addLine(line);
+      line.clear();
+      piece.remove_prefix(end + 1);
+    }
+  }
+  ::close(fd);
+  if (error_ != 0) {
+    values_.clear();
+    return;
+  }
+  addLine(line);
+}
+
+void ProfileFile::addLine(std::string_view line) {
+  const ParsedLine parsed = parseLine(line);
+  if (parsed.kind == LineKind::section) {
+    section_ = upperName(parsed.name);
+    // Only the first section of a name is searched.
+    searched_ = sections_.size() < kMostKeys && sections_.insert(section_).second;
+    return;
+  }
+  if (parsed.kind != LineKind::key || !searched_ || values_.size() >= kMostKeys) return;
+  // The first key of a name wins.
+  values_.try_emplace(section_ + '\n' + upperName(parsed.name), parsed.value);
+}
+
+int ProfileFile::readString(const char* section, const char* key, const char* defaultValue,
+                            char* out, int outSize) const {
   if (out == nullptr || outSize <= 0) return 0;
-  LoadedFile file;
   std::string_view value;
-  if (!lookUpValue(section, key, path, file, value)) {
+  const auto found =
+      section != nullptr && key != nullptr ? values_.find(keyIndex(section, key)) : values_.end();
+  if (found != values_.end()) {
+    value = unquote(found->second);
+  } else {
     // Trailing blanks of the default are dropped, as Windows does.
     value = defaultValue != nullptr ? std::string_view(defaultValue) : std::string_view();
     while (!value.empty() && isBlank(value.back())) value.remove_suffix(1);
@@ -230,21 +312,21 @@ int readProfileString(const char* section, const char* key, const char* defaultV
   return copyOut(value, out, outSize);
 }
 
-// Digits beyond 32 bits wrap around, as they do on Windows: the arithmetic is
-// unsigned so that a long run of digits is well defined.
+int ProfileFile::readInt(const char* section, const char* key, int defaultValue) const {
+  if (section == nullptr || key == nullptr) return defaultValue;
+  const auto found = values_.find(keyIndex(section, key));
+  if (found == values_.end()) return defaultValue;
+  const std::string_view value = unquote(found->second);
+  return value.empty() ? defaultValue : leadingInteger(value);
+}
+
+int readProfileString(const char* section, const char* key, const char* defaultValue, char* out,
+                      int outSize, const char* path) {
+  return ProfileFile(path).readString(section, key, defaultValue, out, outSize);
+}
+
 int readProfileInt(const char* section, const char* key, int defaultValue, const char* path) {
-  LoadedFile file;
-  std::string_view value;
-  if (!lookUpValue(section, key, path, file, value) || value.empty()) return defaultValue;
-  bool negative = value.front() == '-';
-  if (negative || value.front() == '+') value.remove_prefix(1);
-  unsigned int number = 0;
-  for (char c : value) {
-    if (c < '0' || c > '9') break;
-    number = number * 10u + static_cast<unsigned int>(c - '0');
-  }
-  if (negative) number = 0u - number;
-  return static_cast<int>(number);
+  return ProfileFile(path).readInt(section, key, defaultValue);
 }
 
 bool writeProfileString(const char* section, const char* key, const char* value, const char* path) {
@@ -276,6 +358,8 @@ bool writeProfileString(const char* section, const char* key, const char* value,
     updated.append(keyName).append("=").append(value).append(lineEnd);
     updated.append(old.substr(insertAt));
   }
+  // A value that is already there is not written again.
+  if (file.state == FileState::read && updated == old) return true;
   mode_t mode = file.state == FileState::read ? file.mode : newFileMode();
   return replaceFile(path, updated.data(), updated.size(), mode);
 }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/regular_file.h"
+
 namespace platform {
 namespace {
 
@@ -30,13 +32,19 @@ bool writeAll(int fd, const char* bytes, std::size_t size) {
 }  // namespace
 
 bool replaceFile(const char* path, const void* bytes, std::size_t size, mode_t mode) {
-  std::string temporary = std::string(path) + kTemporarySuffix;
+  // A file found under another letter case is replaced under its own name.
+  const std::string target = existingName(path);
+  std::string temporary = target + kTemporarySuffix;
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    // No new file may go into the folder: the one thing that says so.
+    if (errno == EACCES || errno == EPERM || errno == EROFS) errno = kFolderNotWritable;
+    return false;
+  }
   bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, static_cast<const char*>(bytes), size) &&
                  ::fsync(fd) == 0;
   written = (::close(fd) == 0) && written;
-  if (written && ::rename(temporary.c_str(), path) == 0) return true;
+  if (written && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
   ::unlink(temporary.c_str());
   return false;
 }

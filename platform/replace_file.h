@@ -10,8 +10,11 @@
 
 namespace platform {
 
-// Returns false, leaving the old file as it was and no temporary file
-// behind, when any step fails.
+// A file that exists under another letter case of its name (see
+// existingName) is replaced under that name. Returns false, leaving the old
+// file as it was and no temporary file behind, when any step fails; errno
+// is then kFolderNotWritable when the folder takes no new file (read-only,
+// or no permission to change it), else the system's reason.
 bool replaceFile(const char* path, const void* bytes, std::size_t size, mode_t mode);
 
 // The permissions any new file of this process gets (0666 less the umask).

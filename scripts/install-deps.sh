@@ -11,6 +11,7 @@ packages=(
   libpng-dev              # headless canvas written as PNG
   nlohmann-json3-dev      # JSON state files of virtualsign
   xvfb xauth xdotool x11-apps netpbm  # screenshots of the desktop programs (xwd, xwdtopnm), driven by xdotool
+  clang libclang-rt-14-dev  # the libFuzzer targets of tests/fuzz (scripts/fuzz.sh)
 )
 
 missing=()

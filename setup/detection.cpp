@@ -35,7 +35,7 @@ void Wizard::detect() {
   if (expected[0] == '\0') std::snprintf(expected, sizeof expected, "%s", kUnknownSignature);
 
   // The devices may have changed on page 1 since the last detection.
-  readPortDevices(settings_);
+  readPortDevices(platform::ProfileFile(kSettingsPath), settings_);
   link_.connect(services_.serial, settings_);
   std::uint8_t answer[kAnswerRoom + 2];
   clock_.window = displayPage_;

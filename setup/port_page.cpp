@@ -62,7 +62,7 @@ void Wizard::openPortPage() {
   for (std::size_t i = 0; i < devices_.size(); ++i)
     windows_.addComboItem(portPage_, kDeviceList, devices_[i].label.c_str(),
                           static_cast<std::int32_t>(i));
-  readPortDevices(settings_);
+  readPortDevices(platform::ProfileFile(kSettingsPath), settings_);
   showDevice();
 }
 

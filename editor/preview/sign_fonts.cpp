@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/regular_file.h"
+
 namespace orvex {
 
 const SignFontLayout kSignFontLayouts[kFontSlotCount] = {
@@ -254,7 +256,7 @@ void FontLoadReport::add(const char* file, const char* format, ...) {
 
 void FontLoadReport::failedLoad(const char* file, int error) {
   loadFailed_ = true;
-  add(file, "%s", std::strerror(error));
+  add(file, "%s", platform::fileErrorText(error));
 }
 
 const char* FontLoadReport::boxText() {
@@ -297,23 +299,18 @@ void readFontText(SignFont& font, const SignFontLayout& layout, const char* text
 
 bool readFontFile(SignFont& font, const SignFontLayout& layout, const char* path,
                   std::int32_t protocol, FontLoadReport* report) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) {
+  // Loaded once at start-up, so one buffer per file is fine here.
+  const auto buffer = std::make_unique<char[]>(kFontFileLimit);
+  // A file that does not open, a read that fails part way, a folder or a
+  // FIFO in the file's place (never waited for) is no end of file: the slot
+  // stays as it was and the load counts as failed.
+  const long length = platform::readRegularFile(path, buffer.get(), kFontFileLimit);
+  if (length < 0) {
     if (report != nullptr) report->failedLoad(path, errno);
     return false;
   }
-  // Loaded once at start-up, so one buffer per file is fine here.
-  const auto buffer = std::make_unique<char[]>(kFontFileLimit);
-  const std::size_t length = std::fread(buffer.get(), 1, kFontFileLimit, file);
-  const int error = std::ferror(file) ? errno : 0;
-  std::fclose(file);
-  // A read that fails part way (or a folder in the file's place) is no end
-  // of file: the slot stays as it was and the load counts as failed.
-  if (error != 0) {
-    if (report != nullptr) report->failedLoad(path, error);
-    return false;
-  }
-  readFontText(font, layout, buffer.get(), length, protocol, report, path);
+  readFontText(font, layout, buffer.get(), static_cast<std::size_t>(length), protocol, report,
+               path);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "editor/protocol/sign_link.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -22,9 +23,13 @@ constexpr std::uint8_t kSignatureQuery[] = {
 constexpr int kBytesPerPause = 100;
 constexpr int kPauseMilliseconds = 100;
 
-// The answer is looked for after 2, 4, ... 20 seconds.
+// The answer is complete when its ETX has arrived (the checksum and EOT
+// behind it carry nothing the editor reads). An answer without one is
+// taken as it stands at the next of the marks 2, 4, ... 20 seconds, and at
+// 20 seconds the query gives up. Between looks the link sleeps.
 constexpr int kAnswerAttempts = 10;
 constexpr int kAnswerWaitMilliseconds = 2000;
+constexpr int kAnswerPollMilliseconds = 10;
 
 // A byte needs about 1.15 ms on the line at 9600 baud (start, 7 data,
 // parity, 2 stop bits). One still queued a whole second after it was written
@@ -140,25 +145,43 @@ int SignLink::querySign(int selection, std::uint8_t* buffer, int max) {
   for (std::uint8_t byte : kSignatureQuery)
     if (!sendByte(byte)) return 0;
 
-  for (int attempt = 0; attempt < kAnswerAttempts; ++attempt) {
-    wait(kAnswerWaitMilliseconds);
-    const int empty = library_->isRxEmpty(port);
-    if (empty == 0) break;
-    if (empty < 0) {
-      deviceFailed("the receive queue cannot be read");
-      return 0;
+  const std::int64_t start = clock_.steadyMilliseconds();
+  AnswerSoFar answer{buffer, max};
+  for (int attempt = 1; attempt <= kAnswerAttempts && !answer.complete; ++attempt) {
+    const std::int64_t mark = start + std::int64_t{attempt} * kAnswerWaitMilliseconds;
+    for (;;) {
+      if (!collectAnswer(answer)) {
+        deviceFailed("the receive queue cannot be read");
+        return 0;
+      }
+      const std::int64_t left = mark - clock_.steadyMilliseconds();
+      if (answer.complete || left <= 0) break;
+      clock_.sleepMilliseconds(
+          static_cast<int>(std::min<std::int64_t>(left, kAnswerPollMilliseconds)));
     }
+    // An answer without its ETX ends at the mark it has reached.
+    if (answer.length > 0) break;
   }
-  // Only what has arrived by now is read; later bytes are not waited for.
-  int n = 0;
-  while (n <= max && library_->isRxEmpty(port) == 0) {
-    const int c = port->operations.readChar(port);
-    if (c < 0) break;
-    buffer[n++] = static_cast<std::uint8_t>(c);
-  }
-  buffer[n] = 0;
+  buffer[answer.length] = 0;
   closeLink();
-  return n;
+  return answer.length;
+}
+
+bool SignLink::collectAnswer(AnswerSoFar& answer) {
+  while (!answer.complete) {
+    const int empty = library_->isRxEmpty(port);
+    if (empty < 0) return false;
+    if (empty != 0) return true;
+    const int c = port->operations.readChar(port);
+    if (c < 0) return true;
+    answer.buffer[answer.length++] = static_cast<std::uint8_t>(c);
+    // The bytes behind the ETX that have arrived with it are kept too; none is
+    // waited for. A full buffer ends the answer as well.
+    if (c == kEtx) answer.sawEnd = true;
+    answer.complete =
+        answer.length > answer.max || (answer.sawEnd && library_->isRxEmpty(port) != 0);
+  }
+  return true;
 }
 
 bool SignLink::deviceFailed(const char* what) {

@@ -77,8 +77,10 @@ class SignLink final : public Transmitter {
   void transmit(const std::uint8_t* packet, int length) override;
 
   // Sends the signature query to the port of `selection` and collects the
-  // answer: looked for after 2, 4, ... 20 seconds, then read while bytes are
-  // waiting. `buffer` holds max + 2 bytes: at most max + 1 answer bytes and a
+  // answer as it arrives, until its ETX is in (with whatever has arrived
+  // behind it). An answer without an ETX is taken as it stands at the next
+  // of the marks 2, 4, ... 20 seconds; at 20 seconds the query gives up.
+  // `buffer` holds max + 2 bytes: at most max + 1 answer bytes and a
   // terminating 0. Returns the number of answer bytes.
   int querySign(int selection, std::uint8_t* buffer, int max);
 
@@ -97,6 +99,18 @@ class SignLink final : public Transmitter {
   // Closes the port at once and reports the fault of the device: box 4 with
   // the port name, then the device path and the reason.
   bool deviceFailed(const char* what);
+
+  // The answer to the signature query as far as it has arrived.
+  struct AnswerSoFar {
+    std::uint8_t* buffer;
+    int max;  // the buffer holds max + 1 answer bytes
+    int length = 0;
+    bool sawEnd = false;    // its ETX has arrived
+    bool complete = false;  // nothing more is taken
+  };
+  // Reads the answer bytes that are waiting, without waiting for more.
+  // False when the receive queue cannot be read.
+  bool collectAnswer(AnswerSoFar& answer);
   void reportPortProblem(int selection, int systemError, const char* reason);
   void wait(int milliseconds);
 

@@ -6,6 +6,7 @@
 
 #include "editor/shell/boxes.h"
 #include "platform/ini_profile.h"
+#include "platform/regular_file.h"
 
 namespace orvex {
 
@@ -41,12 +42,21 @@ const char* const kSpeedKeys[kSpeedCount] = {"Nohold", "Speed1", "Speed2",
 // Colour slot of each key Color0..Color11: Color4 and Color7 are crossed.
 constexpr int kColorSlotOfKey[kColorCount] = {0, 1, 2, 3, 7, 5, 6, 4, 8, 9, 10, 11};
 
-// Reads one INI file with the readers the settings use. The first error shows
-// the fatal box; from then on every read does nothing, so no second box can
-// appear even where the process does not end at once.
+// The largest sign matrix taken, in dots: far beyond every sign made, and
+// small enough that the layout's units (6 a column) and the preview's
+// pictures of a line stay within their integers and a few megabytes.
+constexpr std::int32_t kLargestXres = 2048;
+constexpr std::int32_t kLargestYres = 512;
+
+// Reads one INI file, read once when the reader is made, with the readers the
+// settings use. The first error shows the fatal box; from then on every read
+// does nothing, so no second box can appear even where the process does not
+// end at once.
 class SettingsReader {
  public:
-  SettingsReader(Boxes& boxes, const char* path) : boxes_(boxes), path_(path) {}
+  SettingsReader(Boxes& boxes, const char* path) : boxes_(boxes), path_(path), file_(path) {}
+
+  const platform::ProfileFile& file() const { return file_; }
 
   bool failed() const { return failed_; }
 
@@ -91,20 +101,34 @@ class SettingsReader {
 
   void requiredInteger(const char* section, const char* key, std::int32_t& field) {
     if (failed_) return;
-    field = platform::readProfileInt(section, key, -1, path_);
+    field = file_.readInt(section, key, -1);
     if (field == -1) report(kMissingInteger, section, key);
+  }
+
+  // A required integer that must lie in [lowest, highest]; one outside is a
+  // corrupted file like a missing one, named the same way.
+  void requiredIntegerWithin(const char* section, const char* key, std::int32_t lowest,
+                             std::int32_t highest, std::int32_t& field) {
+    requiredInteger(section, key, field);
+    if (!failed_ && (field < lowest || field > highest)) report(kMissingInteger, section, key);
   }
 
   void optionalInteger(const char* section, const char* key, std::int32_t& field) {
     if (failed_) return;
-    field = platform::readProfileInt(section, key, -1, path_);
+    field = file_.readInt(section, key, -1);
     if (field == -1) field = 0;
   }
 
-  // reportSettingsError: the fatal box naming file, section and key.
+  // reportSettingsError: the fatal box naming file, section and key. A file
+  // that exists but cannot be read reads as empty, which gives the box of a
+  // missing key; the real cause is told beside it.
   void report(int code, const char* section, const char* key) {
-    char detail[256];
-    std::snprintf(detail, sizeof detail, "File: %s\nSection: %s\nField: %s", path_, section, key);
+    char detail[400];
+    int n = std::snprintf(detail, sizeof detail, "File: %s\nSection: %s\nField: %s", path_, section,
+                          key);
+    if (file_.error() != 0 && n > 0 && n < static_cast<int>(sizeof detail))
+      std::snprintf(detail + n, sizeof detail - n, "\n\n%s cannot be read: %s.", path_,
+                    platform::fileErrorText(file_.error()));
     failed_ = true;
     boxes_.showFatalError(code, detail);
   }
@@ -119,12 +143,13 @@ class SettingsReader {
             char (&value)[kReadBufferSize]) {
     value[0] = 0;
     if (failed_) return false;
-    platform::readProfileString(section, key, defaultValue, value, kReadBufferSize, path_);
+    file_.readString(section, key, defaultValue, value, kReadBufferSize);
     return true;
   }
 
   Boxes& boxes_;
   const char* path_;
+  const platform::ProfileFile file_;
   bool failed_ = false;
 };
 
@@ -160,8 +185,8 @@ void readWindowGeometry(SettingsReader& ini, EditorSettings& s) {
 void readZoom(SettingsReader& ini, EditorSettings& s) {
   std::int32_t zoom = 0;
   ini.optionalInteger(kEditorSection, "Zoom", zoom);
-  s.zoomIndex = zoom - 1;
-  if (s.zoomIndex < 0 || s.zoomIndex > 2) s.zoomIndex = 1;
+  // Checked before the subtraction, which the smallest integer would overflow.
+  s.zoomIndex = zoom >= 1 && zoom <= 3 ? zoom - 1 : 1;
 }
 
 void readCharacterMap(SettingsReader& ini, EditorSettings& s) {
@@ -202,8 +227,8 @@ void readProfile(SettingsReader& ini, EditorSettings& s, DisplayProfile& p) {
     p.matrixKind = (matrix[0] == '0' || matrix[0] == 'F')   ? 0
                    : (matrix[0] == '2' || matrix[0] == 'L') ? 2
                                                             : 1;
-  ini.requiredInteger("Display", "Xres", p.xres);
-  ini.requiredInteger("Display", "Yres", p.yres);
+  ini.requiredIntegerWithin("Display", "Xres", 1, kLargestXres, p.xres);
+  ini.requiredIntegerWithin("Display", "Yres", 1, kLargestYres, p.yres);
   ini.requiredInteger("Display", "Xchar", p.xchar);
   ini.requiredInteger("Display", "Ychar", p.ychar);
   ini.requiredInteger("Display", "Number of messages", p.messageCount);
@@ -243,7 +268,7 @@ bool loadSettings(Boxes& boxes, EditorSettings& s, DisplayProfile& p) {
   s.countryLetter = country[0];
 
   ini.requiredInteger(kEditorSection, "COM", s.comPort);
-  readPortDevices(s);
+  readPortDevices(ini.file(), s);
   readWindowGeometry(ini, s);
   readZoom(ini, s);
   readCharacterMap(ini, s);
@@ -261,15 +286,14 @@ bool loadSettings(Boxes& boxes, EditorSettings& s, DisplayProfile& p) {
   return !profileIni.failed();
 }
 
-void readPortDevices(EditorSettings& s) {
+void readPortDevices(const platform::ProfileFile& ini, EditorSettings& s) {
   static const char* const kDefaultDevices[kComPortCount] = {"/dev/ttyS0", "/dev/ttyS1",
                                                              "/dev/ttyS2", "/dev/ttyS3"};
   for (int i = 0; i < kComPortCount; ++i) {
     char key[8];
     std::snprintf(key, sizeof key, "COM%d", i + 1);
     char* device = s.portDevices[i];
-    platform::readProfileString("Ports", key, kDefaultDevices[i], device, sizeof s.portDevices[i],
-                                kSettingsPath);
+    ini.readString("Ports", key, kDefaultDevices[i], device, sizeof s.portDevices[i]);
     if (device[0] == '\0') std::snprintf(device, sizeof s.portDevices[i], "%s", kDefaultDevices[i]);
   }
 }
@@ -314,7 +338,7 @@ void saveWindowSettings(const EditorSettings& s, Boxes& boxes) {
                   "The window position, size and zoom could not be saved in %s: %s.\n"
                   "The next start may use the ones saved before.",
                   kSettingsPath,
-                  error != 0 ? std::strerror(error) : "the file could not be written");
+                  error != 0 ? platform::fileErrorText(error) : "the file could not be written");
     boxes.showBox(report, "File error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation);
     return;
   }

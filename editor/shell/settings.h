@@ -3,6 +3,7 @@
 // sign (its display profile <Display>.ini), read once at start-up.
 #include <cstdint>
 
+#include "platform/ini_profile.h"
 #include "serialport/serialport.h"
 
 namespace orvex {
@@ -77,8 +78,8 @@ extern const char* const kModeKeys[kModeCount];
 // fatal box (which ends the program) and returns false.
 bool loadSettings(Boxes& boxes, EditorSettings& settings, DisplayProfile& profile);
 
-// Reads the device of each COM port from section Ports of ./Editor.ini.
-void readPortDevices(EditorSettings& settings);
+// Reads the device of each COM port from section Ports of Editor.ini.
+void readPortDevices(const platform::ProfileFile& editorIni, EditorSettings& settings);
 
 void buildTimeDateSamples(EditorSettings& settings);
 

@@ -198,7 +198,8 @@ bool breakLines(EditSession& e, PassEnd& end) {
   return true;
 }
 
-// n is where the text's terminating 0 stands; `length` is repaired from it.
+// n is where the text's terminating 0 stands; `length` is repaired from it
+// and the disagreement reported.
 void checkLength(EditSession& e) {
   MessageStore& s = e.store;
   int n = 0;
@@ -269,6 +270,11 @@ bool deleteSelectedText(MessageStore& s) {
 
 void reflow(EditSession& e) {
   MessageStore& s = e.store;
+  // The passes insert and remove through `length` while they walk to the
+  // text's terminating 0, so the two must agree before they start: a loaded
+  // count below the text would have a removal shift nothing and count
+  // `length` down without end.
+  checkLength(e);
   PassEnd end;
   // The line pass can add or drop lines in front of an animation (a word
   // that moves on, a soft break that comes or goes); on two-line signs the
@@ -285,7 +291,6 @@ void reflow(EditSession& e) {
   // The last line ends where the pass stopped: the end of the text, or the
   // break at which the header was cut.
   recordLineStart(e, end.line, lineStartFor(e, end.x, end.stop));
-  checkLength(e);
 }
 
 }  // namespace orvex

@@ -1,7 +1,7 @@
 #include "editor/store/message_files.h"
 
 #include <dirent.h>
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +11,7 @@
 
 #include "editor/store/edit_session.h"
 #include "editor/store/save_report.h"
+#include "platform/regular_file.h"
 #include "platform/replace_file.h"
 
 namespace orvex {
@@ -68,20 +69,16 @@ constexpr int kUnreadableFile = -2;  // errno says why
 // 10 and byte 26 ends the file. Returns the number of logical bytes (at most
 // `capacity`), kMissingFile when there is no such file, or kUnreadableFile
 // when it exists but cannot be read (no permission, a folder in its place, a
-// read error): a file that could not be read is never taken for an empty one.
+// read error, a FIFO or a device, which is never waited for): a file that
+// could not be read is never taken for an empty one.
 int readLogical(const char* name, unsigned char* out, int capacity) {
-  std::FILE* f = std::fopen(name, "rb");
-  if (!f) return errno == ENOENT ? kMissingFile : kUnreadableFile;
   // Every logical byte takes at most two bytes on disk.
   unsigned char disk[2 * kTextLayout.size() + 1];
   const std::size_t wanted = 2 * static_cast<std::size_t>(capacity) + 1;
-  const std::size_t read = std::fread(disk, 1, wanted < sizeof disk ? wanted : sizeof disk, f);
-  const int error = std::ferror(f) ? errno : 0;
-  std::fclose(f);
-  if (error != 0) {
-    errno = error;
-    return kUnreadableFile;
-  }
+  const long got =
+      platform::readRegularFile(name, disk, wanted < sizeof disk ? wanted : sizeof disk);
+  if (got < 0) return errno == ENOENT ? kMissingFile : kUnreadableFile;
+  const std::size_t read = static_cast<std::size_t>(got);
   int n = 0;
   for (std::size_t i = 0; i < read && n < capacity && disk[i] != kEndOfFile; ++i) {
     if (disk[i] == kCarriageReturn && i + 1 < read && disk[i + 1] == kLineFeed) ++i;
@@ -91,7 +88,10 @@ int readLogical(const char* name, unsigned char* out, int capacity) {
 }
 
 // Writes the logical bytes with the text-mode translation (10 as 13 10),
-// replacing the file whole so a reader sees the old file or the new one.
+// replacing the file whole so a reader sees the old file or the new one. A
+// file that already holds these bytes is left alone: leaving a message that
+// was not changed writes nothing, so a folder that cannot be written can
+// still be read through.
 bool writeLogical(const char* name, const unsigned char* data, int size) {
   unsigned char disk[2 * kTextLayout.size()];
   int n = 0;
@@ -99,6 +99,10 @@ bool writeLogical(const char* name, const unsigned char* data, int size) {
     if (data[i] == kLineFeed) disk[n++] = kCarriageReturn;
     disk[n++] = data[i];
   }
+  unsigned char old[sizeof disk + 1];
+  if (platform::readRegularFile(name, old, static_cast<std::size_t>(n) + 1) == n &&
+      std::memcmp(old, disk, static_cast<std::size_t>(n)) == 0)
+    return true;
   return platform::replaceFile(name, disk, static_cast<std::size_t>(n), platform::newFileMode());
 }
 
@@ -137,8 +141,11 @@ bool keepsUnreadFile(const MessageStore& s, const char* name) {
   return holdsUnreadStandIn(s) && std::strcmp(name, s.unread.name) == 0;
 }
 
-// Removes a file; one that is not there is no failure.
-bool removeFile(const char* name) { return std::remove(name) == 0 || errno == ENOENT; }
+// Removes a file, under whatever letter case it was found; one that is not
+// there is no failure.
+bool removeFile(const char* name) {
+  return std::remove(platform::existingName(name).c_str()) == 0 || errno == ENOENT;
+}
 
 bool isLineStart(const MessageStore& s, int p) { return p == 0 || isBreak(s.text[p]); }
 
@@ -267,8 +274,11 @@ constexpr std::size_t kTemporaryTail = 14;
 constexpr char kRemovalStopped[] =
     "The deletion stopped there; the messages behind it keep their numbers.";
 
-// The files the editor replaces whole: message files and INI files.
-bool isOwnFileName(const std::string& name) {
+// The files the editor replaces whole: message files and INI files, with
+// their names in any letter case (folders from Windows keep MSG0, EDITOR.INI).
+bool isOwnFileName(std::string name) {
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ini") == 0) return true;
   if (name.size() < 4 || name.size() > 6) return false;
   const std::string prefix = name.substr(0, 3);
@@ -361,12 +371,13 @@ int countMessages(const DisplayProfile& profile) {
   for (int n = 0; n < kMaxMessages; ++n) {
     char name[kFileNameSize];
     textFileName(profile, n, name);
-    // A file that exists but does not open (no permission) is still a
+    // A file that exists but cannot be read (no permission) is still a
     // message: the list must not end before it, or a new message at the end
-    // would be written over it.
-    const int fd = open(name, O_RDONLY);
-    if (fd < 0 && errno == ENOENT) break;
-    if (fd >= 0) close(fd);
+    // would be written over it. A folder or a FIFO under the name is no
+    // message, and the name is only looked at: opening a FIFO would wait.
+    struct stat info {};
+    const std::string existing = platform::existingName(name);
+    if (stat(existing.c_str(), &info) == 0 ? !S_ISREG(info.st_mode) : errno == ENOENT) break;
     last = n;
   }
   return last;

@@ -25,7 +25,8 @@ constexpr std::uint8_t kAnimationPlaceholder = 254;
 // A colorFlash byte: the colour index in the low seven bits, the flash bit above.
 constexpr std::uint8_t kColorBits = 0x7F;
 constexpr std::uint8_t kFlashBit = 128;
-constexpr std::uint8_t kMessageOff = 128;  // on/off flag value of a message that is off
+constexpr std::uint8_t kMessageOn = 0;     // on/off flag value of a message that is on
+constexpr std::uint8_t kMessageOff = 128;  // the value the editor writes for off
 
 // fieldMark values
 constexpr std::uint8_t kPlainCharacter = 0;
@@ -160,9 +161,10 @@ inline bool placeholderAt(const MessageStore& s, int p) {
   return p >= 0 && p < kSlots && s.text[p] == kAnimationPlaceholder;
 }
 
-// Whether the message in the buffers is switched on (sent by Send All).
+// Whether the message in the buffers is switched on (sent by Send All): its
+// flag is 0. Any other value, not only the 128 the editor writes, is off.
 inline bool messageIsOn(const MessageStore& s) {
-  return s.lineJustifyRecord[kOnOffSlot] != kMessageOff;
+  return s.lineJustifyRecord[kOnOffSlot] == kMessageOn;
 }
 
 }  // namespace orvex

@@ -6,6 +6,7 @@
 
 #include "editor/store/edit_session.h"
 #include "editor/store/message_files.h"
+#include "platform/regular_file.h"
 
 namespace orvex {
 namespace {
@@ -14,7 +15,8 @@ namespace {
 void showFileError(EditSession& e, const char* problem, int error, const char* afterwards) {
   char text[400];
   std::snprintf(text, sizeof text, "%s: %s.\n%s", problem,
-                error != 0 ? std::strerror(error) : "the file could not be written", afterwards);
+                error != 0 ? platform::fileErrorText(error) : "the file could not be written",
+                afterwards);
   e.boxes.showBox(text, "File error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation);
 }
 

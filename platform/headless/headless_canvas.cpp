@@ -53,7 +53,9 @@ void HeadlessCanvas::clear(Rgb colour) {
 }
 
 void HeadlessCanvas::fillSpan(int x, int y, int count, Rgb colour) {
-  std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 3];
+  // A canvas without pixels has no first pixel to point at.
+  if (count <= 0) return;
+  std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 3;
   for (int i = 0; i < count; ++i) {
     *p++ = colour.red;
     *p++ = colour.green;

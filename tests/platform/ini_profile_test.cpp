@@ -66,6 +66,8 @@ std::string allByteValues() {
   return bytes + "\nkey=after\n";
 }
 const std::string binaryLine = allByteValues();
+// The CR is the last byte of the reader's first 64 KiB piece, its LF the first of the next.
+const std::string crlfAcrossPieces = "[Sec]\n" + std::string(65536 - 6 - 1, ';') + "\r\nkey=v\n";
 
 const StringRow stringRows[] = {
     {"PlainValue", "[Sec]\nkey=value\n", "Sec", "key", "d", "value"},
@@ -117,6 +119,13 @@ const StringRow stringRows[] = {
     {"NulByteInKeyNameIsNoMatch", "[Sec]\nke\0y=1\nkey=2\n"sv, "Sec", "key", "d", "2"},
     {"AllByteValuesOnOneLine", binaryLine, "Sec", "key", "d", "after"},
     {"HundredKilobyteLines", longLines, "Sec", "key", "d", "bbbbbbbbbbbbbbbbbbb"},
+    // Windows editors put a UTF-8 byte-order mark in front of the first line.
+    {"ByteOrderMarkBeforeFirstHeader", "\xEF\xBB\xBF[Sec]\r\nkey=value\r\n", "Sec", "key", "d",
+     "value"},
+    {"ByteOrderMarkBeforeFirstKey", "\xEF\xBB\xBFkey=1\n", "", "key", "d", "1"},
+    {"ByteOrderMarkLaterIsText", "[Sec]\n\xEF\xBB\xBFkey=1\n", "Sec", "key", "d", "d"},
+    // The reader keeps a CR LF whose two bytes fall into two pieces of its reads.
+    {"CrlfAcrossPiecesOfTheRead", crlfAcrossPieces, "Sec", "key", "d", "v"},
 };
 
 TEST_F(IniProfileTest, ReadsStringsLikeWindows) {
@@ -213,6 +222,8 @@ struct WriteRow {
 
 const WriteRow writeRows[] = {
     {"CreatesFile", "", "RoravoZe", "COM", "1", "[RoravoZe]\nCOM=1\n"},
+    {"KeepsTheByteOrderMarkAndFindsTheSectionBehindIt", "\xEF\xBB\xBF[Sec]\r\nkey=old\r\n", "Sec",
+     "key", "new", "\xEF\xBB\xBF[Sec]\r\nkey=new\r\n"},
     {"ReplacesValueKeepsKeySpellingAndOtherLines",
      "; top\r\n[sEc]\r\n  KEY  =  old  \r\nz=1\r\n\r\n[B]\r\nq=2\r\n", "Sec", "key", "new",
      "; top\r\n[sEc]\r\n  KEY  =  new\r\nz=1\r\n\r\n[B]\r\nq=2\r\n"},

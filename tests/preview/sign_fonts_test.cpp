@@ -1,6 +1,7 @@
 #include "editor/preview/sign_fonts.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -284,6 +285,15 @@ TEST(SignFontsLoad, WhatCouldNotBeReadIsToldOnceInOneBox) {
        },
        1,
        "Cannot open font file\nfont file Char_7.asm: Is a directory"},
+      // Opening a FIFO would wait for a writer that never comes.
+      {"AFifoInPlaceOfTheFile",
+       {},
+       [](std::string&) {
+         fs::remove("Char_7.asm");
+         mkfifo("Char_7.asm", 0600);
+       },
+       1,
+       "Cannot open font file\nfont file Char_7.asm: not a regular file"},
       {"ABrokenRecord",
        {},
        [](std::string& expected) {

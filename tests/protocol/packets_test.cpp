@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,12 @@ TEST_F(PacketTest, OnlyActiveMessagesAreSentInAscendingOrder) {
   save(1, {{"OFF"}}, false);
   save(2, {{std::string(30, 'B')}});
   save(3, {{std::string(60, 'C')}});
+  // Only the flag 0 is on: a flag of 1, neither on nor off as the editor
+  // writes them, is no active message.
+  clearBuffers(e, true);
+  writeMessage(s, {{"ODD"}});
+  s.lineJustifyRecord[kOnOffSlot] = 1;
+  ASSERT_TRUE(saveMessageText(e, 4));
   const std::string encoded0 = encodedMessage(0), encoded2 = encodedMessage(2),
                     encoded3 = encodedMessage(3);
   sendActiveMessages(e);
@@ -219,6 +226,22 @@ TEST_F(PacketTest, OnlyActiveMessagesAreSentInAscendingOrder) {
   EXPECT_EQ(blocks[5], "AB" + encoded2);
   EXPECT_EQ(blocks[6], "AC" + encoded3);
   EXPECT_EQ(blocks[7], "E.TUABC");
+  EXPECT_TRUE(boxes().empty());
+}
+
+// A folder named msg1 is no message: the list ends before it, and no
+// empty second message goes to the sign.
+TEST_F(PacketTest, AFolderUnderAMessageFileNameEndsTheMessages) {
+  saveHI(0);
+  std::filesystem::create_directory("msg1");
+  saveHI(2);
+  const std::string encoded0 = encodedMessage(0);
+  sendActiveMessages(e);
+  ASSERT_EQ(link.count(), 1);
+  const std::vector<std::string> blocks = sendAllBlocks(text(link.last()));
+  ASSERT_EQ(blocks.size(), 6u);
+  EXPECT_EQ(blocks[4], "AA" + encoded0);
+  EXPECT_EQ(blocks[5], "E.TUA");
   EXPECT_TRUE(boxes().empty());
 }
 

@@ -334,7 +334,7 @@ TEST_P(UnreadableSent, NothingIsSentAndTheUserIsToldWhichFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, UnreadableSent, testing_support::kEveryUnreadableWay,
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableSent, testing_support::kEveryUnreadableMessageWay,
                          testing_support::unreadableTestName);
 
 }  // namespace

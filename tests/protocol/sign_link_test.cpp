@@ -11,11 +11,13 @@
 
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "editor/protocol/packets.h"
@@ -79,7 +81,7 @@ struct LinkRig {
   // Editor.ini names the device of COM1; the link reads it when it connects.
   void useCom1(const std::string& device) {
     writeFile("Editor.ini", "[Ports]\nCOM1=" + device + "\n");
-    readPortDevices(editor->settings);
+    readPortDevices(platform::ProfileFile(kSettingsPath), editor->settings);
     link().connect(library, editor->settings);
   }
   SignLink& link() { return editor->signLink; }
@@ -175,6 +177,29 @@ TEST(SignLinkPacing, PausesOfA250BytePacketTake200MillisecondsOnTheSteadyClock) 
   EXPECT_GE(elapsed, std::chrono::milliseconds(200));
   EXPECT_LT(elapsed, std::chrono::milliseconds(2000));
   EXPECT_EQ(rig.received(300).size(), 255u);
+}
+
+// A sign that answers at once is heard at once: the query is over in well
+// under a second instead of the two it always waited, and it sleeps while
+// it waits, using little of the processor.
+TEST(SignLinkQueryTime, ASignThatAnswersAtOnceEndsTheQueryWellUnderASecond) {
+  platform::SystemClock clock;
+  LinkRig rig(clock);
+  std::thread sign([&rig] {
+    if (rig.received(kQuery.size()) != kQuery) return;
+    const std::string answer = answerWith("2416");
+    rig.sign.send(answer.data(), answer.size());
+  });
+  std::uint8_t buffer[kAnswerCapacity + 1];
+  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t processorStart = std::clock();
+  const int n = rig.link().querySign(1, buffer, kAnswerCapacity - 1);
+  const double processorSeconds = double(std::clock() - processorStart) / CLOCKS_PER_SEC;
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  sign.join();
+  EXPECT_EQ(std::string(buffer, buffer + n), answerWith("2416"));
+  EXPECT_LT(elapsed, std::chrono::milliseconds(500));
+  EXPECT_LT(processorSeconds, 0.25);
 }
 
 // A pseudo-terminal keeps 8 data bits and no parity whatever it is asked;
@@ -375,8 +400,9 @@ void answerDuringTheFirstWait(StepClock& clock, LinkRig& rig, const std::string&
 TEST_F(SignLinkTest, UnansweredQueryGivesUpAfterTenWaitsOfTwoSecondsAndShowsBox1) {
   EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
   EXPECT_EQ(rig.received(kQuery.size()), kQuery);
-  // Ten sleeps of two seconds, and no spinning between them.
-  EXPECT_EQ(clock.sleeps, std::vector<int>(10, 2000));
+  // Twenty seconds in sleeps of 10 ms between looks, and no spinning.
+  EXPECT_EQ(clock.now, 20000);
+  EXPECT_EQ(clock.sleeps, std::vector<int>(2000, 10));
   EXPECT_EQ(rig.shown(), (std::vector<std::string>{"Error # 1: Display not connected\nCOM  1"}));
   // The port opened, so later packets go out.
   EXPECT_EQ(link.selectedPort, 1);
@@ -384,17 +410,50 @@ TEST_F(SignLinkTest, UnansweredQueryGivesUpAfterTenWaitsOfTwoSecondsAndShowsBox1
   EXPECT_EQ(rig.editor->protocol.transmitter, &link);
 }
 
-TEST_F(SignLinkTest, AnswerThatComesAtOnceIsReadAfterTheFirstTwoSeconds) {
+// The query ends as soon as the answer's ETX is in: the editor's start-up
+// with a sign attached waits for the sign, not for two seconds.
+TEST_F(SignLinkTest, AnswerIsReadAsSoonAsItsEtxHasArrived) {
   const std::string answer = answerWith("2416");
   answerDuringTheFirstWait(clock, rig, answer);
   std::uint8_t buffer[kAnswerCapacity + 1];
   const int n = link.querySign(1, buffer, kAnswerCapacity - 1);
-  ASSERT_EQ(n, static_cast<int>(answer.size()));
+  ASSERT_EQ(n, static_cast<int>(answer.size()));  // with the checksum and EOT that came along
   EXPECT_EQ(std::string(buffer, buffer + n), answer);
   EXPECT_EQ(buffer[n], 0);
-  EXPECT_EQ(clock.sleeps, (std::vector<int>{2000}));
+  EXPECT_EQ(clock.sleeps, (std::vector<int>{10}));
   EXPECT_EQ(rig.received(kQuery.size()), kQuery);
   EXPECT_EQ(link.port, nullptr);
+}
+
+TEST_F(SignLinkTest, AnswerWithoutAnEtxIsTakenAsItStandsAtTheTwoSecondMark) {
+  const std::string answer =
+      "\x01"
+      "000\x02"
+      "E\"002416";
+  answerDuringTheFirstWait(clock, rig, answer);
+  std::uint8_t buffer[kAnswerCapacity + 1];
+  const int n = link.querySign(1, buffer, kAnswerCapacity - 1);
+  EXPECT_EQ(std::string(buffer, buffer + n), answer);
+  EXPECT_EQ(clock.now, 2000);
+  EXPECT_EQ(link.port, nullptr);
+}
+
+// An answer whose ETX comes in a later piece is read on until it arrives.
+TEST_F(SignLinkTest, AnswerInTwoPiecesEndsWithItsEtx) {
+  const std::string answer = answerWith("2416");
+  const std::size_t split = answer.find('\x03');
+  clock.onSleep = [this, &answer, split](int sleepNumber) {
+    const std::string piece = sleepNumber == 1    ? answer.substr(0, split)
+                              : sleepNumber == 30 ? answer.substr(split)
+                                                  : std::string();
+    if (piece.empty()) return;
+    rig.sign.send(piece.data(), piece.size());
+    ASSERT_TRUE(serialport_test::waitForReceived(rig.link().port, static_cast<int>(piece.size())));
+  };
+  std::uint8_t buffer[kAnswerCapacity + 1];
+  const int n = link.querySign(1, buffer, kAnswerCapacity - 1);
+  EXPECT_EQ(std::string(buffer, buffer + n), answer);
+  EXPECT_EQ(clock.now, 300);
 }
 
 TEST_F(SignLinkTest, AnswerLongerThanTheBufferKeeps99BytesAndTheTerminator) {

@@ -338,7 +338,7 @@ TEST_F(WizardTest, AChoiceThatCannotBeSavedIsReportedWithTheReason) {
     pressKey(page1, kEscape);
   });
   EXPECT_THAT(shownBoxes(), ElementsAre("Setup: COM = 2 could not be saved in ./Editor.ini: "
-                                        "the file could not be written."));
+                                        "Is a directory."));
   EXPECT_EQ(boxes.log()[0].icon, platform::BoxIcon::Exclamation);
 }
 

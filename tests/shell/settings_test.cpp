@@ -1,13 +1,17 @@
 #include "editor/shell/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "editor/shell/layout_metrics.h"
 #include "platform/ini_profile.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/unreadable_file.h"
 
 namespace orvex {
 namespace {
@@ -156,6 +160,20 @@ TEST_F(SettingsTest, EachFatalErrorNamesFileSectionAndKey) {
        "Colors", "Color5"},
       {"path_in_display_name", "Display=../abc\nCOM=1\n", "", 3, "./../abc.ini", "Display", "Name"},
       {"dot_dot_display_name", "Display=..\nCOM=1\n", "", 3, "./...ini", "Display", "Name"},
+      // Matrix sizes no sign has: the layout's units (6 a column) overflow,
+      // the preview's canvas is empty or takes gigabytes.
+      {"xres_zero", "Display=abc\nCOM=1\n", profileText("abc", "Xres=0\n"), 2, "./abc.ini",
+       "Display", "Xres"},
+      {"xres_negative", "Display=abc\nCOM=1\n", profileText("abc", "Xres=-80\n"), 2, "./abc.ini",
+       "Display", "Xres"},
+      {"xres_just_too_wide", "Display=abc\nCOM=1\n", profileText("abc", "Xres=2049\n"), 2,
+       "./abc.ini", "Display", "Xres"},
+      {"xres_overflowing_the_layout", "Display=abc\nCOM=1\n",
+       profileText("abc", "Xres=357913942\n"), 2, "./abc.ini", "Display", "Xres"},
+      {"yres_zero", "Display=abc\nCOM=1\n", profileText("abc", "Yres=0\n"), 2, "./abc.ini",
+       "Display", "Yres"},
+      {"yres_just_too_high", "Display=abc\nCOM=1\n", profileText("abc", "Yres=513\n"), 2,
+       "./abc.ini", "Display", "Yres"},
   };
   for (const FatalRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -218,6 +236,8 @@ TEST_F(SettingsTest, WindowGeometryAndZoomAreRepaired) {
       {"zoom_1", "Zoom=1\n", 0, 0, 640, 480, 0},
       {"zoom_3", "Zoom=3\n", 0, 0, 640, 480, 2},
       {"zoom_4", "Zoom=4\n", 0, 0, 640, 480, 1},
+      {"zoom_smallest_integer", "Zoom=-2147483648\n", 0, 0, 640, 480, 1},
+      {"zoom_beyond_32_bits", "Zoom=2147483648\n", 0, 0, 640, 480, 1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -302,7 +322,7 @@ TEST_F(SettingsTest, SaveWindowSettingsThatCannotWriteSaysSoOnce) {
   };
   const Row rows[] = {
       {"AFolderStandsInItsPlace", [] { std::filesystem::create_directory("Editor.ini"); },
-       "the file could not be written"},
+       "Is a directory"},
       {"TheDiskIsFull",
        [] { writeFile("Editor.ini", "[RoravoZe]\n" + std::string(200, ';') + "\n"); },
        "File too large"},
@@ -321,6 +341,84 @@ TEST_F(SettingsTest, SaveWindowSettingsThatCannotWriteSaysSoOnce) {
               "The window position, size and zoom could not be saved in ./Editor.ini: " +
                   row.reason + ".\nThe next start may use the ones saved before.");
   }
+}
+
+TEST_F(SettingsTest, TheLargestMatrixTakenLoads) {
+  writeEditorIni("Display=abc\nCOM=1\n");
+  writeFile("abc.ini", profileText("abc", "Xres=2048\nYres=512\n"));
+  ASSERT_TRUE(load());
+  EXPECT_EQ(p().xres, 2048);
+  EXPECT_EQ(p().yres, 512);
+  EXPECT_EQ(computeLayoutMetrics(p()).wrapWidth, 6 * 2048 + 1);
+}
+
+// A settings file or profile that exists but cannot be read gives the box of
+// a missing file, and the box says why the file could not be read.
+TEST_F(SettingsTest, AnUnreadableSettingsFileOrProfileSaysWhy) {
+  const struct {
+    const char* name;
+    const char* file;
+    const char* shownAs;
+    const char* section;
+    const char* key;
+  } files[] = {{"editor_ini", "Editor.ini", "./Editor.ini", "RoravoZe", "Display"},
+               {"profile", "abc.ini", "./abc.ini", "Display", "Name"}};
+  for (const auto& file : files) {
+    for (const auto& way :
+         {testing_support::Unreadable::folder, testing_support::Unreadable::noPermission,
+          testing_support::Unreadable::symlinkLoop}) {
+      SCOPED_TRACE(std::string(file.name) + " " + testing_support::unreadableName(way));
+      testing_support::EditorFixture fresh;
+      writeEditorIni("Display=abc\nCOM=1\n");
+      writeFile("abc.ini", profileText("abc"));
+      if (!testing_support::makeUnreadable(file.file, way)) continue;  // root reads it anyway
+      EXPECT_FALSE(
+          loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile));
+      ASSERT_EQ(fresh.boxes.log().size(), 1u);
+      EXPECT_EQ(fresh.boxes.log()[0].caption, "Fatal Error # 3");
+      EXPECT_EQ(fresh.boxes.log()[0].text,
+                std::string("Configuration utility has not been run\nPlease run it from the start "
+                            "menu of Orvex Messaging Software\nFile: ") +
+                    file.shownAs + "\nSection: " + file.section + "\nField: " + file.key + "\n\n" +
+                    file.shownAs + " cannot be read: " + testing_support::unreadableReason(way) +
+                    ".");
+    }
+  }
+}
+
+// A FIFO under the name of a settings file is refused at once; opening it
+// would wait for a writer that never comes.
+TEST_F(SettingsTest, AFifoInPlaceOfASettingsFileIsNeverWaitedFor) {
+  for (const char* name : {"Editor.ini", "abc.ini"}) {
+    SCOPED_TRACE(name);
+    testing_support::EditorFixture fresh;
+    writeEditorIni("Display=abc\nCOM=1\n");
+    writeFile("abc.ini", profileText("abc"));
+    std::filesystem::remove(name);
+    ASSERT_EQ(mkfifo(name, 0600), 0);
+    EXPECT_FALSE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile));
+    ASSERT_EQ(fresh.boxes.log().size(), 1u);
+    EXPECT_NE(
+        fresh.boxes.log()[0].text.find(std::string(name) + " cannot be read: not a regular file."),
+        std::string::npos);
+  }
+}
+
+// Each file is read once per load: before, every one of some 140 keys read
+// the whole file again, and a large Editor.ini took seconds per megabyte.
+TEST_F(SettingsTest, ALargeSettingsFileIsReadOnce) {
+  std::string filler;
+  filler.reserve(32u << 20);
+  while (filler.size() < (32u << 20)) filler += "; a remark that pads the file out to its size\n";
+  writeEditorIni("Display=abc\nCOM=1\nZoom=1\n", filler + "[Fonts]\n130=233\n");
+  writeFile("abc.ini", profileText("abc"));
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(load());
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(mapTypedCharacter(s(), 130), 233u);
+  EXPECT_EQ(s().zoomIndex, 0);
+  EXPECT_LT(seconds, 10.0);
 }
 
 TEST_F(SettingsTest, EveryShippedProfileLoads) {

@@ -280,13 +280,31 @@ TEST_F(LineBreakingTest, LinesBehind255GetNoStartAndNothingBehindTheTableChanges
 }
 
 TEST_F(LineBreakingTest, ALengthThatDisagreesWithTheTerminatorIsReportedAndRepaired) {
-  setText("AIA");
-  s.length = 5;
-  reflow(e);
-  ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].text, "len, nbcar : 3 : 5");
-  EXPECT_EQ(boxes()[0].caption, "Maintenance");
-  EXPECT_EQ(s.length, 3);
+  const struct {
+    const char* name;
+    std::string text;
+    int length;
+    std::string report;
+    std::string repaired;
+  } rows[] = {
+      {"count_above_the_text", "AIA", 5, "len, nbcar : 3 : 5", "AIA"},
+      // A soft break that is no longer needed is removed through `length`:
+      // with a count of 0 the removal shifted nothing and counted on forever.
+      {"count_below_a_soft_break", "A\fB", 0, "len, nbcar : 3 : 0", "AB"},
+      {"count_below_a_hard_break", "A\rA", 1, "len, nbcar : 3 : 1", "A\rA"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    f.boxes.clearLog();
+    setText(row.text);
+    s.length = row.length;
+    reflow(e);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, row.report);
+    EXPECT_EQ(boxes()[0].caption, "Maintenance");
+    EXPECT_EQ(text(), row.repaired);
+    EXPECT_EQ(s.length, static_cast<int>(row.repaired.size()));
+  }
 }
 
 }  // namespace

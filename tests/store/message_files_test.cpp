@@ -1,6 +1,7 @@
 #include "editor/store/message_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/regular_file.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/unreadable_file.h"
@@ -50,6 +52,12 @@ struct MessageFilesTest : ::testing::Test {
     clearBuffers(e, true);
     setText(t);
     ASSERT_TRUE(saveMessageText(e, n));
+  }
+  // The one box the operation showed.
+  void expectOneFileError(const std::string& text) {
+    ASSERT_EQ(f.boxes.log().size(), 1u);
+    EXPECT_EQ(f.boxes.log()[0].caption, "File error");
+    EXPECT_EQ(f.boxes.log()[0].text, text);
   }
 };
 
@@ -231,11 +239,9 @@ TEST_F(MessageFilesTest, RemovingStopsWithOneBoxWhenAMessageCannotMoveDown) {
     testing_support::FullDisk full;
     EXPECT_EQ(removeMessage(e, 1), 1);
   }
-  ASSERT_EQ(f.boxes.log().size(), 1u);
-  EXPECT_EQ(f.boxes.log()[0].caption, "File error");
-  EXPECT_EQ(f.boxes.log()[0].text,
-            "Message 1 could not be saved in the file msg1: File too large.\nThe deletion "
-            "stopped there; the messages behind it keep their numbers.");
+  expectOneFileError(
+      "Message 1 could not be saved in the file msg1: File too large.\nThe deletion "
+      "stopped there; the messages behind it keep their numbers.");
   EXPECT_EQ(countMessages(e.profile), 3);  // nothing was removed, nothing lost
   for (int n = 0; n < 4; ++n) {
     loadMessage(e, n);
@@ -445,25 +451,60 @@ TEST_P(UnreadableFileTest, RemovingStopsWithOneBoxWhenAMessageBehindCannotBeRead
   EXPECT_EQ(text(), "M3");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, UnreadableFileTest, testing_support::kEveryUnreadableWay,
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableFileTest, testing_support::kEveryUnreadableMessageWay,
                          testing_support::unreadableTestName);
 
+// (A folder under a text file's name is no message, so only the header
+// file can be a folder here.)
 TEST_F(MessageFilesTest, RemovingTheLastMessageWhoseFileWillNotGoKeepsIt) {
-  for (const char* name : {"msh2", "msg2"}) {
-    SCOPED_TRACE(name);
-    for (int n = 0; n < 3; ++n) saveNumbered(n, "M" + std::to_string(n));
-    // A folder with something in it cannot be removed, not even by root.
-    std::filesystem::remove(name);
-    std::filesystem::create_directories(std::string(name) + "/inside");
-    f.boxes.clearLog();
-    EXPECT_EQ(removeMessage(e, 2), 2);
-    ASSERT_EQ(f.boxes.log().size(), 1u);
-    EXPECT_EQ(f.boxes.log()[0].caption, "File error");
-    EXPECT_EQ(f.boxes.log()[0].text, "The file " + std::string(name) +
-                                         " could not be removed: Directory not empty.\nMessage 2 "
-                                         "stays in the list.");
-    EXPECT_EQ(countMessages(e.profile), 2);
-    std::filesystem::remove_all(name);
+  for (int n = 0; n < 3; ++n) saveNumbered(n, "M" + std::to_string(n));
+  // A folder with something in it cannot be removed, not even by root.
+  std::filesystem::remove("msh2");
+  std::filesystem::create_directories("msh2/inside");
+  f.boxes.clearLog();
+  EXPECT_EQ(removeMessage(e, 2), 2);
+  expectOneFileError(
+      "The file msh2 could not be removed: Directory not empty.\nMessage 2 stays in the list.");
+  EXPECT_EQ(countMessages(e.profile), 2);
+  std::filesystem::remove_all("msh2");
+}
+
+// Only a regular file is a message file. A folder or a FIFO under a text
+// file's name ends the list of messages; one under a header file's name is
+// a header that cannot be read. A FIFO is never opened: that would wait for
+// a writer that never comes.
+TEST_F(MessageFilesTest, AFolderOrFifoUnderAMessageFileNameIsNoMessageFile) {
+  const struct {
+    const char* name;
+    void (*make)(const char* file);
+    const char* reason;
+  } ways[] = {
+      {"Folder", [](const char* file) { std::filesystem::create_directory(file); },
+       "Is a directory"},
+      {"Fifo", [](const char* file) { mkfifo(file, 0600); }, "not a regular file"},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    saveNumbered(0, "ZERO", "HEAD");
+    saveNumbered(2, "TWO");
+    std::filesystem::remove("msg1");
+    way.make("msg1");
+    EXPECT_EQ(countMessages(e.profile), 0);
+
+    std::filesystem::remove("msh0");
+    way.make("msh0");
+    EXPECT_EQ(readHeaderLength(e.profile, 0), 0);
+    EXPECT_FALSE(loadMessage(e, 0));
+    EXPECT_STREQ(s.unread.name, "msh0");
+    EXPECT_STREQ(platform::fileErrorText(s.unread.error), way.reason);
+    EXPECT_EQ(text(), "ZERO");
+
+    std::filesystem::remove("msg0");
+    way.make("msg0");
+    EXPECT_FALSE(loadMessage(e, 0));
+    EXPECT_STREQ(s.unread.name, "msg0");
+    EXPECT_STREQ(platform::fileErrorText(s.unread.error), way.reason);
+    for (const char* file : {"msg0", "msh0", "msg1"}) std::filesystem::remove(file);
   }
 }
 

@@ -541,7 +541,7 @@ TEST_P(UnreadableMessage, AHeaderThatCannotBeReadStaysWhileItsTextIsEdited) {
     EXPECT_EQ(box.text.find("could not be saved"), std::string::npos) << box.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, UnreadableMessage, testing_support::kEveryUnreadableWay,
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableMessage, testing_support::kEveryUnreadableMessageWay,
                          testing_support::unreadableTestName);
 
 // An edit makes the message the user's again: it is saved over the file

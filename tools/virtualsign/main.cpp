@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 
+#include "tools/virtualsign/answer_writer.h"
 #include "tools/virtualsign/options.h"
 #include "tools/virtualsign/pseudo_terminal.h"
 #include "tools/virtualsign/sign_session.h"
@@ -19,6 +20,10 @@
 
 namespace virtualsign {
 namespace {
+
+// How long the sign waits for the line to take more of an answer: the
+// editor reads the answer well within it, or has given up on it.
+constexpr int kAnswerWaitMs = 2000;
 
 class SignProgram {
  public:
@@ -87,10 +92,12 @@ class SignProgram {
   }
 
   void writeAnswer(const std::vector<std::uint8_t>& answer) {
-    ssize_t written = ::write(master_, answer.data(), answer.size());
-    if (written != static_cast<ssize_t>(answer.size())) {
-      std::fprintf(stderr, "virtualsign: answer not written whole (%zd of %zu bytes): %s\n",
-                   written, answer.size(), std::strerror(errno));
+    std::string error;
+    const std::size_t written =
+        writeWhole(master_, answer.data(), answer.size(), kAnswerWaitMs, error);
+    if (written != answer.size()) {
+      std::fprintf(stderr, "virtualsign: answer not written whole (%zu of %zu bytes): %s\n",
+                   written, answer.size(), error.c_str());
     }
   }
 
