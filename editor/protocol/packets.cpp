@@ -3,9 +3,9 @@
 #include "editor/protocol/checksum.h"
 #include "editor/protocol/memory_and_run.h"
 #include "editor/protocol/sign_clock.h"
+#include "editor/protocol/sign_session.h"
 #include "editor/protocol/text_encoder.h"
 #include "editor/protocol/transmitter.h"
-#include "editor/protocol/sign_session.h"
 #include "editor/store/message_files.h"
 
 namespace orvex {
@@ -28,8 +28,9 @@ void startPacket(PacketBuffer& packet, bool withSync) {
   packet.append(kSignAddress);
 }
 
-void transmitPacket(SignProtocol& p) {
-  if (p.transmitter) p.transmitter->transmit(p.packetBuffer.data(), p.packetBuffer.size());
+bool transmitPacket(SignProtocol& p) {
+  return p.transmitter != nullptr &&
+         p.transmitter->transmit(p.packetBuffer.data(), p.packetBuffer.size());
 }
 
 // The send-all walks the message files: message `number` into the buffers as
@@ -52,19 +53,19 @@ void startSendAll(SignSession& e) {
   appendBlockWithChecksum(p.dateBlock, kDateBlockLength, p.packetBuffer);
 }
 
-void finishSendAll(SignSession& e) {
+bool finishSendAll(SignSession& e) {
   SignProtocol& p = e.protocol;
   if (e.settings.comPort == 0) {
     e.boxes.showInfo(kNoPortInfo, nullptr, false);
-    return;
+    return false;
   }
   appendBlockWithChecksum(p.runBlock, p.packetBuffer);
   p.packetBuffer.append(kEot);
   if (p.packetBuffer.size() > kPacketCapacity) {
     e.boxes.showCommErrorNumber(kTooMuchDataError, nullptr, p.packetBuffer.size());
-    return;
+    return false;
   }
-  transmitPacket(p);
+  return transmitPacket(p);
 }
 
 bool sendPreview(SignSession& e) {
@@ -111,7 +112,7 @@ void sendTimeFormat(SignSession& e) {
   transmitPacket(e.protocol);
 }
 
-void sendActiveMessages(SignSession& e) {
+bool sendActiveMessages(SignSession& e) {
   MessageStore& s = e.store;
   const int last = countMessages(e.profile);
 
@@ -139,7 +140,7 @@ void sendActiveMessages(SignSession& e) {
     s.currentMessage = last + 1;
     buildTextFileBlock(e, 0);
   }
-  finishSendAll(e);
+  return finishSendAll(e);
 }
 
 }  // namespace orvex

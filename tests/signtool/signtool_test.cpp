@@ -28,14 +28,21 @@ TEST(SignTool, ConfigPrintsSettingsAndProfileOfTheFolder) {
     EXPECT_NE(run.output.find(line), std::string::npos) << line;
 }
 
-TEST(SignTool, ConfigPrintsTheFatalBoxAndExitsWithTwo) {
+TEST(SignTool, WithoutEditorIniTheFatalBoxSaysHowToMakeOne) {
   testing_support::TestFolder folder;
   const CommandRun run = runSignTool("config");
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, 6);
   EXPECT_EQ(run.output,
-            "Fatal Error # 3\nConfiguration utility has not been run\nPlease run it from the start "
+            "Fatal Error # 3: Configuration utility has not been run\nPlease run it from the start "
             "menu of Orvex Messaging Software\nFile: ./Editor.ini\nSection: RoravoZe\nField: "
-            "Display\n");
+            "Display\nsigntool: " +
+                std::filesystem::current_path().string() +
+                " has no Editor.ini: run setup in that folder, or give --folder a folder that "
+                "setup has prepared\n");
+  // The box is a report, not output: standard output stays empty.
+  EXPECT_EQ(
+      testing_support::runCommand("(" + std::string(SIGNTOOL_PATH) + " config 2>/dev/null)").output,
+      "");
 }
 
 TEST(SignTool, DumpShowsEveryCharacterRecordAndTheOnOffFlag) {
@@ -54,13 +61,14 @@ TEST(SignTool, DumpShowsEveryCharacterRecordAndTheOnOffFlag) {
   const CommandRun run = runSignTool("dump 0");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("text (msg0): 3 characters, 2 lines"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("header (msh0): 0 characters, 0 lines"), std::string::npos);
   EXPECT_NE(run.output.find("'\xc3\xa9'"), std::string::npos) << run.output;  // é in UTF-8
   EXPECT_NE(run.output.find("<hard break>"), std::string::npos);
   EXPECT_NE(run.output.find("yes"), std::string::npos);  // the flashing character
   EXPECT_NE(run.output.find("on/off: off (128)"), std::string::npos);
 
-  EXPECT_EQ(runSignTool("dump 255").status, 1);
-  EXPECT_EQ(runSignTool("dump x").status, 1);
+  EXPECT_EQ(runSignTool("dump 255").status, 2);
+  EXPECT_EQ(runSignTool("dump x").status, 2);
 }
 
 TEST(SignTool, AMessageFileThatCannotBeReadIsReportedNotTakenForAnEmptyMessage) {

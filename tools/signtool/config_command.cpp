@@ -72,6 +72,7 @@ void printProfile(const orvex::DisplayProfile& p) {
 }  // namespace
 
 int configCommand(SignTool& tool) {
+  if (const int status = checkArguments(tool, 0); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
   printSettings(tool.editor.settings);
   printProfile(tool.editor.profile);

@@ -77,7 +77,8 @@ void printRecords(const orvex::MessageStore& s, int slots) {
 
 void printPart(const char* what, const char* file, const orvex::MessageStore& s, int recordSlots) {
   const int lines = orvex::lineCount(s);
-  std::printf("%s (%s): %d characters, %d lines\n", what, file, s.length, lines);
+  std::printf("%s (%s): %s, %s\n", what, file, countOf(s.length, "character").c_str(),
+              countOf(lines, "line").c_str());
   if (s.length > 0) printCharacters(s);
   printRecords(s, recordSlots);
 }
@@ -86,10 +87,9 @@ void printPart(const char* what, const char* file, const orvex::MessageStore& s,
 
 int dumpCommand(SignTool& tool) {
   int number = 0;
-  if (tool.argc != 1 || !parseMessageNumber(tool.argv[0], number)) {
-    std::fprintf(stderr, "usage: signtool [--folder DIR] dump N   (N from 0 to 254)\n");
-    return kUsage;
-  }
+  if (const int status = checkArguments(tool, 1); status != kOk) return status;
+  if (!parseMessageNumber(tool.args.words()[0], number))
+    return usageError(tool, "not a message number (0 to 254): " + tool.args.words()[0]);
   if (!loadConfiguration(tool)) return kConfigurationError;
   orvex::Editor& e = tool.editor;
   orvex::MessageStore& s = e.store;
