@@ -76,10 +76,14 @@ bool sendPreview(SignSession& e) {
   }
   const int number = e.store.currentMessage;
   char entry[kMemoryEntryLength + 1];
+  // The message is encoded twice, for its size and for the packet: what is
+  // wrong with it is told once.
+  e.reports.gather();
   memorySizeEntry(e, number, entry);
   clearBuffers(e, false);
   p.encodedText.clear();
   encodeMessage(e, number);
+  e.reports.tellGathered(e.boxes);
 
   PacketBuffer& packet = p.packetBuffer;
   startPacket(packet, true);
@@ -115,6 +119,8 @@ void sendTimeFormat(SignSession& e) {
 bool sendActiveMessages(SignSession& e) {
   MessageStore& s = e.store;
   const int last = countMessages(e.profile);
+  // One box for each kind of problem, naming the messages it concerns.
+  e.reports.gather();
 
   int active[kMaxMessages];
   int count = 0;
@@ -140,6 +146,7 @@ bool sendActiveMessages(SignSession& e) {
     s.currentMessage = last + 1;
     buildTextFileBlock(e, 0);
   }
+  e.reports.tellGathered(e.boxes);
   return finishSendAll(e);
 }
 
