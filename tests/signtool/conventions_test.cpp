@@ -21,7 +21,8 @@ CommandRun standardError(const std::string& commandLine) {
   return testing_support::runCommand("(" + commandLine + " 2>&1 >/dev/null)");
 }
 
-const char* const kCommands[] = {"config", "dump", "render", "packet", "query", "send"};
+const char* const kCommands[] = {"config", "list",   "dump",   "set",   "export",
+                                 "import", "render", "packet", "query", "send"};
 
 TEST(Conventions, HelpOfTheProgramAndOfEveryCommandGoesToStandardOutput) {
   testing_support::TestFolder folder;  // no Editor.ini: help needs none

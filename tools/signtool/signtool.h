@@ -67,5 +67,9 @@ int renderCommand(SignTool& tool);
 int packetCommand(SignTool& tool);
 int queryCommand(SignTool& tool);
 int sendCommand(SignTool& tool);
+int setCommand(SignTool& tool);
+int listCommand(SignTool& tool);
+int exportCommand(SignTool& tool);
+int importCommand(SignTool& tool);
 
 }  // namespace signtool

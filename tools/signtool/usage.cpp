@@ -12,9 +12,29 @@ const Command kCommands[] = {
      "Prints the settings of Editor.ini and the display profile as the editor reads them,\n"
      "one \"name = value\" line each, with the device of each COM port and the names of\n"
      "the profile's colours, modes and speeds.\n"},
+    {"list", listCommand, "list",
+     "One line per message: number, on or off, header length, text length and the\n"
+     "first characters of the text (breaks shown as |).\n"},
     {"dump", dumpCommand, "dump N",
      "Message N (0 to 254) as the editor loads it: header and text, every character\n"
      "with its code and attributes, the line records and the on/off flag.\n"},
+    {"set", setCommand,
+     "set N [--on|--off] [--mode NAME] [--speed K] [--color NAME] [--font SIZE] [--flash] TEXT...",
+     "Writes message N as typing TEXT into the editor would: the editor's store, line\n"
+     "breaking and save. \\n in TEXT is a hard line break, {time} and {date} are the\n"
+     "time and date fields. Names are those of the display profile (see config); an\n"
+     "unknown one lists the allowed ones. The speed is a number 0 to 5 or its name.\n"
+     "N may be the next new message. The header stays; on/off changes only with\n"
+     "--on or --off.\n"},
+    {"export", exportCommand, "export [-o FILE|-]",
+     "Writes every message of the folder (header, text, every character with its\n"
+     "attributes, the line records, on/off) as one JSON document, to standard output\n"
+     "or FILE.\n"},
+    {"import", importCommand, "import FILE|-",
+     "Makes the folder's messages those of a JSON document made by export (- reads\n"
+     "standard input); messages behind the document's last one are removed. The whole\n"
+     "document is checked against the display profile first: when any entry is bad,\n"
+     "no file is changed and the first bad entry is named.\n"},
     {"render", renderCommand, "render N [--header] [--zoom 0|1|2] -o FILE.png|-",
      "Message N (or its header) as the editor's preview shows it, as a PNG picture;\n"
      "- writes it to standard output. The zoom defaults to the one of Editor.ini.\n"},
