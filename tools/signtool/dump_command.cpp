@@ -6,8 +6,9 @@
 
 #include "editor/store/message_files.h"
 #include "editor/store/save_report.h"
-#include "platform/windows1252.h"
+#include "tools/signtool/sign_characters.h"
 #include "tools/signtool/signtool.h"
+#include "tools/signtool/terminal_text.h"
 
 namespace signtool {
 namespace {
@@ -26,8 +27,14 @@ std::string describeCharacter(std::uint8_t code) {
       break;
   }
   if (code < 32) return "<control>";
-  const char text[2] = {static_cast<char>(code), 0};
-  return "'" + platform::windows1252ToUtf8(text) + "'";
+  const std::string shown = signCharacter(code);
+  return shown.empty() ? "<blank>" : "'" + shown + "'";
+}
+
+// Pads a UTF-8 text to `columns` terminal columns, whatever its bytes.
+std::string padded(const std::string& utf8, int columns) {
+  const int used = terminalColumns(utf8);
+  return utf8 + std::string(used < columns ? static_cast<std::size_t>(columns - used) : 0, ' ');
 }
 
 const char* describeField(std::uint8_t mark) {
@@ -60,12 +67,16 @@ int lineStarts(const orvex::MessageStore& s) {
 void printCharacters(const orvex::MessageStore& s) {
   std::printf("  %4s %4s %-14s %6s %5s %4s %6s %-11s %4s %4s %5s %7s\n", "pos", "code", "char",
               "colour", "flash", "font", "aspect", "field", "anim", "mode", "speed", "justify");
-  for (int p = 0; p < s.length; ++p)
-    std::printf("  %4d %4d %-14s %6d %5s %4d %6d %-11s %4d %4d %5d %7d\n", p, s.text[p],
-                describeCharacter(s.text[p]).c_str(), s.colorFlash[p] & orvex::kColorBits,
-                (s.colorFlash[p] & orvex::kFlashBit) ? "yes" : "-", s.font[p], s.aspect[p],
-                describeField(s.fieldMark[p]), s.animCode[p], s.pageMode[p], s.pageSpeed[p],
-                s.lineJustify[p]);
+  for (int p = 0; p < s.length; ++p) {
+    char attributes[128];
+    std::snprintf(attributes, sizeof attributes, "%6d %5s %4d %6d %-11s %4d %4d %5d %7d",
+                  s.colorFlash[p] & orvex::kColorBits,
+                  (s.colorFlash[p] & orvex::kFlashBit) ? "yes" : "-", s.font[p], s.aspect[p],
+                  describeField(s.fieldMark[p]), s.animCode[p], s.pageMode[p], s.pageSpeed[p],
+                  s.lineJustify[p]);
+    const std::string row = padded(describeCharacter(s.text[p]), 14) + " " + attributes;
+    std::printf("  %4d %4d %s\n", p, s.text[p], terminalTextFromUtf8(row).c_str());
+  }
 }
 
 void printRecords(const orvex::MessageStore& s, int slots) {

@@ -5,6 +5,7 @@
 
 #include "editor/store/message_files.h"
 #include "editor/store/save_report.h"
+#include "tools/signtool/sign_characters.h"
 #include "tools/signtool/signtool.h"
 #include "tools/signtool/terminal_text.h"
 
@@ -19,13 +20,14 @@ std::string beginning(const orvex::MessageStore& s) {
   std::string text;
   for (int p = 0; p < s.length && p < kShownCharacters; ++p) {
     const std::uint8_t c = s.text[p];
-    text += orvex::isBreak(c)                   ? '|'
-            : c == orvex::kAnimationPlaceholder ? '*'
-            : c < 32                            ? '?'
-                                                : static_cast<char>(c);
+    const std::string shown = signCharacter(c);
+    text += orvex::isBreak(c)                   ? "|"
+            : c == orvex::kAnimationPlaceholder ? "*"
+            : shown.empty()                     ? "?"
+                                                : shown;
   }
   if (s.length > kShownCharacters) text += "...";
-  return terminalText(text.c_str());
+  return terminalTextFromUtf8(text);
 }
 
 }  // namespace

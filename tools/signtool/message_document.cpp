@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "editor/shell/editor.h"
-#include "platform/windows1252.h"
+#include "tools/signtool/sign_characters.h"
 
 namespace signtool {
 namespace {
@@ -115,10 +115,9 @@ json partDocument(const orvex::Editor& e, bool header) {
   json characters = json::array();
   for (int p = 0; p < s.length; ++p) {
     const std::uint8_t c = s.text[p];
-    const char one[2] = {static_cast<char>(c), 0};
-    shown += orvex::isBreak(c) ? "\n" : c < 32 ? "?" : platform::windows1252ToUtf8(one);
+    shown += orvex::isBreak(c) ? "\n" : c < 32 ? "?" : signCharacter(c);
     characters.push_back({{"code", c},
-                          {"char", c < 32 ? "" : platform::windows1252ToUtf8(one)},
+                          {"char", signCharacter(c)},
                           {"color", s.colorFlash[p] & orvex::kColorBits},
                           {"flash", (s.colorFlash[p] & orvex::kFlashBit) != 0},
                           {"font", s.font[p]},

@@ -9,19 +9,17 @@
 namespace signtool {
 namespace {
 
-// The mode names the toolbar shows: the profile's keys, with the full stop
-// that the two rotate keys lack.
-std::string modeName(int mode) {
-  const std::string key = orvex::kModeKeys[mode];
-  return key == "Rotate s" || key == "Rotate c" ? key + "." : key;
-}
-
 // The colour slot of each key Color0 to Color11 of the profile: the profile
 // lists amber and yellow the other way round from the colour indices, as the
 // settings reader maps them.
 constexpr int kColourSlotOfKey[orvex::kColorCount] = {0, 1, 2, 3, 7, 5, 6, 4, 8, 9, 10, 11};
 
 }  // namespace
+
+std::string modeName(int mode) {
+  const std::string key = orvex::kModeKeys[mode];
+  return key == "Rotate s" || key == "Rotate c" ? key + "." : key;
+}
 
 std::vector<NamedValue> modeNames(const orvex::DisplayProfile& profile) {
   std::vector<NamedValue> names;

@@ -15,6 +15,10 @@ struct NamedValue {
   int value;
 };
 
+// The name the toolbar shows for mode 0 to 25: the profile's key, with the
+// full stop that the two rotate keys lack ("Rotate s.").
+std::string modeName(int mode);
+
 std::vector<NamedValue> modeNames(const orvex::DisplayProfile& profile);
 // Reads the Colors section of the profile file `displayName`.ini.
 std::vector<NamedValue> colourNames(const orvex::EditorSettings& settings);
