@@ -34,7 +34,10 @@ class SilentProcess final : public platform::ProcessControl {
 // Counts what it is handed, so the figures show the building, not a copy.
 class CountingTransmitter final : public orvex::Transmitter {
  public:
-  void transmit(const std::uint8_t*, int length) override { bytes += length; }
+  bool transmit(const std::uint8_t*, int length) override {
+    bytes += length;
+    return true;
+  }
   std::int64_t bytes = 0;
 };
 

@@ -13,7 +13,7 @@ void memorySizeEntry(SignSession& e, int n, char (&entry)[kMemoryEntryLength + 1
   encodeTextFileBlock(e, n, static_cast<std::uint8_t>(fileLabels[0]), block);
   int size = (4 * block.size()) / 3 + 100;
   if (size > kMaxFileSize) {
-    e.boxes.showCommErrorNumber(kTooManyCharactersError, nullptr, n);
+    e.reports.fileTooLarge(e.boxes, n);
     size = kMaxFileSize;
   }
   std::snprintf(entry, sizeof entry, "AU%04XFF00", static_cast<unsigned>(size));

@@ -3,9 +3,9 @@
 #include "editor/protocol/checksum.h"
 #include "editor/protocol/memory_and_run.h"
 #include "editor/protocol/sign_clock.h"
+#include "editor/protocol/sign_session.h"
 #include "editor/protocol/text_encoder.h"
 #include "editor/protocol/transmitter.h"
-#include "editor/protocol/sign_session.h"
 #include "editor/store/message_files.h"
 
 namespace orvex {
@@ -28,8 +28,9 @@ void startPacket(PacketBuffer& packet, bool withSync) {
   packet.append(kSignAddress);
 }
 
-void transmitPacket(SignProtocol& p) {
-  if (p.transmitter) p.transmitter->transmit(p.packetBuffer.data(), p.packetBuffer.size());
+bool transmitPacket(SignProtocol& p) {
+  return p.transmitter != nullptr &&
+         p.transmitter->transmit(p.packetBuffer.data(), p.packetBuffer.size());
 }
 
 // The send-all walks the message files: message `number` into the buffers as
@@ -52,19 +53,19 @@ void startSendAll(SignSession& e) {
   appendBlockWithChecksum(p.dateBlock, kDateBlockLength, p.packetBuffer);
 }
 
-void finishSendAll(SignSession& e) {
+bool finishSendAll(SignSession& e) {
   SignProtocol& p = e.protocol;
   if (e.settings.comPort == 0) {
     e.boxes.showInfo(kNoPortInfo, nullptr, false);
-    return;
+    return false;
   }
   appendBlockWithChecksum(p.runBlock, p.packetBuffer);
   p.packetBuffer.append(kEot);
   if (p.packetBuffer.size() > kPacketCapacity) {
     e.boxes.showCommErrorNumber(kTooMuchDataError, nullptr, p.packetBuffer.size());
-    return;
+    return false;
   }
-  transmitPacket(p);
+  return transmitPacket(p);
 }
 
 bool sendPreview(SignSession& e) {
@@ -75,10 +76,14 @@ bool sendPreview(SignSession& e) {
   }
   const int number = e.store.currentMessage;
   char entry[kMemoryEntryLength + 1];
+  // The message is encoded twice, for its size and for the packet: what is
+  // wrong with it is told once.
+  e.reports.gather();
   memorySizeEntry(e, number, entry);
   clearBuffers(e, false);
   p.encodedText.clear();
   encodeMessage(e, number);
+  e.reports.tellGathered(e.boxes);
 
   PacketBuffer& packet = p.packetBuffer;
   startPacket(packet, true);
@@ -111,9 +116,11 @@ void sendTimeFormat(SignSession& e) {
   transmitPacket(e.protocol);
 }
 
-void sendActiveMessages(SignSession& e) {
+bool sendActiveMessages(SignSession& e) {
   MessageStore& s = e.store;
   const int last = countMessages(e.profile);
+  // One box for each kind of problem, naming the messages it concerns.
+  e.reports.gather();
 
   int active[kMaxMessages];
   int count = 0;
@@ -139,7 +146,8 @@ void sendActiveMessages(SignSession& e) {
     s.currentMessage = last + 1;
     buildTextFileBlock(e, 0);
   }
-  finishSendAll(e);
+  e.reports.tellGathered(e.boxes);
+  return finishSendAll(e);
 }
 
 }  // namespace orvex

@@ -23,8 +23,9 @@ void startSendAll(SignSession& session);
 
 // Appends the run block, its checksum and EOT, and sends the packet. Without
 // a configured port it shows information 9 and sends nothing; a packet above
-// 65535 bytes raises error 6 with its length and is not sent.
-void finishSendAll(SignSession& session);
+// 65535 bytes raises error 6 with its length and is not sent. True only when
+// the transmitter took the whole packet.
+bool finishSendAll(SignSession& session);
 
 // Builds and sends the preview packet of the store's current message (sent
 // whether the message is on or off). Without a configured port it shows
@@ -42,7 +43,8 @@ void sendTimeFormat(SignSession& session);
 // memory entry, a text-file block and a run label, A, B, C, ... in ascending
 // message number. With none active one empty text goes out under label A.
 // Leaves the last loaded message in the buffers and currentMessage changed;
-// the send command restores the message on screen.
-void sendActiveMessages(SignSession& session);
+// the send command restores the message on screen. True only when the
+// packet went out whole (as finishSendAll).
+bool sendActiveMessages(SignSession& session);
 
 }  // namespace orvex

@@ -2,8 +2,9 @@
 
 namespace orvex {
 
-void RecordingTransmitter::transmit(const std::uint8_t* packet, int length) {
+bool RecordingTransmitter::transmit(const std::uint8_t* packet, int length) {
   packets_.emplace_back(packet, packet + length);
+  return delivers;
 }
 
 }  // namespace orvex

@@ -11,7 +11,10 @@ namespace orvex {
 
 class RecordingTransmitter final : public Transmitter {
  public:
-  void transmit(const std::uint8_t* packet, int length) override;
+  // Keeps the packet; answers `delivers`, so a test can play a link whose
+  // transmissions fail.
+  bool transmit(const std::uint8_t* packet, int length) override;
+  bool delivers = true;
 
   int count() const { return static_cast<int>(packets_.size()); }
   // The packets in the order they were handed over.

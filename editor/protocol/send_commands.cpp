@@ -72,16 +72,20 @@ bool sendAll(SignSession& e) {
   // Saved before the messages are counted, so that a message on screen that
   // has no file yet (the first one typed into an empty folder) is sent too.
   if (!saveOnScreen(e, false)) return false;
-  const bool sent = readableOrReport(e, 0, countMessages(e.profile), kNothingSent);
-  if (sent) sendActiveMessages(e);
+  const bool readable = readableOrReport(e, 0, countMessages(e.profile), kNothingSent);
+  const bool delivered = readable && sendActiveMessages(e);
   focusMainWindow(e);
   s.currentMessage = saved;
   clearBuffers(e, false);
   loadMessage(e, saved);
   repaintTextWindow(e, true);
-  if (!sent) return false;
+  if (!readable) return false;
 
-  // Shown after every send-all, also when an error box came before it.
+  // The notice says the messages are on their way, so it comes only when
+  // the packet was handed to an open port in full. After a box that said
+  // why nothing went out (no port, a port that failed, too much data) it
+  // would contradict that box.
+  if (!delivered) return true;
   char notice[256];
   std::snprintf(notice, sizeof notice, "%s%s", e.boxes.infoText(kAllSentNotice),
                 e.boxes.infoText(kActiveOnlyNotice));

@@ -22,8 +22,10 @@ void sendAllCommand(SignSession& session);
 
 // Saves the text on screen, sends every active message (on/off flag 0) under
 // labels A, B, C, ... in ascending message number, loads the current message
-// again and shows "All active messages have been sent to your sign." False
-// when the save failed and nothing was sent (the buffers are untouched).
+// again and shows "All active messages have been sent to your sign." when
+// the packet went out whole (after a failure only the boxes that said why).
+// False when the save failed and nothing was sent (the buffers are
+// untouched).
 bool sendAll(SignSession& session);
 
 }  // namespace orvex

@@ -120,11 +120,11 @@ void SignLink::closeLink() {
   port = nullptr;
 }
 
-void SignLink::transmit(const std::uint8_t* packet, int length) {
+bool SignLink::transmit(const std::uint8_t* packet, int length) {
   const WaitCursor busy(windows);
   if (openLink(selectedPort) != 0 || !sendSync()) {
     ++failedTransmissions;
-    return;
+    return false;
   }
   // The copy is a convenience: without it the transmission goes on.
   std::FILE* copy = std::fopen(kPacketCopyPath, "w");
@@ -137,6 +137,7 @@ void SignLink::transmit(const std::uint8_t* packet, int length) {
   closeLink();
   if (copy != nullptr) std::fclose(copy);
   ++(complete ? completedTransmissions : failedTransmissions);
+  return complete;
 }
 
 int SignLink::querySign(int selection, std::uint8_t* buffer, int max) {

@@ -73,8 +73,9 @@ class SignLink final : public Transmitter {
 
   // Sends the packet to the port of selectedPort: the five NUL bytes, then
   // the packet with a 100 ms pause after every 100th byte, each byte also
-  // written to "out.txt". Failures are reported by message boxes.
-  void transmit(const std::uint8_t* packet, int length) override;
+  // written to "out.txt". Failures are reported by message boxes; true only
+  // when the last byte has left.
+  bool transmit(const std::uint8_t* packet, int length) override;
 
   // Sends the signature query to the port of `selection` and collects the
   // answer as it arrives, until its ETX is in (with whatever has arrived

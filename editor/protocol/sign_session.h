@@ -1,6 +1,7 @@
 #pragma once
 // What the sign protocol works with: the editing records, the protocol
 // state, the link to the sign and the clock that times every wait.
+#include "editor/protocol/message_reports.h"
 #include "editor/protocol/sign_link.h"
 #include "editor/protocol/sign_protocol.h"
 #include "editor/store/edit_session.h"
@@ -16,6 +17,7 @@ struct SignSession : EditSession {
   platform::Clock& clock;
   SignProtocol protocol;
   SignLink signLink{boxes, clock};
+  MessageReports reports;
 };
 
 }  // namespace orvex

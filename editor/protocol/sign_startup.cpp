@@ -26,11 +26,19 @@ bool signatureAccepted(const char* signature, const char* answer) {
 
 }  // namespace
 
-bool startSignProtocol(SignSession& e, const SerialLibrary& library) {
-  const std::int32_t comValue = e.settings.comPort;
+bool connectSignProtocol(SignSession& e, const SerialLibrary& library) {
   e.signLink.connect(library, e.settings);
   e.protocol.transmitter = &e.signLink;
-  if (!configureSignProtocol(e.protocol, e.profile.protocol, comValue)) return false;
+  return configureSignProtocol(e.protocol, e.profile.protocol, e.settings.comPort);
+}
+
+void startSignProtocolWithoutQuery(SignSession& e, const SerialLibrary& library) {
+  if (connectSignProtocol(e, library)) e.signLink.selectedPort = e.settings.comPort;
+}
+
+bool startSignProtocol(SignSession& e, const SerialLibrary& library) {
+  const std::int32_t comValue = e.settings.comPort;
+  if (!connectSignProtocol(e, library)) return false;
 
   std::uint8_t answer[kAnswerCapacity + 1];
   const int n = e.signLink.querySign(comValue, answer, kAnswerLimit);

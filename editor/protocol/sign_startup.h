@@ -19,4 +19,12 @@ struct SerialLibrary;
 // Returns true when the sign answered with the profile's signature.
 bool startSignProtocol(SignSession& session, const SerialLibrary& library);
 
+// Binds the link and takes the protocol variant as above, and returns
+// whether the start-up would query (a known protocol and a configured port).
+bool connectSignProtocol(SignSession& session, const SerialLibrary& library);
+
+// The start-up for a sign that does not answer the query: the link takes the
+// configured port as a successful query would leave it, and nothing is sent.
+void startSignProtocolWithoutQuery(SignSession& session, const SerialLibrary& library);
+
 }  // namespace orvex

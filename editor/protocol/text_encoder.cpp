@@ -195,7 +195,7 @@ void encodeText(SignSession& e, Part part) {
     if (x.i == passStart) writeCharacter(x);
   }
   if (out.size() >= kEncodeLimit)
-    e.boxes.showCommErrorNumber(kTooManyCharactersError, "Working buffer", out.size());
+    e.reports.workingBufferFull(e.boxes, out.size());
   if (x.pendingSpeed != kNoSpeedPending) out.append(speedCode(x.pendingSpeed));
   if (p.protocolKind == 2) justifyCode(e.protocol, e.store, slotAt(x.i));
 }
@@ -238,6 +238,7 @@ void encodeBody(SignSession& e) {
 }
 
 void encodeMessage(SignSession& e, int number) {
+  e.reports.encoding = number;
   if (readHeaderLength(e.profile, number) != 0) {
     loadMessageHeader(e, number);
     encodeHeader(e);

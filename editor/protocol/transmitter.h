@@ -12,8 +12,9 @@ class Transmitter {
  public:
   virtual ~Transmitter() = default;
   // `packet` holds `length` bytes (at most 65535), without the NUL bytes
-  // that the link writes first.
-  virtual void transmit(const std::uint8_t* packet, int length) = 0;
+  // that the link writes first. True only when the whole packet was handed
+  // to an open port; false after the boxes that said why it was not.
+  virtual bool transmit(const std::uint8_t* packet, int length) = 0;
 };
 
 }  // namespace orvex

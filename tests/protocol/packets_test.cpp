@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,64 @@ TEST_F(PacketTest, AFolderUnderAMessageFileNameEndsTheMessages) {
   EXPECT_EQ(blocks[4], "AA" + encoded0);
   EXPECT_EQ(blocks[5], "E.TUA");
   EXPECT_TRUE(boxes().empty());
+}
+
+// A send of many long messages tells each problem once, naming the
+// messages, instead of a box (or two) per message.
+struct LongMessages {
+  const char* name;
+  std::vector<int> longOnes;  // of messages 0 to 9, 900 characters each
+  int textLength;
+  std::vector<std::string> boxes;
+};
+void PrintTo(const LongMessages& row, std::ostream* out) { *out << row.name; }
+
+struct BoxFlood : PacketTest, ::testing::WithParamInterface<LongMessages> {};
+
+TEST_P(BoxFlood, SendAllShowsOneBoxForManyMessages) {
+  const LongMessages& row = GetParam();
+  for (int n = 0; n < 10; ++n) saveHI(n);
+  for (int n : row.longOnes)
+    save(n, {{std::string(static_cast<std::size_t>(row.textLength), 'L')}});
+  sendActiveMessages(e);
+  std::vector<std::string> shown;
+  for (const platform::LoggedBox& box : boxes()) shown.push_back(box.caption + ": " + box.text);
+  EXPECT_EQ(shown, row.boxes);
+  ASSERT_EQ(link.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BoxFlood,
+    ::testing::Values(
+        LongMessages{"OneTooLargeKeepsItsNumberedBox",
+                     {4},
+                     900,
+                     {"Error # 5: Too many characters in message  4"}},
+        LongMessages{"SeveralTooLargeAreNamedInOneBox",
+                     {0, 1, 2, 3, 7, 9},
+                     900,
+                     {"Error # 5: Too many characters in message \nMessages 0\x96"
+                      "3, 7, 9"}},
+        LongMessages{"OverTheWorkingBufferOnceEachNotTwice",
+                     {2, 3},
+                     1200,
+                     {"Error # 5: Too many characters in message \nWorking buffer, messages 2\x96"
+                      "3",
+                      "Error # 5: Too many characters in message \nMessages 2\x96"
+                      "3"}}),
+    [](const ::testing::TestParamInfo<LongMessages>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST_F(PacketTest, PreviewOfAMessageOverTheWorkingBufferTellsEachProblemOnce) {
+  save(6, {{std::string(1200, 'L')}});
+  s.currentMessage = 6;
+  sendPreview(e);
+  std::vector<std::string> shown;
+  for (const platform::LoggedBox& box : boxes()) shown.push_back(box.caption + ": " + box.text);
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "Error # 5: Too many characters in message \nWorking buffer 1010",
+                       "Error # 5: Too many characters in message  6"}));
 }
 
 TEST_F(PacketTest, MoreActiveMessagesThanTheSignHoldsAreStillSent) {

@@ -105,6 +105,42 @@ TEST_F(SendCommandsTest, SendAllWithEveryMessageOffStillSaysAllActiveMessagesWer
   EXPECT_EQ(shown(), (std::vector<std::string>{kAllSent}));
 }
 
+// A send-all whose packet did not go out whole must not tell the user that
+// the messages were sent: only the boxes that said why stay.
+struct UndeliveredSend {
+  const char* name;
+  int comPort;
+  bool linkDelivers;
+  std::vector<std::string> boxes;
+};
+void PrintTo(const UndeliveredSend& row, std::ostream* out) { *out << row.name; }
+
+struct Undelivered : SendCommandsTest, ::testing::WithParamInterface<UndeliveredSend> {};
+
+TEST_P(Undelivered, SendAllShowsNoNoticeOfSuccess) {
+  const UndeliveredSend& row = GetParam();
+  save(0, "ZERO");
+  editOnScreen(0, "ZERO");
+  e.settings.comPort = row.comPort;
+  link.delivers = row.linkDelivers;
+  sendAllCommand(e);
+  EXPECT_EQ(shown(), row.boxes);
+  EXPECT_EQ(onScreen(), "ZERO");
+  EXPECT_EQ(s.currentMessage, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, Undelivered,
+    ::testing::Values(
+        UndeliveredSend{"NoConfiguredPortShowsBox9Only",
+                        0,
+                        true,
+                        {"Info # 9: Communication to display failure\nCheck your connection"}},
+        UndeliveredSend{"LinkThatFailedAddsNothingToItsOwnBoxes", 1, false, {}}),
+    [](const ::testing::TestParamInfo<UndeliveredSend>& info) {
+      return std::string(info.param.name);
+    });
+
 TEST_F(SendCommandsTest, SendAllWhileEditingTheHeaderReturnsToTheHeaderAtItsTop) {
   save(0, "BODY");
   saveHeader(0, "HEAD");
@@ -221,20 +257,20 @@ TEST_P(FocusAndView, FocusGoesBackToTheMainWindow) {
   EXPECT_EQ(onScreen(), "EDITED");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, FocusAndView,
-    ::testing::Values(
-        AfterSending{"Preview", previewCommand, false, platform::BoxAnswer::No, false, false},
-        AfterSending{"PreviewOfTheHeader", previewCommand, true, platform::BoxAnswer::No, false,
-                     false},
-        AfterSending{"PreviewThenSendAll", previewCommand, false, platform::BoxAnswer::Yes, true,
-                     false},
-        AfterSending{"SendAllCommand", sendAllCommand, false, platform::BoxAnswer::No, true, true},
-        AfterSending{"SendAllCommandOnTheHeader", sendAllCommand, true, platform::BoxAnswer::No,
-                     true, true}),
-    [](const ::testing::TestParamInfo<AfterSending>& info) {
-      return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Commands, FocusAndView,
+                         ::testing::Values(AfterSending{"Preview", previewCommand, false,
+                                                        platform::BoxAnswer::No, false, false},
+                                           AfterSending{"PreviewOfTheHeader", previewCommand, true,
+                                                        platform::BoxAnswer::No, false, false},
+                                           AfterSending{"PreviewThenSendAll", previewCommand, false,
+                                                        platform::BoxAnswer::Yes, true, false},
+                                           AfterSending{"SendAllCommand", sendAllCommand, false,
+                                                        platform::BoxAnswer::No, true, true},
+                                           AfterSending{"SendAllCommandOnTheHeader", sendAllCommand,
+                                                        true, platform::BoxAnswer::No, true, true}),
+                         [](const ::testing::TestParamInfo<AfterSending>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A save that cannot write its file: the edits exist only in the buffers,
 // so nothing may load another message over them.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/store/message_files.h"
+#include "tests/signtool/refused_arguments.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/run_command.h"
 
@@ -97,14 +98,29 @@ TEST_F(PacketCommand, TimeFormatPacketFollowsEditorIni) {
   EXPECT_EQ(run.output, "01 01 01 01 01 01 5A 30 30 02 45 27 4D 04\n14 bytes\n");
 }
 
-TEST_F(PacketCommand, MalformedArgumentsPrintTheUsage) {
-  for (const char* arguments : {"packet", "packet preview", "packet preview 255", "packet resend",
-                                "packet send-all --at 1999-13-01T00:00",
-                                "packet send-all --at 1999-06-15 12:30", "packet time-format 1"}) {
-    const CommandRun run = signtool(arguments);
-    EXPECT_EQ(run.status, 1) << arguments;
-    EXPECT_NE(run.output.find("usage: signtool"), std::string::npos) << arguments;
-  }
+TEST_F(PacketCommand, MalformedArgumentsSayWhatIsWrongAndExitWithTwo) {
+  signtool_testing::expectRefused(
+      "",
+      {{"packet", "which packet? preview N, send-all or time-format"},
+       {"packet preview", "missing argument"},
+       {"packet preview 255", "not a message number (0 to 254): 255"},
+       {"packet resend", "unknown packet: resend"},
+       {"packet send-all --at 1999-13-01T00:00", "--at 1999-13-01T00:00: month 13 is not 1 to 12"},
+       {"packet send-all --at 1999-06-15T24:00", "--at 1999-06-15T24:00: hour 24 is not 0 to 23"},
+       {"packet send-all --at 1999-06-15", "--at 1999-06-15: not of the form YYYY-MM-DDTHH:MM"},
+       {"packet send-all --at 1999-06-15 12:30", "unexpected argument 12:30"},
+       {"packet send-all --at", "--at needs a value"},
+       {"packet time-format 1", "unexpected argument 1"},
+       {"packet time-format --at 1999-06-15T12:30", "--at belongs to packet send-all"},
+       {"packet send-all --fast", "unknown option --fast"}});
+}
+
+TEST_F(PacketCommand, OptionsMayFollowTheCommandAndTakeTheirValueAfterAnEqualsSign) {
+  save(0, "HI");
+  const CommandRun before = signtool("--folder=. packet send-all --at 1999-06-15T12:30");
+  const CommandRun after = signtool("packet send-all --at=1999-06-15T12:30 --folder .");
+  EXPECT_EQ(before.status, 0) << before.output;
+  EXPECT_EQ(after.output, before.output);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "editor/store/message_files.h"
 #include "platform/pictures.h"
+#include "tests/signtool/refused_arguments.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/run_command.h"
 
@@ -38,7 +39,7 @@ struct RenderCommand : ::testing::Test {
 TEST_F(RenderCommand, WritesThePreviewWhereSigntoolWasStarted) {
   const CommandRun run = runSignTool("--folder sign render 0 --zoom 2 -o out.png");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("message 0 text: 2 characters, 1 lines, 610 x"), std::string::npos)
+  EXPECT_NE(run.output.find("message 0 text: 2 characters, 1 line, 610 x"), std::string::npos)
       << run.output;
   EXPECT_FALSE(testing_support::fileExists("sign/out.png"));
   platform::Picture picture;
@@ -66,15 +67,33 @@ TEST_F(RenderCommand, BreaksTheLinesWithThePenOfTheFirstCharacterAsTheEditorShow
       << run.output;
 }
 
-TEST_F(RenderCommand, RefusesArgumentsItDoesNotKnow) {
-  for (const char* arguments : {"render 0", "render -o out.png", "render 0 --zoom 3 -o out.png",
-                                "render 255 -o out.png", "render 0 --wide -o out.png"}) {
-    const CommandRun run = runSignTool(std::string("--folder sign ") + arguments);
-    EXPECT_EQ(run.status, 1) << arguments;
-    EXPECT_NE(run.output.find("usage: signtool [--folder DIR] render N"), std::string::npos)
-        << arguments;
-  }
+TEST_F(RenderCommand, RefusesArgumentsItDoesNotKnowAndSaysWhy) {
+  signtool_testing::expectRefused(
+      "--folder sign ",
+      {{"render 0", "-o FILE.png (or -o - for standard output) is missing"},
+       {"render -o out.png", "missing argument"},
+       {"render 0 --zoom 3 -o out.png", "--zoom 3: the zoom index is 0, 1 or 2"},
+       {"render 255 -o out.png", "not a message number (0 to 254): 255"},
+       {"render 0 --wide -o out.png", "unknown option --wide"},
+       {"render 0 -o out.jpg", "-o out.jpg: the picture is a PNG, so its name ends in .png"}});
   EXPECT_FALSE(testing_support::fileExists("out.png"));
+  EXPECT_FALSE(testing_support::fileExists("out.jpg"));
+}
+
+TEST_F(RenderCommand, DashWritesThePictureToStandardOutput) {
+  const CommandRun run = testing_support::runCommand("(" + std::string(SIGNTOOL_PATH) +
+                                                     " --folder sign render 0 -o - > picture.png)");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find(": standard output"), std::string::npos) << run.output;
+  EXPECT_EQ(testing_support::readFile("picture.png").substr(1, 3), "PNG");
+}
+
+TEST_F(RenderCommand, AWriteThatFailsSaysWhy) {
+  const CommandRun run = runSignTool("--folder sign render 0 -o no/such/folder/out.png");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("/no/such/folder/out.png: No such file or directory"),
+            std::string::npos)
+      << run.output;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // signtool send and query as a user runs them, against virtualsign on a
 // pseudo-terminal that the folder's Editor.ini names as COM1. Each run that
 // reaches the sign waits the two seconds the sign has to answer its query.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -40,6 +43,13 @@ bool holds(const std::string& output, const std::string& part) {
   return output.find(part) != std::string::npos;
 }
 
+// The last line a run printed, without its line break.
+std::string lastLine(const std::string& output) {
+  std::string text = output;
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text.substr(text.rfind('\n') + 1);
+}
+
 // The shipped data with COM1 at `device`, and messages saved by the editor.
 struct SendCommandTest : ::testing::Test {
   testing_support::EditorFixture f;
@@ -61,11 +71,16 @@ struct SendCommandTest : ::testing::Test {
     ASSERT_TRUE(orvex::saveMessageText(*f.editor, n));
   }
   // virtualsign on a new pseudo-terminal behind `link`; it stops after `packets`.
+  // A signature of "" makes a sign that does not answer the query.
   std::unique_ptr<virtualsign::testing::SignProcess> startSign(const char* signature, int packets) {
-    auto sign = std::make_unique<virtualsign::testing::SignProcess>(
-        std::vector<std::string>{"--signature", signature, "--link", link, "--raw",
-                                 folder + "/raw.bin", "--packets", std::to_string(packets)},
-        folder + "/sign.err");
+    std::vector<std::string> args{
+        "--link", link, "--raw", folder + "/raw.bin", "--packets", std::to_string(packets)};
+    if (*signature) {
+      args.insert(args.end(), {"--signature", signature});
+    } else {
+      args.push_back("--silent");
+    }
+    auto sign = std::make_unique<virtualsign::testing::SignProcess>(args, folder + "/sign.err");
     EXPECT_FALSE(sign->devicePath().empty()) << readFile(folder + "/sign.err");
     return sign;
   }
@@ -86,7 +101,7 @@ TEST_F(SendCommandTest, SendAllDeliversFiveNulsAndExactlyThePacketOfPacketSendAl
   EXPECT_FALSE(holds(run.output, "Error #")) << run.output;  // the signature matched
   EXPECT_TRUE(holds(run.output, ": All active messages have been sent to your sign.\n"))
       << run.output;
-  EXPECT_TRUE(holds(run.output, "1 packet sent to COM 1")) << run.output;
+  EXPECT_EQ(lastLine(run.output), "signtool: 1 packet sent to COM 1") << run.output;
   ASSERT_EQ(sign->waitForExit(5000), 0);
   EXPECT_TRUE(holds(sign->restOfOutput(), "packet 2: accepted, send-all"))
       << readFile(folder + "/sign.err");
@@ -124,8 +139,77 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QueryRow{"Family1840Accepts1842", "1840", "1842", 0,
                                "COM 1: the sign answered as a OV2416 (signature 1840)\n"},
                       QueryRow{"OtherSignatureShowsBox2WithTheDisplayName", "2416", "3224", 3,
-                               "Error # 2: Incorrect display type selected\nOV2416\n"}),
+                               "Error # 2: Incorrect display type selected\nOV2416\n"
+                               "signtool: the sign on COM 1 was not recognised\n"}),
     [](const ::testing::TestParamInfo<QueryRow>& info) { return std::string(info.param.name); });
+
+// Each way the sign can fail to get the messages: the exit status and the
+// last line must say so, and the notice of success must not appear.
+enum class Line { sign, missing, held };
+struct FailureRow {
+  const char* name;
+  const char* signature;  // of the sign on the line; "" answers nothing
+  Line line;
+  const char* options;
+  int status;
+  std::string lastLine;
+};
+void PrintTo(const FailureRow& row, std::ostream* out) { *out << row.name; }
+
+struct SendFailure : SendCommandTest, ::testing::WithParamInterface<FailureRow> {};
+
+TEST_P(SendFailure, ExitStatusAndLastLineSayWhatHappened) {
+  const FailureRow& row = GetParam();
+  save(0, "HELLO", true);
+  std::unique_ptr<virtualsign::testing::SignProcess> sign;
+  if (row.line != Line::missing) sign = startSign(row.signature, 2);
+  int holder = -1;
+  if (row.line == Line::held) {
+    // Another program has the port: it holds the lock every open takes.
+    holder = open(link.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  }
+  const CommandRun run = runSignTool("--folder " + folder + " send all " + row.options);
+  if (holder >= 0) close(holder);
+  EXPECT_EQ(run.status, row.status) << run.output;
+  EXPECT_EQ(lastLine(run.output), row.lastLine) << run.output;
+  EXPECT_FALSE(holds(run.output, "All active messages have been sent")) << run.output;
+  if (row.line == Line::missing) {
+    EXPECT_FALSE(testing_support::fileExists("out.txt"));
+  }
+}
+
+// The last line when the query before the send failed with box `box`.
+std::string checkFailed(const char* box) {
+  return std::string(
+             "signtool: nothing sent: the sign on COM 1 did not pass the start-up check "
+             "(Error # ") +
+         box + " above); --no-query sends without it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SendFailure,
+    ::testing::Values(
+        FailureRow{"SilentSignIsNotSentTo", "", Line::sign, "", 3, checkFailed("1")},
+        FailureRow{"WrongTypeIsNotSentTo", "3224", Line::sign, "", 3, checkFailed("2")},
+        FailureRow{"MissingDeviceSendsNothing", "", Line::missing, "", 3, checkFailed("4")},
+        FailureRow{"MissingDeviceWithoutQuerySendsNothing", "", Line::missing, "--no-query", 3,
+                   "signtool: nothing sent (Error # 4 above)"},
+        FailureRow{"HeldPortSendsNothing", "2416", Line::held, "", 3, checkFailed("4")},
+        FailureRow{"HeldPortWithoutQuerySendsNothing", "2416", Line::held, "--no-query", 3,
+                   "signtool: nothing sent (Error # 4 above)"}),
+    [](const ::testing::TestParamInfo<FailureRow>& info) { return std::string(info.param.name); });
+
+TEST_F(SendCommandTest, NoQuerySendsToASignThatDoesNotAnswerIt) {
+  save(0, "HELLO", true);
+  auto sign = startSign("", 1);
+  const CommandRun run = runSignTool("--folder " + folder + " send all --no-query");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(lastLine(run.output), "signtool: 1 packet sent to COM 1") << run.output;
+  ASSERT_EQ(sign->waitForExit(5000), 0);
+  // No query went out: the first bytes are the five NULs of the packet.
+  EXPECT_EQ(readFile(folder + "/raw.bin"), std::string(5, '\0') + readFile("out.txt"));
+}
 
 TEST_F(SendCommandTest, MissingDeviceShowsBox4TheDeviceAndWhyThenBox1) {
   useCom1(folder + "/ttyGone");

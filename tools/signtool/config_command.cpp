@@ -3,14 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/windows1252.h"
+#include "tools/signtool/profile_names.h"
 #include "tools/signtool/signtool.h"
+#include "tools/signtool/terminal_text.h"
 
 namespace signtool {
 namespace {
 
 void printText(const char* name, const char* value) {
-  std::printf("%s = %s\n", name, platform::windows1252ToUtf8(value).c_str());
+  std::printf("%s = %s\n", name, terminalText(value).c_str());
 }
 
 void printNumber(const char* name, long value) { std::printf("%s = %ld\n", name, value); }
@@ -24,6 +25,11 @@ void printSettings(const orvex::EditorSettings& s) {
   const char country[2] = {s.countryLetter, 0};
   printText("countryLetter", country);
   printNumber("comPort", s.comPort);
+  // Which device each COM port opens, from section Ports.
+  for (int i = 0; i < orvex::kComPortCount; ++i) {
+    const std::string name = "portDevice[COM" + std::to_string(i + 1) + "]";
+    printText(name.c_str(), s.portDevices[i]);
+  }
   printNumber("windowWidth", s.windowWidth);
   printNumber("windowHeight", s.windowHeight);
   printNumber("windowX", s.windowX);
@@ -41,7 +47,7 @@ void printSettings(const orvex::EditorSettings& s) {
   printText("windowTitle", s.windowTitle);
 }
 
-void printProfile(const orvex::DisplayProfile& p) {
+void printProfile(const orvex::EditorSettings& settings, const orvex::DisplayProfile& p) {
   printText("signature", p.signature);
   printNumber("matrixKind", p.matrixKind);
   printNumber("xres", p.xres);
@@ -52,7 +58,7 @@ void printProfile(const orvex::DisplayProfile& p) {
   printNumber("messageCount", p.messageCount);
   printNumber("protocol", p.protocol);
   for (int i = 0; i < orvex::kModeCount; ++i)
-    std::printf("modeEnabled[%d] = %d  (%s)\n", i, p.modeEnabled[i], orvex::kModeKeys[i]);
+    std::printf("modeEnabled[%d] = %d  (%s)\n", i, p.modeEnabled[i], modeName(i).c_str());
   for (int i = 0; i < orvex::kSpeedCount; ++i) {
     const std::string name = "speedText[" + std::to_string(i) + "]";
     printText(name.c_str(), p.speedText[i]);
@@ -65,16 +71,20 @@ void printProfile(const orvex::DisplayProfile& p) {
     const std::string name = "animationName[" + std::to_string(i) + "]";
     printText(name.c_str(), p.animationName[i]);
   }
-  for (int i = 0; i < orvex::kColorCount; ++i) printIndexed("colorEnabled", i, p.colorEnabled[i]);
+  const std::vector<NamedValue> colours = colourNames(settings);
+  for (int i = 0; i < orvex::kColorCount; ++i)
+    std::printf("colorEnabled[%d] = %d  (%s)\n", i, p.colorEnabled[i],
+                terminalText(nameOf(colours, i).c_str()).c_str());
   printNumber("shadowEnabled", p.shadowEnabled);
 }
 
 }  // namespace
 
 int configCommand(SignTool& tool) {
+  if (const int status = checkArguments(tool, 0); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
   printSettings(tool.editor.settings);
-  printProfile(tool.editor.profile);
+  printProfile(tool.editor.settings, tool.editor.profile);
   return kOk;
 }
 

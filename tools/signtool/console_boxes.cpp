@@ -2,23 +2,21 @@
 
 #include <cstdio>
 
-#include "platform/windows1252.h"
+#include "tools/signtool/terminal_text.h"
 
 namespace signtool {
 
 platform::BoxAnswer ConsoleBoxes::showBox(const char* text, const char* caption,
-                                          platform::BoxButtons buttons, platform::BoxIcon icon) {
-  lastCaption_ = platform::windows1252ToUtf8(caption);
-  lastText_ = platform::windows1252ToUtf8(text);
-  if (icon == platform::BoxIcon::Stop) {
-    // A fatal box is what the command has to say: its caption, then its text.
-    std::printf("%s\n%s\n", lastCaption_.c_str(), lastText_.c_str());
-    return platform::BoxAnswer::Ok;
-  }
-  std::fprintf(stderr, "%s: %s\n", lastCaption_.c_str(), lastText_.c_str());
+                                          platform::BoxButtons buttons, platform::BoxIcon) {
+  const std::string shownCaption = terminalText(caption);
+  std::fprintf(stderr, "%s: %s\n", shownCaption.c_str(), terminalText(text).c_str());
   if (buttons == platform::BoxButtons::YesNo) {
     std::fprintf(stderr, "  (answered %s)\n", yes_ ? "Yes" : "No");
     return yes_ ? platform::BoxAnswer::Yes : platform::BoxAnswer::No;
+  }
+  if (caption[0] != '\0') {
+    ++problems_;
+    if (problems_ == 1) firstProblem_ = shownCaption;
   }
   return platform::BoxAnswer::Ok;
 }

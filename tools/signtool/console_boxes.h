@@ -1,8 +1,7 @@
 #pragma once
-// Message boxes on a terminal, in UTF-8: a fatal (stop) box is printed to
-// standard output as its caption and then its text; every other box to
-// standard error as "caption: text". Questions are answered No, or Yes with
-// --yes.
+// Message boxes on a terminal: every box, the fatal one too, is printed to
+// standard error as "caption: text", in the terminal's character set.
+// Questions are answered No, or Yes with --yes.
 #include <string>
 
 #include "platform/message_box.h"
@@ -16,14 +15,16 @@ class ConsoleBoxes final : public platform::MessageBoxService {
                               platform::BoxIcon icon) override;
 
   void answerYes(bool yes) { yes_ = yes; }
-  // The last box shown, in UTF-8.
-  const std::string& lastCaption() const { return lastCaption_; }
-  const std::string& lastText() const { return lastText_; }
+  // Boxes that reported a problem: every box but a question and the
+  // send-all's closing notice (the one box without a caption).
+  int problems() const { return problems_; }
+  // The caption of the first box that reported a problem.
+  const std::string& firstProblem() const { return firstProblem_; }
 
  private:
   bool yes_ = false;
-  std::string lastCaption_;
-  std::string lastText_;
+  int problems_ = 0;
+  std::string firstProblem_;
 };
 
 // A fatal error does not end signtool at once: the command stops and decides

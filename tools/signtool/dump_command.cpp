@@ -6,8 +6,9 @@
 
 #include "editor/store/message_files.h"
 #include "editor/store/save_report.h"
-#include "platform/windows1252.h"
+#include "tools/signtool/sign_characters.h"
 #include "tools/signtool/signtool.h"
+#include "tools/signtool/terminal_text.h"
 
 namespace signtool {
 namespace {
@@ -26,8 +27,14 @@ std::string describeCharacter(std::uint8_t code) {
       break;
   }
   if (code < 32) return "<control>";
-  const char text[2] = {static_cast<char>(code), 0};
-  return "'" + platform::windows1252ToUtf8(text) + "'";
+  const std::string shown = signCharacter(code);
+  return shown.empty() ? "<blank>" : "'" + shown + "'";
+}
+
+// Pads a UTF-8 text to `columns` terminal columns, whatever its bytes.
+std::string padded(const std::string& utf8, int columns) {
+  const int used = terminalColumns(utf8);
+  return utf8 + std::string(used < columns ? static_cast<std::size_t>(columns - used) : 0, ' ');
 }
 
 const char* describeField(std::uint8_t mark) {
@@ -60,12 +67,16 @@ int lineStarts(const orvex::MessageStore& s) {
 void printCharacters(const orvex::MessageStore& s) {
   std::printf("  %4s %4s %-14s %6s %5s %4s %6s %-11s %4s %4s %5s %7s\n", "pos", "code", "char",
               "colour", "flash", "font", "aspect", "field", "anim", "mode", "speed", "justify");
-  for (int p = 0; p < s.length; ++p)
-    std::printf("  %4d %4d %-14s %6d %5s %4d %6d %-11s %4d %4d %5d %7d\n", p, s.text[p],
-                describeCharacter(s.text[p]).c_str(), s.colorFlash[p] & orvex::kColorBits,
-                (s.colorFlash[p] & orvex::kFlashBit) ? "yes" : "-", s.font[p], s.aspect[p],
-                describeField(s.fieldMark[p]), s.animCode[p], s.pageMode[p], s.pageSpeed[p],
-                s.lineJustify[p]);
+  for (int p = 0; p < s.length; ++p) {
+    char attributes[128];
+    std::snprintf(attributes, sizeof attributes, "%6d %5s %4d %6d %-11s %4d %4d %5d %7d",
+                  s.colorFlash[p] & orvex::kColorBits,
+                  (s.colorFlash[p] & orvex::kFlashBit) ? "yes" : "-", s.font[p], s.aspect[p],
+                  describeField(s.fieldMark[p]), s.animCode[p], s.pageMode[p], s.pageSpeed[p],
+                  s.lineJustify[p]);
+    const std::string row = padded(describeCharacter(s.text[p]), 14) + " " + attributes;
+    std::printf("  %4d %4d %s\n", p, s.text[p], terminalTextFromUtf8(row).c_str());
+  }
 }
 
 void printRecords(const orvex::MessageStore& s, int slots) {
@@ -77,7 +88,8 @@ void printRecords(const orvex::MessageStore& s, int slots) {
 
 void printPart(const char* what, const char* file, const orvex::MessageStore& s, int recordSlots) {
   const int lines = orvex::lineCount(s);
-  std::printf("%s (%s): %d characters, %d lines\n", what, file, s.length, lines);
+  std::printf("%s (%s): %s, %s\n", what, file, countOf(s.length, "character").c_str(),
+              countOf(lines, "line").c_str());
   if (s.length > 0) printCharacters(s);
   printRecords(s, recordSlots);
 }
@@ -86,10 +98,9 @@ void printPart(const char* what, const char* file, const orvex::MessageStore& s,
 
 int dumpCommand(SignTool& tool) {
   int number = 0;
-  if (tool.argc != 1 || !parseMessageNumber(tool.argv[0], number)) {
-    std::fprintf(stderr, "usage: signtool [--folder DIR] dump N   (N from 0 to 254)\n");
-    return kUsage;
-  }
+  if (const int status = checkArguments(tool, 1); status != kOk) return status;
+  if (!parseMessageNumber(tool.args.words()[0], number))
+    return usageError(tool, "not a message number (0 to 254): " + tool.args.words()[0]);
   if (!loadConfiguration(tool)) return kConfigurationError;
   orvex::Editor& e = tool.editor;
   orvex::MessageStore& s = e.store;

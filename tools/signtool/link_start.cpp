@@ -5,14 +5,19 @@
 
 namespace signtool {
 
-int startSignLink(SignTool& tool, bool& recognised) {
+int startSignLink(SignTool& tool, bool query, bool& recognised) {
+  recognised = false;
   if (!orvex::loadSerialLibrary(tool.serialLibrary)) {
     std::fprintf(stderr, "signtool: cannot load the serial port library: %s\n",
                  tool.serialLibrary.failure);
     return kNoSerialLibrary;
   }
   orvex::Editor& e = tool.editor;
-  recognised = orvex::startSignProtocol(e, tool.serialLibrary);
+  if (query) {
+    recognised = orvex::startSignProtocol(e, tool.serialLibrary);
+  } else {
+    orvex::startSignProtocolWithoutQuery(e, tool.serialLibrary);
+  }
   return kOk;
 }
 

@@ -1,6 +1,7 @@
 // signtool: the editor's command-line companion. It works on a message
 // folder (Editor.ini, the display profiles, the message files) with the
-// editor's own code.
+// editor's own code. This file finds the command and its folder; the
+// commands live in their own files.
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,65 +9,61 @@
 #include <cstring>
 #include <memory>
 
-#include "tools/signtool/signtool.h"
-
-namespace {
-
-struct Command {
-  const char* name;
-  int (*run)(signtool::SignTool&);
-  const char* usage;
-};
-
-const Command kCommands[] = {
-    {"config", signtool::configCommand,
-     "config                 settings and profile as name = value lines"},
-    {"dump", signtool::dumpCommand, "dump N                 message N, character by character"},
-    {"packet", signtool::packetCommand,
-     "packet KIND            the packet the editor would send, in hexadecimal; KIND is\n"
-     "                         preview N, send-all [--at YYYY-MM-DDTHH:MM] or time-format"},
-    {"query", signtool::queryCommand,
-     "query                  ask the sign on the configured port for its type, as the\n"
-     "                         editor does at start"},
-    {"send", signtool::sendCommand,
-     "send KIND [--yes]      check the sign as query does, then send to it; KIND is\n"
-     "                         preview N, all or time-format; --yes answers Yes"},
-    {"render", signtool::renderCommand,
-     "render N [--header] [--zoom 0|1|2] -o FILE.png\n"
-     "                         message N as the editor's preview shows it, as a picture"},
-};
-
-int usage() {
-  std::fprintf(stderr, "usage: signtool [--folder DIR] COMMAND [ARGS]\n\ncommands:\n");
-  for (const Command& c : kCommands) std::fprintf(stderr, "  %s\n", c.usage);
-  return signtool::kUsage;
-}
-
-}  // namespace
+#include "tools/signtool/terminal_text.h"
+#include "tools/signtool/usage.h"
 
 int main(int argc, char** argv) {
-  int i = 1;
-  const char* folder = ".";
-  if (i + 1 < argc && std::strcmp(argv[i], "--folder") == 0) {
-    folder = argv[i + 1];
-    i += 2;
+  signtool::useTerminalLocale();
+  // The editor's records are large (fonts, message buffers): keep them off the stack.
+  auto tool = std::make_unique<signtool::SignTool>();
+  signtool::Arguments& args = tool->args;
+  args = signtool::Arguments(argc - 1, argv + 1);
+  std::string folder = ".";
+  args.value("--folder", folder);
+  const bool help = args.flag("--help", "-h");
+  const bool version = args.flag("--version");
+
+  std::string name = args.takeWord();
+  if (name == "help") {
+    // "signtool help send" is "signtool send --help".
+    name = args.takeWord();
+    if (name.empty()) {
+      signtool::printProgramHelp(stdout);
+      return signtool::kOk;
+    }
+    tool->command = signtool::findCommand(name);
+    if (!tool->command) return signtool::usageError(*tool, "unknown command " + name);
+    signtool::printCommandHelp(*tool->command, stdout);
+    return signtool::kOk;
   }
-  if (i >= argc) return usage();
-  char callerFolder[4096] = "";  // output files named by the user are relative to it
-  if (!getcwd(callerFolder, sizeof callerFolder)) callerFolder[0] = 0;
+  if (version) {
+    std::printf("signtool (Orvex Messaging Software) %s\n", signtool::kVersion);
+    return signtool::kOk;
+  }
+  if (name.empty()) {
+    if (help) {
+      signtool::printProgramHelp(stdout);
+      return signtool::kOk;
+    }
+    const std::string option = args.unknownOption();
+    return signtool::usageError(*tool,
+                                option.empty() ? "no command given" : "unknown option " + option);
+  }
+  tool->command = signtool::findCommand(name);
+  if (!tool->command) return signtool::usageError(*tool, "unknown command " + name);
+  if (help) {
+    signtool::printCommandHelp(*tool->command, stdout);
+    return signtool::kOk;
+  }
+  if (!args.error().empty()) return signtool::usageError(*tool, args.error());
+
+  char caller[4096] = "";  // output files named by the user are relative to it
+  if (getcwd(caller, sizeof caller)) tool->callerFolder = caller;
   // Every file of the editor lives in its working folder.
-  if (chdir(folder) != 0) {
-    std::fprintf(stderr, "signtool: cannot use folder %s: %s\n", folder, std::strerror(errno));
-    return signtool::kUsage;
+  if (chdir(folder.c_str()) != 0) {
+    std::fprintf(stderr, "signtool: cannot use the folder %s: %s\n", folder.c_str(),
+                 std::strerror(errno));
+    return signtool::kFailure;
   }
-  for (const Command& c : kCommands) {
-    if (std::strcmp(argv[i], c.name) != 0) continue;
-    // The editor's records are large (fonts, message buffers): keep them off the stack.
-    auto tool = std::make_unique<signtool::SignTool>();
-    tool->argc = argc - i - 1;
-    tool->argv = argv + i + 1;
-    tool->callerFolder = callerFolder;
-    return c.run(*tool);
-  }
-  return usage();
+  return tool->command->run(*tool);
 }

@@ -5,8 +5,8 @@
 // first) and its length on the next. No port is opened.
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "editor/protocol/packets.h"
@@ -22,42 +22,38 @@ namespace {
 // the COM value of Editor.ini plays no part.
 constexpr int kPrintingPort = 1;
 
-int packetUsage() {
-  std::fprintf(stderr,
-               "usage: signtool [--folder DIR] packet preview N          (N from 0 to 254)\n"
-               "       signtool [--folder DIR] packet send-all [--at YYYY-MM-DDTHH:MM]\n"
-               "       signtool [--folder DIR] packet time-format\n");
-  return kUsage;
-}
-
 // Reads the digits at text[from, from + count) as a number.
-bool readDigits(const char* text, int from, int count, int& value) {
+bool readDigits(const std::string& text, std::size_t from, std::size_t count, int& value) {
   value = 0;
-  for (int i = from; i < from + count; ++i) {
+  for (std::size_t i = from; i < from + count; ++i) {
     if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
     value = value * 10 + (text[i] - '0');
   }
   return true;
 }
 
-// YYYY-MM-DDTHH:MM as a local time.
-bool parseLocalTime(const char* text, std::tm& time) {
-  if (std::strlen(text) != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-      text[13] != ':')
-    return false;
+// YYYY-MM-DDTHH:MM as a local time; otherwise says what is wrong with it.
+std::string parseLocalTime(const std::string& text, std::tm& time) {
   int year, month, day, hour, minute;
-  if (!readDigits(text, 0, 4, year) || !readDigits(text, 5, 2, month) ||
+  if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      !readDigits(text, 0, 4, year) || !readDigits(text, 5, 2, month) ||
       !readDigits(text, 8, 2, day) || !readDigits(text, 11, 2, hour) ||
       !readDigits(text, 14, 2, minute))
-    return false;
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59) return false;
+    return "--at " + text + ": not of the form YYYY-MM-DDTHH:MM";
+  const auto wrong = [&](const char* what, int value, const char* range) {
+    return "--at " + text + ": " + what + " " + std::to_string(value) + " is not " + range;
+  };
+  if (month < 1 || month > 12) return wrong("month", month, "1 to 12");
+  if (day < 1 || day > 31) return wrong("day", day, "1 to 31");
+  if (hour > 23) return wrong("hour", hour, "0 to 23");
+  if (minute > 59) return wrong("minute", minute, "0 to 59");
   time = {};
   time.tm_year = year - 1900;
   time.tm_mon = month - 1;
   time.tm_mday = day;
   time.tm_hour = hour;
   time.tm_min = minute;
-  return true;
+  return "";
 }
 
 void printPacket(const std::vector<std::uint8_t>& packet) {
@@ -67,26 +63,35 @@ void printPacket(const std::vector<std::uint8_t>& packet) {
 
 enum class Packet { preview, sendAll, timeFormat };
 
-// The packet and its arguments; false on anything else.
-bool parsePacketArguments(SignTool& tool, Packet& packet, int& number) {
-  if (tool.argc < 1) return false;
-  const char* kind = tool.argv[0];
-  if (std::strcmp(kind, "preview") == 0) {
+// The packet and its arguments; kUsage after saying what is wrong.
+int parsePacketArguments(SignTool& tool, Packet& packet, int& number) {
+  std::string at;
+  const bool fixedTime = tool.args.value("--at", at);
+  const std::string kind = tool.args.takeWord();
+  if (kind == "preview") {
     packet = Packet::preview;
-    return tool.argc == 2 && parseMessageNumber(tool.argv[1], number);
-  }
-  if (std::strcmp(kind, "time-format") == 0) {
+    if (const int status = checkArguments(tool, 1); status != kOk) return status;
+    if (!parseMessageNumber(tool.args.words()[0], number))
+      return usageError(tool, "not a message number (0 to 254): " + tool.args.words()[0]);
+  } else if (kind == "time-format") {
     packet = Packet::timeFormat;
-    return tool.argc == 1;
+  } else if (kind == "send-all") {
+    packet = Packet::sendAll;
+  } else {
+    return usageError(tool, kind.empty() ? "which packet? preview N, send-all or time-format"
+                                         : "unknown packet: " + kind);
   }
-  if (std::strcmp(kind, "send-all") != 0) return false;
-  packet = Packet::sendAll;
-  if (tool.argc == 1) return true;
-  std::tm at;
-  if (tool.argc != 3 || std::strcmp(tool.argv[1], "--at") != 0 || !parseLocalTime(tool.argv[2], at))
-    return false;
-  tool.clock.fixLocalTime(at);
-  return true;
+  if (packet != Packet::preview)
+    if (const int status = checkArguments(tool, 0); status != kOk) return status;
+  if (fixedTime && packet != Packet::sendAll)
+    return usageError(tool, "--at belongs to packet send-all");
+  if (fixedTime) {
+    std::tm time;
+    if (const std::string problem = parseLocalTime(at, time); !problem.empty())
+      return usageError(tool, problem);
+    tool.clock.fixLocalTime(time);
+  }
+  return kOk;
 }
 
 }  // namespace
@@ -94,7 +99,7 @@ bool parsePacketArguments(SignTool& tool, Packet& packet, int& number) {
 int packetCommand(SignTool& tool) {
   Packet packet = Packet::preview;
   int number = 0;
-  if (!parsePacketArguments(tool, packet, number)) return packetUsage();
+  if (const int status = parsePacketArguments(tool, packet, number); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
 
   orvex::Editor& e = tool.editor;

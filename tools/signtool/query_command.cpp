@@ -9,13 +9,10 @@
 namespace signtool {
 
 int queryCommand(SignTool& tool) {
-  if (tool.argc != 0) {
-    std::fprintf(stderr, "usage: signtool [--folder DIR] query\n");
-    return kUsage;
-  }
+  if (const int status = checkArguments(tool, 0); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
   bool recognised = false;
-  if (const int status = startSignLink(tool, recognised); status != kOk) return status;
+  if (const int status = startSignLink(tool, true, recognised); status != kOk) return status;
   const orvex::Editor& e = tool.editor;
   // The start-up asks nothing in these two cases, and says nothing either.
   if (e.settings.comPort == 0) {
@@ -25,7 +22,11 @@ int queryCommand(SignTool& tool) {
                  "signtool: the display profile's protocol %d is not one the editor knows\n",
                  e.profile.protocol);
   }
-  if (!recognised) return kNothingSent;
+  if (!recognised) {
+    std::fprintf(stderr, "signtool: the sign on %s was not recognised\n",
+                 orvex::portName(e.settings.comPort));
+    return kNothingSent;
+  }
   std::printf("%s: the sign answered as a %s (signature %s)\n", orvex::portName(e.settings.comPort),
               e.settings.displayName, e.profile.signature);
   return kOk;

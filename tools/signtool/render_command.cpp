@@ -5,6 +5,8 @@
 // and as tall as the laid-out text.
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,36 +40,34 @@ constexpr int kBelowHeaderBand = 8;
 struct RenderArguments {
   int number = 0;
   bool header = false;
-  int zoom = -1;  // -1: the zoom of Editor.ini
-  const char* output = nullptr;
+  int zoom = -1;       // -1: the zoom of Editor.ini
+  std::string output;  // "-": standard output
 };
 
-int renderUsage() {
-  std::fprintf(stderr,
-               "usage: signtool [--folder DIR] render N [--header] [--zoom 0|1|2] -o FILE.png\n"
-               "       (N from 0 to 254; the zoom index defaults to the one in Editor.ini)\n");
-  return kUsage;
+bool endsWithPng(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".png";
 }
 
-bool parseRenderArguments(const SignTool& tool, RenderArguments& a) {
-  bool haveNumber = false;
-  for (int i = 0; i < tool.argc; ++i) {
-    const char* arg = tool.argv[i];
-    if (std::strcmp(arg, "--header") == 0) {
-      a.header = true;
-    } else if (std::strcmp(arg, "--zoom") == 0 && i + 1 < tool.argc) {
-      const char* z = tool.argv[++i];
-      if (std::strlen(z) != 1 || z[0] < '0' || z[0] > '2') return false;
-      a.zoom = z[0] - '0';
-    } else if (std::strcmp(arg, "-o") == 0 && i + 1 < tool.argc) {
-      a.output = tool.argv[++i];
-    } else if (!haveNumber && parseMessageNumber(arg, a.number)) {
-      haveNumber = true;
-    } else {
-      return false;
-    }
+int parseRenderArguments(SignTool& tool, RenderArguments& a) {
+  Arguments& args = tool.args;
+  a.header = args.flag("--header");
+  std::string zoom;
+  if (args.value("--zoom", zoom)) {
+    if (zoom.size() != 1 || zoom[0] < '0' || zoom[0] > '2')
+      return usageError(tool, "--zoom " + zoom + ": the zoom index is 0, 1 or 2");
+    a.zoom = zoom[0] - '0';
   }
-  return haveNumber && a.output;
+  const bool haveOutput = args.value("-o", a.output) || args.value("--output", a.output);
+  if (const int status = checkArguments(tool, 1); status != kOk) return status;
+  if (!parseMessageNumber(args.words()[0], a.number))
+    return usageError(tool, "not a message number (0 to 254): " + args.words()[0]);
+  if (!haveOutput) return usageError(tool, "-o FILE.png (or -o - for standard output) is missing");
+  if (a.output != "-" && !endsWithPng(a.output))
+    return usageError(tool, "-o " + a.output + ": the picture is a PNG, so its name ends in .png");
+  return kOk;
 }
 
 // Shows the message as the editor does: its text, or its header while the
@@ -122,7 +122,7 @@ int windowHeight(const orvex::Editor& e) {
 
 int renderCommand(SignTool& tool) {
   RenderArguments a;
-  if (!parseRenderArguments(tool, a)) return renderUsage();
+  if (const int status = parseRenderArguments(tool, a); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
   orvex::Editor& e = tool.editor;
   const int zoom = a.zoom >= 0 ? a.zoom : e.settings.zoomIndex;
@@ -144,20 +144,25 @@ int renderCommand(SignTool& tool) {
   const int height = windowHeight(e);
   windows.setClientSize(e.view.mainWindow, width, height + orvex::kBelowTextWindow);
   windows.setClientSize(e.view.textWindow, width, height);
-  auto canvas = std::make_unique<platform::HeadlessCanvas>(width, height, orvex::kTextWindowBackground);
+  auto canvas =
+      std::make_unique<platform::HeadlessCanvas>(width, height, orvex::kTextWindowBackground);
   runLayout(e, *canvas);
 
   // A relative output path names a file where signtool was started.
-  const std::string output = a.output[0] == '/' || !*tool.callerFolder
-                                 ? std::string(a.output)
-                                 : std::string(tool.callerFolder) + "/" + a.output;
+  const bool toStandardOutput = a.output == "-";
+  const std::string output = toStandardOutput ? "/dev/stdout" : callerPath(tool, a.output);
+  errno = 0;
   if (!platform::writeCanvasPng(*canvas, output.c_str())) {
-    std::fprintf(stderr, "signtool: cannot write %s\n", output.c_str());
-    return kUsage;
+    std::fprintf(stderr, "signtool: cannot write %s: %s\n", output.c_str(),
+                 errno != 0 ? std::strerror(errno) : "the picture could not be encoded");
+    return kFailure;
   }
-  std::printf("message %d %s: %d characters, %d lines, %d x %d pixels at zoom %d: %s\n", a.number,
-              a.header ? "header" : "text", e.store.length, e.view.lineCount, width, height, zoom,
-              output.c_str());
+  // The picture may be standard output: the account goes beside it.
+  std::fprintf(toStandardOutput ? stderr : stdout,
+               "message %d %s: %d characters, %s, %d x %d pixels at zoom %d: %s\n", a.number,
+               a.header ? "header" : "text", e.store.length,
+               countOf(e.view.lineCount, "line").c_str(), width, height, zoom,
+               toStandardOutput ? "standard output" : output.c_str());
   return kOk;
 }
 

@@ -1,19 +1,21 @@
-// signtool send preview N | all | time-format [--yes]: what the editor's
-// preview and send-all buttons and its start-up time-format packet do, sent
-// to the sign on the configured COM port after the start-up check that
-// query makes. Questions are answered No, or Yes with --yes. The exit status
-// is 0 when every packet handed to the link reached its last byte.
+// signtool send preview N | all | time-format: what the editor's preview and
+// send-all buttons and its start-up time-format packet do, sent to the sign
+// on the configured COM port after the start-up check that query makes.
+//
+// A script must be able to trust the result: when the check fails nothing
+// is sent (--no-query skips it for a sign that does not answer it), the exit
+// status is 0 only when every packet reached its last byte and no box
+// reported a problem, and the last line says what happened.
 //
 // Like the buttons, preview and all save the message they start from (N,
 // or message 0) to its files before sending.
 #include <cstdio>
-#include <cstring>
 
 #include "editor/protocol/packets.h"
 #include "editor/protocol/send_commands.h"
+#include "editor/shell/window_set.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
-#include "editor/shell/window_set.h"
 #include "platform/headless/headless_windows.h"
 #include "tools/signtool/signtool.h"
 
@@ -22,61 +24,47 @@ namespace {
 
 enum class Send { preview, all, timeFormat };
 
-int sendUsage() {
-  std::fprintf(stderr,
-               "usage: signtool [--folder DIR] send preview N [--yes]   (N from 0 to 254)\n"
-               "       signtool [--folder DIR] send all [--yes]\n"
-               "       signtool [--folder DIR] send time-format\n");
-  return kUsage;
-}
-
-// The kind and its number; --yes may stand anywhere.
-bool parseSendArguments(SignTool& tool, Send& kind, int& number) {
-  const char* words[2] = {};
-  int count = 0;
-  for (int i = 0; i < tool.argc; ++i) {
-    if (std::strcmp(tool.argv[i], "--yes") == 0) {
-      tool.boxes.answerYes(true);
-    } else if (count < 2) {
-      words[count++] = tool.argv[i];
-    } else {
-      return false;
-    }
-  }
-  if (count == 0) return false;
-  if (std::strcmp(words[0], "preview") == 0) {
-    kind = Send::preview;
-    return count == 2 && parseMessageNumber(words[1], number);
-  }
-  kind = std::strcmp(words[0], "all") == 0 ? Send::all : Send::timeFormat;
-  return count == 1 && (kind == Send::all || std::strcmp(words[0], "time-format") == 0);
-}
-
-}  // namespace
-
-int sendCommand(SignTool& tool) {
+struct SendArguments {
   Send kind = Send::all;
   int number = 0;
-  if (!parseSendArguments(tool, kind, number)) return sendUsage();
-  if (!loadConfiguration(tool)) return kConfigurationError;
-  orvex::Editor& e = tool.editor;
-  if (kind == Send::preview && number > orvex::countMessages(e.profile)) {
-    // Saving it first would make a new, empty message.
-    std::fprintf(stderr, "signtool: message %d does not exist in this folder\n", number);
-    return kUsage;
+  bool query = true;
+};
+
+int parseSendArguments(SignTool& tool, SendArguments& a) {
+  tool.boxes.answerYes(tool.args.flag("--yes"));
+  a.query = !tool.args.flag("--no-query");
+  const std::string kind = tool.args.takeWord();
+  if (kind == "preview") {
+    a.kind = Send::preview;
+    if (const int status = checkArguments(tool, 1); status != kOk) return status;
+    if (!parseMessageNumber(tool.args.words()[0], a.number))
+      return usageError(tool, "not a message number (0 to 254): " + tool.args.words()[0]);
+    return kOk;
   }
-  bool recognised = false;
-  if (const int status = startSignLink(tool, recognised); status != kOk) return status;
+  if (kind == "all") {
+    a.kind = Send::all;
+  } else if (kind == "time-format") {
+    a.kind = Send::timeFormat;
+  } else {
+    return usageError(tool, kind.empty() ? "send what? preview N, all or time-format"
+                                         : "unknown kind of send: " + kind);
+  }
+  return checkArguments(tool, 0);
+}
 
-  // The buttons hand the focus back and repaint the text window; here no
-  // one sees either.
-  platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet(windows);
-  windowSet.attach(e);
+// Why the start-up check stopped the send, for the last line.
+int checkFailed(const SignTool& tool) {
+  std::fprintf(stderr,
+               "signtool: nothing sent: the sign on %s did not pass the start-up check (%s "
+               "above); --no-query sends without it\n",
+               orvex::portName(tool.editor.settings.comPort), tool.boxes.firstProblem().c_str());
+  return kNothingSent;
+}
 
-  switch (kind) {
+void runSend(orvex::Editor& e, const SendArguments& a) {
+  switch (a.kind) {
     case Send::preview:
-      orvex::openMessage(e, number, false);
+      orvex::openMessage(e, a.number, false);
       orvex::previewCommand(e);
       break;
     case Send::all:
@@ -87,11 +75,60 @@ int sendCommand(SignTool& tool) {
       orvex::sendTimeFormat(e);
       break;
   }
-  const orvex::SignLink& link = e.signLink;
-  if (link.completedTransmissions == 0 || link.failedTransmissions > 0) return kNothingSent;
-  std::printf("%d packet%s sent to %s\n", link.completedTransmissions,
-              link.completedTransmissions == 1 ? "" : "s", orvex::portName(link.selectedPort));
+}
+
+// The last line: what reached the sign, and whether anything went wrong.
+int sendResult(const SignTool& tool) {
+  const orvex::SignLink& link = tool.editor.signLink;
+  const int sent = link.completedTransmissions;
+  const int failed = link.failedTransmissions;
+  const int problems = tool.boxes.problems();
+  if (sent == 0) {
+    std::fprintf(stderr, "signtool: nothing sent (%s above)\n",
+                 problems > 0 ? tool.boxes.firstProblem().c_str() : "no packet was made");
+    return kNothingSent;
+  }
+  const char* port = orvex::portName(link.selectedPort);
+  if (failed > 0) {
+    std::fprintf(stderr, "signtool: %d of %d packets sent to %s; the others failed\n", sent,
+                 sent + failed, port);
+    return kNothingSent;
+  }
+  if (problems > 0) {
+    std::fprintf(stderr, "signtool: %d packet%s sent to %s, but %d box%s reported a problem\n",
+                 sent, sent == 1 ? "" : "s", port, problems, problems == 1 ? "" : "es");
+    return kNothingSent;
+  }
+  std::printf("signtool: %d packet%s sent to %s\n", sent, sent == 1 ? "" : "s", port);
   return kOk;
+}
+
+}  // namespace
+
+int sendCommand(SignTool& tool) {
+  SendArguments a;
+  if (const int status = parseSendArguments(tool, a); status != kOk) return status;
+  if (!loadConfiguration(tool)) return kConfigurationError;
+  orvex::Editor& e = tool.editor;
+  if (a.kind == Send::preview && a.number > orvex::countMessages(e.profile)) {
+    // Saving it first would make a new, empty message.
+    return usageError(tool,
+                      "message " + std::to_string(a.number) + " does not exist in this folder");
+  }
+  bool recognised = false;
+  if (const int status = startSignLink(tool, a.query, recognised); status != kOk) return status;
+  // Without a port or with an unknown protocol nothing was asked: the send
+  // commands then say why they send nothing.
+  const bool asked = e.settings.comPort != 0 && e.protocol.protocolKind != 3;
+  if (a.query && asked && !recognised) return checkFailed(tool);
+
+  // The buttons hand the focus back and repaint the text window; here no
+  // one sees either.
+  platform::HeadlessWindows windows;
+  orvex::WindowSet windowSet(windows);
+  windowSet.attach(e);
+  runSend(e, a);
+  return sendResult(tool);
 }
 
 }  // namespace signtool

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 
+#include "tools/signtool/tool_status.h"
 #include "tools/virtualsign/answer_writer.h"
 #include "tools/virtualsign/options.h"
 #include "tools/virtualsign/pseudo_terminal.h"
@@ -158,27 +159,27 @@ int run(const Options& options) {
   int stop = stopSignals();
   if (stop < 0) {
     std::fprintf(stderr, "virtualsign: signalfd: %s\n", std::strerror(errno));
-    return 1;
+    return signtool::kFailure;
   }
   PseudoTerminal terminal;
   std::string error;
   if (!terminal.open(error)) {
     std::fprintf(stderr, "virtualsign: %s\n", error.c_str());
-    return 1;
+    return signtool::kFailure;
   }
   SignProgram sign(options, terminal.master());
   if (!sign.openFiles(error)) {
     std::fprintf(stderr, "virtualsign: %s\n", error.c_str());
-    return 1;
+    return signtool::kFailure;
   }
   if (!options.linkPath.empty() && !linkDevice(terminal.devicePath(), options.linkPath, error)) {
     std::fprintf(stderr, "virtualsign: %s\n", error.c_str());
-    return 1;
+    return signtool::kFailure;
   }
   std::printf("%s\n", terminal.devicePath().c_str());
   std::fflush(stdout);
 
-  int status = 0;
+  int status = signtool::kOk;
   bool goOn = true;
   while (goOn) {
     pollfd watched[2] = {{terminal.master(), POLLIN, 0}, {stop, POLLIN, 0}};
@@ -186,7 +187,7 @@ int run(const Options& options) {
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0) {
       std::fprintf(stderr, "virtualsign: poll: %s\n", std::strerror(errno));
-      status = 1;
+      status = signtool::kFailure;
       break;
     }
     if (ready == 0) {
@@ -202,7 +203,7 @@ int run(const Options& options) {
       } else if (count < 0 && errno != EAGAIN && errno != EINTR) {
         std::fprintf(stderr, "virtualsign: read %s: %s\n", terminal.devicePath().c_str(),
                      std::strerror(errno));
-        status = 1;
+        status = signtool::kFailure;
         break;
       }
     }
@@ -226,10 +227,17 @@ int main(int argc, char** argv) {
   switch (virtualsign::parseCommandLine(argc, argv, options, error)) {
     case virtualsign::CommandLine::help:
       std::fputs(virtualsign::usageText(), stdout);
-      return 0;
+      std::fputs("\n", stdout);
+      signtool::printExitStatuses(stdout);
+      return signtool::kOk;
+    case virtualsign::CommandLine::version:
+      std::printf("virtualsign (Orvex Messaging Software) %s\n", signtool::kVersion);
+      return signtool::kOk;
     case virtualsign::CommandLine::invalid:
-      std::fprintf(stderr, "virtualsign: %s\nTry virtualsign --help.\n", error.c_str());
-      return 2;
+      std::fprintf(stderr,
+                   "virtualsign: %s\nUsage: virtualsign [options]\nTry virtualsign --help.\n",
+                   error.c_str());
+      return signtool::kUsage;
     case virtualsign::CommandLine::run:
       break;
   }

@@ -72,7 +72,8 @@ Other:
   --packets N        stop after N packets (accepted or rejected)
   --quiet-ms MS      an unfinished packet is reported as cut off after MS
                      milliseconds of silence on the line (default 2000)
-  --help             show this text
+  -h, --help         show this text
+  --version          show the program's version
 
 The answer to the query, for signature 1840:
   01 "000" 02 "E" 22 "00" "1840" 03 <four-digit checksum> 04
@@ -84,14 +85,24 @@ CommandLine parseCommandLine(int argc, char** argv, Options& options, std::strin
   int answerChoices = 0;
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
-    if (option == "--help") return CommandLine::help;
+    if (option == "--help" || option == "-h") return CommandLine::help;
+    if (option == "--version") return CommandLine::version;
     if (option == "--silent") {
       ++answerChoices;
       options.queryAnswer.clear();
       continue;
     }
+    constexpr std::string_view kValueOptions[] = {"--signature",  "--answer-hex", "--link",
+                                                  "--transcript", "--state",      "--raw",
+                                                  "--packets",    "--quiet-ms"};
+    bool known = false;
+    for (std::string_view name : kValueOptions) known = known || option == name;
+    if (!known) {
+      error = "unknown option " + std::string(option);
+      return CommandLine::invalid;
+    }
     if (i + 1 >= argc) {
-      error = std::string(option) + " needs a value, or is unknown";
+      error = std::string(option) + " needs a value";
       return CommandLine::invalid;
     }
     const char* value = argv[++i];
@@ -106,7 +117,8 @@ CommandLine parseCommandLine(int argc, char** argv, Options& options, std::strin
     } else if (option == "--answer-hex") {
       ++answerChoices;
       if (!readHexBytes(value, options.queryAnswer)) {
-        error = "--answer-hex wants pairs of hexadecimal digits, not \"" + std::string(value) + "\"";
+        error =
+            "--answer-hex wants pairs of hexadecimal digits, not \"" + std::string(value) + "\"";
         return CommandLine::invalid;
       }
     } else if (option == "--link") {
@@ -123,15 +135,13 @@ CommandLine parseCommandLine(int argc, char** argv, Options& options, std::strin
         return CommandLine::invalid;
       }
       options.packetLimit = number;
-    } else if (option == "--quiet-ms") {
+    } else {  // --quiet-ms, the last of kValueOptions
       if (!readNumber(value, 1, number) || number > 600000) {
-        error = "--quiet-ms wants milliseconds from 1 to 600000, not \"" + std::string(value) + "\"";
+        error =
+            "--quiet-ms wants milliseconds from 1 to 600000, not \"" + std::string(value) + "\"";
         return CommandLine::invalid;
       }
       options.quietMilliseconds = static_cast<int>(number);
-    } else {
-      error = "unknown option " + std::string(option);
-      return CommandLine::invalid;
     }
   }
   if (answerChoices > 1) {

@@ -12,11 +12,11 @@ struct Options {
   std::string transcriptPath;
   std::string statePath;
   std::string rawPath;
-  long packetLimit = 0;        // 0: no limit
+  long packetLimit = 0;          // 0: no limit
   int quietMilliseconds = 2000;  // silence that cuts off an unfinished packet
 };
 
-enum class CommandLine { run, help, invalid };
+enum class CommandLine { run, help, version, invalid };
 
 // Fills options from argv; on CommandLine::invalid, error says what is wrong.
 CommandLine parseCommandLine(int argc, char** argv, Options& options, std::string& error);

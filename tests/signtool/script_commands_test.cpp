@@ -1,0 +1,249 @@
+// signtool set, list, export and import: writing messages from a script,
+// checked against what the editor itself writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+
+#include "editor/shell/startup.h"
+#include "editor/store/editing.h"
+#include "editor/store/message_files.h"
+#include "editor/store/message_list.h"
+#include "platform/program_files.h"
+#include "tests/support/editor_fixture.h"
+#include "tests/support/headless_view.h"
+#include "tests/support/run_command.h"
+
+namespace {
+
+using testing_support::CommandRun;
+using testing_support::readFile;
+
+CommandRun signtool(const std::string& folder, const std::string& arguments) {
+  return testing_support::runCommand(std::string(SIGNTOOL_PATH) + " --folder " + folder + " " +
+                                     arguments);
+}
+
+// Every message file of a folder, by name, with its bytes.
+std::map<std::string, std::string> messageFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("msg", 0) == 0 || name.rfind("msh", 0) == 0)
+      files[name] = readFile(entry.path().string());
+  }
+  return files;
+}
+
+// The first file whose bytes differ between two folders' message files, or
+// "" when they hold the same files with the same bytes.
+std::string firstDifference(const std::map<std::string, std::string>& got,
+                            const std::map<std::string, std::string>& wanted) {
+  for (const auto& [name, bytes] : wanted) {
+    const auto it = got.find(name);
+    if (it == got.end()) return name + " is missing";
+    if (it->second == bytes) continue;
+    std::size_t at = 0;
+    while (at < bytes.size() && at < it->second.size() && bytes[at] == it->second[at]) ++at;
+    return name + " differs at byte " + std::to_string(at);
+  }
+  for (const auto& [name, bytes] : got)
+    if (wanted.count(name) == 0) return name + " is one too many";
+  return "";
+}
+
+// Two folders with the shipped data (an OV2416, two lines of 7 dots): one
+// for the editor in this process, one for signtool.
+struct ScriptCommands : ::testing::Test {
+  testing_support::EditorFixture f;
+  orvex::Editor& e = *f.editor;
+  testing_support::HeadlessView view;
+  const std::string editorFolder = (f.folder.path() / "editor").string();
+  const std::string toolFolder = (f.folder.path() / "tool").string();
+
+  ScriptCommands() {
+    for (const std::string& folder : {toolFolder, editorFolder}) {
+      std::filesystem::create_directory(folder);
+      std::filesystem::current_path(folder);
+      testing_support::copyShippedData();
+    }
+    // The editor starts in its folder as it does at start-up.
+    EXPECT_TRUE(orvex::loadConfiguration(e));
+    orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
+    view.attach(e, 800, 400, 700, 300);
+    orvex::startEditing(e);
+  }
+  void type(const std::string& keys) {
+    for (char c : keys) orvex::handleKey(e, static_cast<std::uint8_t>(c));
+  }
+};
+
+TEST_F(ScriptCommands, SetWritesWhatTypingTheTextIntoTheEditorWrites) {
+  // In the editor: green and flashing chosen on the toolbar, then typed.
+  e.store.penColor = 2;
+  e.store.penFlash = orvex::kFlashBit;
+  type("OPEN 9");
+  orvex::handleKey(e, orvex::kKeyEnter);
+  type("TO 18 ");
+  orvex::insertTimeField(e);
+  ASSERT_TRUE(orvex::saveMessageText(e, 0));
+
+  const CommandRun set =
+      signtool(toolFolder, "set 0 --color green --flash 'OPEN 9\\nTO 18 {time}'");
+  ASSERT_EQ(set.status, 0) << set.output;
+  EXPECT_EQ(set.output, "message 0: 18 characters, 2 lines, on\n");
+  EXPECT_EQ(readFile(toolFolder + "/msg0"), readFile(editorFolder + "/msg0"));
+  const CommandRun typed = signtool(editorFolder, "packet preview 0");
+  EXPECT_EQ(typed.status, 0) << typed.output;
+  EXPECT_EQ(signtool(toolFolder, "packet preview 0").output, typed.output);
+}
+
+TEST_F(ScriptCommands, SetRefusesWhatTheSignDoesNotOfferAndNamesWhatItDoes) {
+  const struct {
+    const char* arguments;
+    const char* said;
+  } rows[] = {
+      {"set 0 --color Purple X",
+       "signtool: --color Purple: this sign offers Red, Dark red, Green, "},
+      {"set 0 --mode Spin X", "signtool: --mode Spin: this sign offers Automode, Flash, Hold, "},
+      {"set 0 --font 24 X", "signtool: --font 24: this sign offers 5, 7, 10, 16, 15\n"},
+      {"set 0 --speed 6 X", "signtool: --speed 6: this sign offers No hold, Very fast, "},
+      {"set 0 --on --off X", "signtool: --on or --off, not both\n"},
+      {"set 0", "signtool: set N TEXT...: the text is missing\n"},
+      {"set 2 X", "signtool: message 2 would leave a gap: the next new message is 0\n"},
+  };
+  for (const auto& row : rows) {
+    const CommandRun run = signtool(toolFolder, row.arguments);
+    EXPECT_EQ(run.status, 2) << row.arguments;
+    EXPECT_EQ(run.output.rfind(row.said, 0), 0u) << row.arguments << "\n" << run.output;
+  }
+  EXPECT_EQ(messageFiles(toolFolder).size(), 0u);
+}
+
+TEST_F(ScriptCommands, ListShowsOneLinePerMessage) {
+  ASSERT_EQ(signtool(toolFolder, "set 0 'OPEN\\nDAILY'").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 1 --off --mode Hold 'SALE'").status, 0);
+  const CommandRun run = signtool(toolFolder, "list");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output,
+            "  0  on   header   0  length   10  OPEN|DAILY\n"
+            "  1  off  header   0  length    4  SALE\n"
+            "2 messages\n");
+}
+
+// A folder of messages the editor wrote, with whatever their attributes,
+// records and the slots behind their texts hold.
+void writeRandomFolder(orvex::Editor& e, std::mt19937& random) {
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const int colours[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // the OV2416 has no 11
+  const std::uint8_t fields[] = {0, '1', '2', '3', '4', '5'};
+  for (int n = 0; n < 12; ++n) {
+    for (bool header : {true, false}) {
+      orvex::MessageStore& s = e.store;
+      orvex::clearBuffers(e, below(2) == 0);
+      if (header && below(3) == 0) continue;
+      const int length = header ? below(40) : below(400);
+      for (int slot = 0; slot < orvex::kSlots; ++slot) {
+        const bool inText = slot < length;
+        // Behind the text: a 0 first (the text ends there), then leftovers
+        // of any value but 26, which the file format takes for its end.
+        const int leftover = below(4) == 0 ? below(256) : 0;
+        s.text[slot] = inText ? static_cast<std::uint8_t>(below(8) == 0 ? 13 : 32 + below(200))
+                       : slot == length ? 0
+                                        : static_cast<std::uint8_t>(leftover == 26 ? 27 : leftover);
+        s.colorFlash[slot] = static_cast<std::uint8_t>(colours[below(11)] | (below(2) << 7));
+        s.font[slot] = static_cast<std::uint8_t>(below(10));
+        s.aspect[slot] = static_cast<std::uint8_t>(below(5));
+        s.fieldMark[slot] = fields[below(6)];
+        s.pageMode[slot] = static_cast<std::uint8_t>(below(26));
+        s.pageSpeed[slot] = static_cast<std::uint8_t>(below(6));
+        s.lineJustify[slot] = static_cast<std::uint8_t>(below(2));
+        s.animCode[slot] = static_cast<std::uint8_t>(below(10));
+      }
+      for (int k = 0; k < orvex::kOnOffSlot; ++k) {
+        s.lineModeRecord[k] = static_cast<std::uint8_t>(below(26));
+        s.lineSpeedRecord[k] = static_cast<std::uint8_t>(below(6));
+        s.lineJustifyRecord[k] = static_cast<std::uint8_t>(below(2));
+        s.lineAnimRecord[k] = static_cast<std::uint8_t>(below(10));
+      }
+      s.length = length;
+      if (header) {
+        ASSERT_TRUE(orvex::saveMessageHeader(e, n));
+      } else {
+        s.lineJustifyRecord[orvex::kOnOffSlot] = below(2) ? 0 : orvex::kMessageOff;
+        ASSERT_TRUE(orvex::saveMessageText(e, n));
+      }
+    }
+  }
+}
+
+TEST_F(ScriptCommands, ExportThenImportWritesTheVeryFilesBack) {
+  std::filesystem::current_path(toolFolder);
+  std::mt19937 random(20261224);
+  writeRandomFolder(e, random);
+  const std::map<std::string, std::string> written = messageFiles(toolFolder);
+  ASSERT_GT(written.size(), 12u);
+
+  const CommandRun exported = signtool(toolFolder, "export -o ../folder.json");
+  ASSERT_EQ(exported.status, 0) << exported.output;
+  for (const auto& [name, bytes] : written) std::filesystem::remove(toolFolder + "/" + name);
+  // A message more than the document holds is removed by the import.
+  ASSERT_EQ(signtool(toolFolder, "set 0 X").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 1 X").status, 0);
+  const CommandRun imported = signtool(toolFolder, "import ../folder.json");
+  ASSERT_EQ(imported.status, 0) << imported.output;
+  EXPECT_EQ(firstDifference(messageFiles(toolFolder), written), "");
+
+  // Standard output and input work as the files do.
+  const CommandRun piped = testing_support::runCommand(
+      "(" + std::string(SIGNTOOL_PATH) + " --folder " + toolFolder + " export | " + SIGNTOOL_PATH +
+      " --folder " + editorFolder + " import -)");
+  EXPECT_EQ(piped.status, 0) << piped.output;
+  EXPECT_EQ(firstDifference(messageFiles(editorFolder), written), "");
+}
+
+TEST_F(ScriptCommands, ABadDocumentChangesNoFileAndNamesTheFirstBadEntry) {
+  ASSERT_EQ(signtool(toolFolder, "set 0 --color Red 'AB\\nC'").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 1 'DE'").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "export -o ../good.json").status, 0);
+  const nlohmann::json good =
+      nlohmann::json::parse(readFile((f.folder.path() / "good.json").string()));
+  const std::map<std::string, std::string> before = messageFiles(toolFolder);
+
+  using Edit = void (*)(nlohmann::json&);
+  const struct {
+    const char* name;
+    Edit edit;
+    const char* said;
+  } rows[] = {
+      {"ColourTheSignLacks",
+       [](nlohmann::json& d) { d["messages"][1]["text"]["characters"][0]["color"] = 11; },
+       "messages[1].text.characters[0].color: 11 is not a colour of this sign"},
+      {"AnotherSign", [](nlohmann::json& d) { d["display"] = "OV364"; },
+       "display: the messages are for a OV364, this folder's sign is a OV2416"},
+      {"NumbersWithAGap", [](nlohmann::json& d) { d["messages"][1]["number"] = 2; },
+       "messages[1].number: 1 is wanted (messages are numbered from 0)"},
+      {"LengthOfOtherCharacters", [](nlohmann::json& d) { d["messages"][0]["text"]["length"] = 5; },
+       "messages[0].text.characters: 5 characters are wanted"},
+      {"ModeOutOfRange",
+       [](nlohmann::json& d) { d["messages"][0]["text"]["lines"][1]["mode"] = 26; },
+       "messages[0].text.lines[1].mode: 26 is not 0 to 25"},
+      {"NoOnOff", [](nlohmann::json& d) { d["messages"][1].erase("on"); },
+       "messages[1].on: true or false is missing"},
+  };
+  for (const auto& row : rows) {
+    nlohmann::json bad = good;
+    row.edit(bad);
+    testing_support::writeFile((f.folder.path() / "bad.json").string(), bad.dump());
+    const CommandRun run = signtool(toolFolder, "import ../bad.json");
+    EXPECT_EQ(run.status, 2) << row.name;
+    EXPECT_EQ(run.output, std::string("signtool: ") + row.said + "; No file was changed.\n")
+        << row.name;
+    EXPECT_EQ(firstDifference(messageFiles(toolFolder), before), "") << row.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The messages of a working folder as one JSON document, for signtool
+// export and import:
+//
+//   {"format": "orvex-messages", "version": 1, "display": "OV2416",
+//    "messages": [{"number": 0, "on": true,
+//                  "text": {"length": 2, "shown": "HI",
+//                           "characters": [{"code": 72, "char": "H", "color": 2,
+//                                           "flash": false, "font": 1, "aspect": 0,
+//                                           "field": 0}, ...],
+//                           "lines": [{"mode": 2, "speed": 3, "justify": 0, "anim": 0}],
+//                           "rest": {...}},
+//                  "header": null}]}
+//
+// "lines" are the line records of the message file, one per line start;
+// "rest" keeps, in hexadecimal, what the file holds behind the text and
+// behind the recorded lines, so that import writes back the very bytes that
+// export read.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace orvex {
+struct Editor;
+}
+
+namespace signtool {
+
+// The part the buffers hold (a text, or a header when `header`) as JSON.
+nlohmann::json partDocument(const orvex::Editor& editor, bool header);
+
+// Checks a part against the profile; empty when it is good, else what is
+// wrong, e.g. "characters[3].color: 12 is not a colour of this sign".
+std::string checkPart(const orvex::Editor& editor, const nlohmann::json& part, bool header);
+
+// Puts a checked part into the buffers (emptied first) so that the editor's
+// save writes the file it came from.
+void fillPart(orvex::Editor& editor, const nlohmann::json& part, bool header);
+
+}  // namespace signtool

@@ -1,0 +1,162 @@
+// signtool set N [--on|--off] [--mode NAME] [--speed K] [--color NAME]
+// [--font SIZE] [--flash] TEXT...: writes message N as a user typing TEXT
+// into the editor would: the toolbar's choices go to the pen, every
+// character through the editor's key handling (which breaks the lines),
+// and the message is saved by the editor's own save. The message's header
+// stays; its on/off flag changes only with --on or --off.
+#include <cstdio>
+
+#include "editor/shell/startup.h"
+#include "editor/shell/window_set.h"
+#include "editor/store/editing.h"
+#include "editor/store/message_files.h"
+#include "editor/store/message_list.h"
+#include "editor/store/save_report.h"
+#include "platform/headless/headless_windows.h"
+#include "platform/program_files.h"
+#include "tools/signtool/profile_names.h"
+#include "tools/signtool/signtool.h"
+#include "tools/signtool/terminal_text.h"
+
+namespace signtool {
+namespace {
+
+constexpr char kNothingChanged[] = "The message is left as it was.";
+
+struct Choice {
+  bool given = false;
+  int value = 0;
+};
+
+struct SetArguments {
+  int number = 0;
+  int on = -1;  // -1 as it is, 0 off, 1 on
+  Choice mode, speed, colour, size;
+  bool flash = false;
+  std::string text;  // Windows-1252, with the \n and {time} {date} escapes
+};
+
+// --NAME VALUE with a value from `names`; an unknown one lists the allowed.
+int takeNamed(SignTool& tool, const char* option, const std::vector<NamedValue>& names,
+              Choice& choice) {
+  std::string name;
+  if (!tool.args.value(option, name)) return kOk;
+  if (!findName(names, name, choice.value))
+    return usageError(tool, std::string(option) + " " + name + ": this sign offers " +
+                                terminalText(listNames(names).c_str()));
+  choice.given = true;
+  return kOk;
+}
+
+int parseSetArguments(SignTool& tool, SetArguments& a) {
+  const orvex::Editor& e = tool.editor;
+  Arguments& args = tool.args;
+  const bool on = args.flag("--on"), off = args.flag("--off");
+  if (on && off) return usageError(tool, "--on or --off, not both");
+  a.on = on ? 1 : off ? 0 : -1;
+  a.flash = args.flag("--flash");
+  std::vector<NamedValue> speeds = speedNames(e.profile);
+  for (int i = 0; i < orvex::kSpeedCount; ++i) speeds.push_back({std::to_string(i), i});
+  for (int status : {takeNamed(tool, "--mode", modeNames(e.profile), a.mode),
+                     takeNamed(tool, "--speed", speeds, a.speed),
+                     takeNamed(tool, "--color", colourNames(e.settings), a.colour),
+                     takeNamed(tool, "--font", sizeNames(e.profile), a.size)})
+    if (status != kOk) return status;
+  if (!args.error().empty()) return usageError(tool, args.error());
+  if (const std::string option = args.unknownOption(); !option.empty())
+    return usageError(tool, "unknown option " + option);
+  if (args.words().size() < 2) return usageError(tool, "set N TEXT...: the text is missing");
+  if (!parseMessageNumber(args.words()[0], a.number))
+    return usageError(tool, "not a message number (0 to 254): " + args.words()[0]);
+  std::string typed;
+  for (std::size_t i = 1; i < args.words().size(); ++i)
+    typed += (i > 1 ? " " : "") + args.words()[i];
+  std::string bad;
+  if (!windows1252FromTerminal(typed, a.text, bad))
+    return usageError(tool, "the sign has no character " + bad);
+  return kOk;
+}
+
+// The pen as the toolbar leaves it after each choice.
+void choosePen(orvex::Editor& e, const SetArguments& a) {
+  orvex::MessageStore& s = e.store;
+  if (a.colour.given) s.penColor = a.colour.value;
+  if (a.flash) s.penFlash = orvex::kFlashBit;
+  if (a.size.given) {
+    orvex::limitFontSizeForHeader(e, a.size.value);
+    if (s.penSize == 0) s.penAspect = 0;
+  }
+}
+
+// Types the text: "\n" is Enter, "{time}" and "{date}" the fields.
+void typeText(orvex::Editor& e, const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\\n") == 0) {
+      orvex::handleKey(e, orvex::kKeyEnter);
+      ++i;
+    } else if (text.compare(i, 6, "{time}") == 0) {
+      orvex::insertTimeField(e);
+      i += 5;
+    } else if (text.compare(i, 6, "{date}") == 0) {
+      orvex::insertDateField(e);
+      i += 5;
+    } else {
+      orvex::handleKey(e, static_cast<std::uint8_t>(text[i]));
+    }
+  }
+}
+
+// Mode and speed hold for the whole message, as choosing them with the
+// whole text selected does.
+void applyPageChoices(orvex::Editor& e, const SetArguments& a) {
+  orvex::MessageStore& s = e.store;
+  for (int p = 0; p <= s.length; ++p) {
+    if (a.mode.given) {
+      s.penMode = a.mode.value;
+      orvex::setPageMode(e, p);
+    }
+    if (a.speed.given) {
+      s.penSpeed = a.speed.value;
+      orvex::setPageSpeed(e, p);
+    }
+  }
+}
+
+}  // namespace
+
+int setCommand(SignTool& tool) {
+  if (!loadConfiguration(tool)) return kConfigurationError;
+  SetArguments a;
+  if (const int status = parseSetArguments(tool, a); status != kOk) return status;
+  orvex::Editor& e = tool.editor;
+  const int last = orvex::countMessages(e.profile);
+  if (a.number > last + 1)
+    return usageError(tool, "message " + std::to_string(a.number) +
+                                " would leave a gap: the next "
+                                "new message is " +
+                                std::to_string(last + 1));
+  orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
+  platform::HeadlessWindows windows;
+  orvex::WindowSet windowSet(windows);
+  windowSet.attach(e);
+
+  orvex::MessageStore& s = e.store;
+  orvex::openMessage(e, a.number, false);
+  if (s.unread.inBuffers) {
+    orvex::reportUnreadFile(e, a.number, kNothingChanged);
+    return kFileError;
+  }
+  s.selAnchor = 0;
+  s.selEnd = s.length;
+  orvex::deleteSelection(e);
+  choosePen(e, a);
+  typeText(e, a.text);
+  applyPageChoices(e, a);
+  if (a.on >= 0 && (a.on == 1) != orvex::messageIsOn(s)) orvex::toggleMessageOn(e);
+  if (!orvex::saveOrReport(e, a.number, false, kNothingChanged)) return kFailure;
+  std::printf("message %d: %s, %s, %s\n", a.number, countOf(s.length, "character").c_str(),
+              countOf(orvex::lineCount(s), "line").c_str(), orvex::messageIsOn(s) ? "on" : "off");
+  return kOk;
+}
+
+}  // namespace signtool

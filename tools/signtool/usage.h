@@ -1,0 +1,16 @@
+#pragma once
+// The command table of signtool with the help of each command.
+#include <cstdio>
+#include <string>
+
+#include "tools/signtool/signtool.h"
+
+namespace signtool {
+
+// The command of that name, or none.
+const Command* findCommand(const std::string& name);
+
+void printProgramHelp(std::FILE* out);
+void printCommandHelp(const Command& command, std::FILE* out);
+
+}  // namespace signtool
