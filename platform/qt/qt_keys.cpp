@@ -44,6 +44,7 @@ std::int32_t characterOf(const QKeyEvent& event) {
     case Qt::Key_Backspace:
       return 8;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:  // Shift with Tab
       return 9;
     case Qt::Key_Return:
     case Qt::Key_Enter:

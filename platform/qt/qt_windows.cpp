@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -363,15 +364,19 @@ void QtWindows::sendSizeNotice(WindowId window) {
 void QtWindows::setScrollRange(WindowId window, std::int32_t minimum, std::int32_t maximum) {
   QtWindow* w = find(window, "setScrollRange");
   if (w == nullptr || w->scrollBar == nullptr) return;
+  // The program's own settings are no requests of the user's.
+  const QSignalBlocker quiet(w->scrollBar);
   w->scrollBar->setRange(minimum, maximum);
-  w->scrollBar->setSliderPosition(w->scrollPosition);
+  w->scrollBar->setValue(w->scrollPosition);
 }
 
 void QtWindows::setScrollPosition(WindowId window, std::int32_t position) {
   QtWindow* w = find(window, "setScrollPosition");
   if (w == nullptr) return;
   w->scrollPosition = position;
-  if (w->scrollBar != nullptr) w->scrollBar->setSliderPosition(position);
+  if (w->scrollBar == nullptr) return;
+  const QSignalBlocker quiet(w->scrollBar);
+  w->scrollBar->setValue(position);
 }
 
 SystemMetrics QtWindows::systemMetrics() {

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -309,6 +310,38 @@ TEST_F(QtWindowsTest, AWheelNotchIsOneLineRequestOnlyForAWindowWithAScrollBar) {
   const std::string up = "w1 vertical-scroll " + std::to_string(int(ScrollRequestKind::LineUp));
   const std::string down = "w1 vertical-scroll " + std::to_string(int(ScrollRequestKind::LineDown));
   EXPECT_THAT(takeLog(), ElementsAre(up, up, down));
+}
+
+TEST_F(QtWindowsTest, TheScrollBarAsksTheProgramWhichMovesItsThumb) {
+  const WindowId a = make(kStyleChild | kStyleVerticalScrollBar, {0, 0, 100, 80}, make());
+  takeLog();
+  windows.setScrollRange(a, 0, 10);
+  windows.setScrollPosition(a, 3);
+  QScrollBar* bar = windows.record(a)->scrollBar;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->value(), 3);
+  EXPECT_THAT(takeLog(), IsEmpty());  // the program's own settings ask nothing
+  const auto request = [](ScrollRequestKind kind) {
+    return "w2 vertical-scroll " + std::to_string(int(kind));
+  };
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(bar->value(), 3);  // until the program says otherwise
+  bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_THAT(takeLog(),
+              ElementsAre(request(ScrollRequestKind::LineDown), request(ScrollRequestKind::PageUp),
+                          request(ScrollRequestKind::Bottom)));
+  // A dragged thumb reports where it is; the program's answer places it.
+  ScrollRequest dragged;
+  also = [&](const Message& m) {
+    if (m.kind != MessageKind::VerticalScroll) return;
+    dragged = m.scroll;
+    windows.setScrollPosition(a, m.scroll.thumbPosition);
+  };
+  bar->setSliderPosition(7);
+  EXPECT_EQ(dragged.kind, ScrollRequestKind::ThumbTrack);
+  EXPECT_EQ(dragged.thumbPosition, 7);
+  EXPECT_EQ(bar->value(), 7);
 }
 
 TEST_F(QtWindowsTest, TheCaretIsDrawnInvertedWhereItStandsWhileShown) {
