@@ -123,9 +123,16 @@ bool SignLink::transmit(const std::uint8_t* packet, int length) {
   // The copy is a convenience: without it the transmission goes on.
   std::FILE* copy = std::fopen(kPacketCopyPath, "w");
   bool complete = true;
+  bytesSent = 0;
   for (int i = 0; i < length && complete; ++i) {
     if (copy != nullptr) std::fputc(packet[i], copy);
     complete = sendByte(packet[i]);
+    if (complete) bytesSent = i + 1;
+    if (complete && progress != nullptr) {
+      progress->sending(bytesSent, length);
+      stopped = progress->stopRequested();
+      complete = !stopped;
+    }
     if (complete && (i + 1) % kBytesPerPause == 0) wait(kPauseMilliseconds);
   }
   closeLink();
@@ -141,6 +148,13 @@ int SignLink::querySign(int selection, std::uint8_t* buffer, int max) {
     if (!sendByte(byte)) return 0;
 
   for (int attempt = 0; attempt < kAnswerAttempts; ++attempt) {
+    if (progress != nullptr) {
+      progress->awaitingAnswer(attempt * kAnswerWaitMilliseconds);
+      if ((stopped = progress->stopRequested())) {
+        closeLink();
+        return 0;
+      }
+    }
     wait(kAnswerWaitMilliseconds);
     const int empty = library_->isRxEmpty(port);
     if (empty == 0) break;
