@@ -8,7 +8,7 @@
 namespace signtool {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 constexpr int kHeaderSlots = 255;  // array slots of a header file
 constexpr int kFontSlots = 10;
