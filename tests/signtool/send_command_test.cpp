@@ -218,7 +218,7 @@ TEST_F(SendCommandTest, CtrlCStopsASendCleanlyAndSaysHowManyBytesWentOut) {
   auto sign = startSign("2416", 1);
   const CommandRun run =
       testing_support::runCommand("(" + std::string(SIGNTOOL_PATH) + " --folder " + folder +
-                                  " send all --no-query & sleep 1; kill -INT $!; wait $!)");
+                                  " send all --no-query & sleep 2; kill -INT $!; wait $!)");
   EXPECT_EQ(run.status, 130) << run.output;
   const std::string last = lastLine(run.output);
   int sent = 0, total = 0;

@@ -50,6 +50,7 @@ TEST(SpelledText, EachCodeIsNamedAsTheUserChoseIt) {
        "7\x0b"
        "8\r\x0c",
        "<time> <date numeric> <date> <hard break> <soft break>"},
+      {"BlanksOfTheTextDoNotDoubleTheSeparation", "TIME \x13 \rX", "TIME <time> <hard break> X"},
       {"ExtendedCharacterIsItsOwnCode", "\x08\x22", "<character 82>"},
       {"WideAndJustification",
        "\x1d"

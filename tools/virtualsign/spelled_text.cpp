@@ -150,12 +150,13 @@ std::string spelledText(Bytes t) {
     } else if (b < 0x20 || b >= 0x7F || b == '<') {
       tag = hexTag(b);
     }
+    // Tags stand apart from the text by one blank, which a blank of the
+    // text itself may be.
     if (tag.empty()) {
-      // A character follows a tag after one blank.
-      if (!out.empty() && out.back() == '>') out += ' ';
+      if (!out.empty() && out.back() == '>' && b != ' ') out += ' ';
       out += static_cast<char>(b);
     } else {
-      if (!out.empty()) out += ' ';
+      if (!out.empty() && out.back() != ' ') out += ' ';
       out += tag;
     }
     i += used;
