@@ -239,6 +239,19 @@ TEST_F(SendCommandTest, CtrlCStopsASendCleanlyAndSaysHowManyBytesWentOut) {
   EXPECT_EQ(readFile(folder + "/raw.bin").size(), static_cast<std::size_t>(5 + sent));
 }
 
+TEST_F(SendCommandTest, CtrlCDuringTheQueryStopsItWithoutABox) {
+  save(0, "HELLO", true);
+  auto sign = startSign("", 2);  // silent: the query would wait 20 seconds
+  const CommandRun run =
+      testing_support::runCommand("(" + std::string(SIGNTOOL_PATH) + " --folder " + folder +
+                                  " send all & sleep 1; kill -INT $!; wait $!)");
+  EXPECT_EQ(run.status, 130) << run.output;
+  EXPECT_EQ(lastLine(run.output), "signtool: stopped by Ctrl-C during the query; nothing was sent")
+      << run.output;
+  EXPECT_FALSE(holds(run.output, "Error #")) << run.output;
+  EXPECT_FALSE(testing_support::fileExists("out.txt"));
+}
+
 TEST_F(SendCommandTest, MissingDeviceShowsBox4TheDeviceAndWhyThenBox1) {
   useCom1(folder + "/ttyGone");
   const CommandRun run = runSignTool("--folder " + folder + " query");
