@@ -129,9 +129,16 @@ bool SignLink::transmit(const std::uint8_t* packet, int length) {
   // The copy is a convenience: without it the transmission goes on.
   std::FILE* copy = std::fopen(kPacketCopyPath, "w");
   bool complete = true;
+  bytesSent = 0;
   for (int i = 0; i < length && complete; ++i) {
     if (copy != nullptr) std::fputc(packet[i], copy);
     complete = sendByte(packet[i]);
+    if (complete) bytesSent = i + 1;
+    if (complete && progress != nullptr) {
+      progress->sending(bytesSent, length);
+      stopped = progress->stopRequested();
+      complete = !stopped;
+    }
     if (complete && (i + 1) % kBytesPerPause == 0) wait(kPauseMilliseconds);
   }
   closeLink();
@@ -149,6 +156,13 @@ int SignLink::querySign(int selection, std::uint8_t* buffer, int max) {
   const std::int64_t start = clock_.steadyMilliseconds();
   AnswerSoFar answer{buffer, max};
   for (int attempt = 1; attempt <= kAnswerAttempts && !answer.complete; ++attempt) {
+    if (progress != nullptr) {
+      progress->awaitingAnswer((attempt - 1) * kAnswerWaitMilliseconds);
+      if ((stopped = progress->stopRequested())) {
+        closeLink();
+        return 0;
+      }
+    }
     const std::int64_t mark = start + std::int64_t{attempt} * kAnswerWaitMilliseconds;
     for (;;) {
       if (!collectAnswer(answer)) {

@@ -38,6 +38,19 @@ constexpr int kSignatureLength = 4;
 // The copy of the last packet sent, in the working folder.
 extern const char* const kPacketCopyPath;
 
+// Watches a transmission or a query while it blocks: signtool shows it on a
+// terminal and lets the user stop it with Ctrl-C.
+class LinkProgress {
+ public:
+  virtual ~LinkProgress() = default;
+  // `done` of the packet's `total` bytes have left.
+  virtual void sending(int done, int total) = 0;
+  // The query has waited `milliseconds` for the sign's answer so far.
+  virtual void awaitingAnswer(int milliseconds) = 0;
+  // True once the user asked to stop: the link closes the port at once.
+  virtual bool stopRequested() = 0;
+};
+
 class SignLink final : public Transmitter {
  public:
   // Reports go through `boxes`; every wait is timed and slept on `clock`.
@@ -91,8 +104,15 @@ class SignLink final : public Transmitter {
   // The open port while a transmission or query runs; none otherwise.
   SerialPort* port = nullptr;
 
+  // Told how transmissions and queries go, when set.
+  LinkProgress* progress = nullptr;
+  // The last transmission or query was stopped through progress; the
+  // transmission had sent bytesSent bytes of the packet by then.
+  bool stopped = false;
+  int bytesSent = 0;
+
   // Transmissions handed to the link that reached their last byte, and those
-  // that did not (no port, a failed open, a failing device).
+  // that did not (no port, a failed open, a failing device, a stop).
   int completedTransmissions = 0;
   int failedTransmissions = 0;
 

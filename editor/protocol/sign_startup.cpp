@@ -42,6 +42,8 @@ bool startSignProtocol(SignSession& e, const SerialLibrary& library) {
 
   std::uint8_t answer[kAnswerCapacity + 1];
   const int n = e.signLink.querySign(comValue, answer, kAnswerLimit);
+  // The user stopped the query: no answer was missed, so there is nothing to report.
+  if (e.signLink.stopped) return false;
   if (n < 2) {
     e.boxes.showCommErrorNumber(kNotConnectedError, "COM ", comValue);
     return false;

@@ -114,6 +114,7 @@ TEST_F(ScriptCommands, SetRefusesWhatTheSignDoesNotOfferAndNamesWhatItDoes) {
       {"set 0 --on --off X", "signtool: --on or --off, not both\n"},
       {"set 0", "signtool: set N TEXT...: the text is missing\n"},
       {"set 2 X", "signtool: message 2 would leave a gap: the next new message is 0\n"},
+      {"set 0 --header X", "signtool: message 0 does not exist: a header belongs to a message\n"},
   };
   for (const auto& row : rows) {
     const CommandRun run = signtool(toolFolder, row.arguments);
@@ -126,11 +127,12 @@ TEST_F(ScriptCommands, SetRefusesWhatTheSignDoesNotOfferAndNamesWhatItDoes) {
 TEST_F(ScriptCommands, ListShowsOneLinePerMessage) {
   ASSERT_EQ(signtool(toolFolder, "set 0 'OPEN\\nDAILY'").status, 0);
   ASSERT_EQ(signtool(toolFolder, "set 1 --off --mode Hold 'SALE'").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 1 --header 'NEW'").status, 0);
   const CommandRun run = signtool(toolFolder, "list");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output,
             "  0  on   header   0  length   10  OPEN|DAILY\n"
-            "  1  off  header   0  length    4  SALE\n"
+            "  1  off  header   3  length    4  SALE\n"
             "2 messages\n");
 }
 
@@ -203,6 +205,27 @@ TEST_F(ScriptCommands, ExportThenImportWritesTheVeryFilesBack) {
       " --folder " + editorFolder + " import -)");
   EXPECT_EQ(piped.status, 0) << piped.output;
   EXPECT_EQ(firstDifference(messageFiles(editorFolder), written), "");
+}
+
+TEST_F(ScriptCommands, TheSampleMessagesGoInAndComeOutUnchanged) {
+  const std::string samples = std::string(ORVEX_SOURCE_DIR) + "/data/samples.json";
+  const CommandRun imported = signtool(toolFolder, "import " + samples);
+  ASSERT_EQ(imported.status, 0) << imported.output;
+  EXPECT_EQ(imported.output, "signtool: 6 messages imported\n");
+  const std::map<std::string, std::string> files = messageFiles(toolFolder);
+  EXPECT_EQ(files.size(), 8u);  // six texts, two headers
+
+  const CommandRun exported = signtool(toolFolder, "export");
+  ASSERT_EQ(exported.status, 0) << exported.output;
+  EXPECT_EQ(nlohmann::json::parse(exported.output.substr(0, exported.output.rfind('}') + 1)),
+            nlohmann::json::parse(readFile(samples)));
+  ASSERT_EQ(signtool(editorFolder, "import " + samples).status, 0);
+  EXPECT_EQ(firstDifference(messageFiles(editorFolder), files), "");
+  // What a newcomer sees first: the features, each on a message.
+  const CommandRun list = signtool(toolFolder, "list");
+  EXPECT_NE(list.output.find("  3  on   header   0  length   18  HAPPY||*||NEW YEAR\n"),
+            std::string::npos)
+      << list.output;
 }
 
 TEST_F(ScriptCommands, ABadDocumentChangesNoFileAndNamesTheFirstBadEntry) {

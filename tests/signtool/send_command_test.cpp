@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -209,6 +210,46 @@ TEST_F(SendCommandTest, NoQuerySendsToASignThatDoesNotAnswerIt) {
   ASSERT_EQ(sign->waitForExit(5000), 0);
   // No query went out: the first bytes are the five NULs of the packet.
   EXPECT_EQ(readFile(folder + "/raw.bin"), std::string(5, '\0') + readFile("out.txt"));
+}
+
+TEST_F(SendCommandTest, CtrlCStopsASendCleanlyAndSaysHowManyBytesWentOut) {
+  // Enough text for several seconds of the link's pacing.
+  for (int n = 0; n < 40; ++n) save(n, std::string(200, static_cast<char>('A' + n % 26)), true);
+  auto sign = startSign("2416", 1);
+  const CommandRun run =
+      testing_support::runCommand("(" + std::string(SIGNTOOL_PATH) + " --folder " + folder +
+                                  " send all --no-query & sleep 2; kill -INT $!; wait $!)");
+  EXPECT_EQ(run.status, 130) << run.output;
+  const std::string last = lastLine(run.output);
+  int sent = 0, total = 0;
+  ASSERT_EQ(
+      std::sscanf(last.c_str(), "signtool: stopped by Ctrl-C after %d of %d bytes", &sent, &total),
+      2)
+      << run.output;
+  EXPECT_GT(sent, 0);
+  EXPECT_LT(sent, total);
+  EXPECT_FALSE(holds(run.output, "All active messages have been sent")) << run.output;
+  // The port is free again: another program can take it.
+  const int other = open(link.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(other, 0);
+  EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  close(other);
+  // The sign got the NULs and just those bytes, and no more.
+  ASSERT_EQ(sign->waitForExit(5000), 0);
+  EXPECT_EQ(readFile(folder + "/raw.bin").size(), static_cast<std::size_t>(5 + sent));
+}
+
+TEST_F(SendCommandTest, CtrlCDuringTheQueryStopsItWithoutABox) {
+  save(0, "HELLO", true);
+  auto sign = startSign("", 2);  // silent: the query would wait 20 seconds
+  const CommandRun run =
+      testing_support::runCommand("(" + std::string(SIGNTOOL_PATH) + " --folder " + folder +
+                                  " send all & sleep 1; kill -INT $!; wait $!)");
+  EXPECT_EQ(run.status, 130) << run.output;
+  EXPECT_EQ(lastLine(run.output), "signtool: stopped by Ctrl-C during the query; nothing was sent")
+      << run.output;
+  EXPECT_FALSE(holds(run.output, "Error #")) << run.output;
+  EXPECT_FALSE(testing_support::fileExists("out.txt"));
 }
 
 TEST_F(SendCommandTest, MissingDeviceShowsBox4TheDeviceAndWhyThenBox1) {

@@ -58,10 +58,10 @@ class ProgramTest : public ::testing::Test {
 };
 
 TEST_F(ProgramTest, AnswersTheQueryAndKeepsThePreviewWhileTheDeviceIsOpenedAgain) {
-  SignProcess sign({"--signature", "1840", "--link", path("COM1"), "--transcript",
-                    path("transcript.txt"), "--state", path("state.json"), "--raw", path("raw.bin"),
-                    "--packets", "2"},
-                   path("stderr.txt"));
+  SignProcess sign(
+      {"--signature", "1840", "--link", path("COM1"), "--transcript", path("transcript.txt"),
+       "--state", path("state.json"), "--raw", path("raw.bin"), "--packets", "2"},
+      path("stderr.txt"));
   ASSERT_FALSE(sign.devicePath().empty());
   EXPECT_EQ(fs::read_symlink(path("COM1")), sign.devicePath());
 
@@ -85,14 +85,24 @@ TEST_F(ProgramTest, AnswersTheQueryAndKeepsThePreviewWhileTheDeviceIsOpenedAgain
   std::string transcript = fileText(path("transcript.txt"));
   EXPECT_NE(transcript.find("packet 1: accepted, signature query, 8 bytes\n"), std::string::npos)
       << transcript;
-  EXPECT_NE(transcript.find("  answer: 01 30 30 30 02 45 22 30 30 31 38 34 30 03"), std::string::npos);
-  EXPECT_NE(transcript.find("packet 2: accepted, preview, 47 bytes, sync prefix\n"), std::string::npos);
-  EXPECT_NE(transcript.find("text file ?, 12 bytes: <1B>0b<1C>1<07>0<1A>3<17>HI"), std::string::npos);
+  EXPECT_NE(transcript.find("  answer: 01 30 30 30 02 45 22 30 30 31 38 34 30 03"),
+            std::string::npos);
+  EXPECT_NE(transcript.find("packet 2: accepted, preview, 47 bytes, sync prefix\n"),
+            std::string::npos);
+  // The raw bytes, and what they say in the user's words, the label with its
+  // place in the run sequence.
+  EXPECT_NE(transcript.find("text file ?, shown 1st, 12 bytes: <1B>0b<1C>1<07>0<1A>3<17>HI\n"
+                            "    reads: <position 0> <mode Hold> <colour Red> <flash off> "
+                            "<font 3> <speed 3> HI\n"),
+            std::string::npos)
+      << transcript;
 
   nlohmann::json held = state();
   EXPECT_EQ(held["packets"]["received"], 2);
   EXPECT_EQ(held["packets"]["signatureQueries"], 1);
   EXPECT_EQ(held["textFiles"]["?"]["hex"], "1B30621C3107301A33174849");
+  EXPECT_EQ(held["textFiles"]["?"]["reads"],
+            "<position 0> <mode Hold> <colour Red> <flash off> <font 3> <speed 3> HI");
   EXPECT_EQ(held["memoryConfiguration"][0]["size"], 0x79);
   EXPECT_NE(sign.restOfOutput().find("packet 2: accepted, preview"), std::string::npos);
 }
@@ -120,7 +130,8 @@ TEST_F(ProgramTest, ReportsARejectedPacketAndGoesOnListeningSilently) {
   std::string transcript = fileText(path("transcript.txt"));
   EXPECT_NE(transcript.find("packet 1: rejected, 90 bytes\n  reason: block 5"), std::string::npos)
       << transcript;
-  EXPECT_NE(transcript.find("packet 2: accepted, send-all, 90 bytes, checksums\n"), std::string::npos);
+  EXPECT_NE(transcript.find("packet 2: accepted, send-all, 90 bytes, checksums\n"),
+            std::string::npos);
   EXPECT_NE(transcript.find("answer: none"), std::string::npos);
 
   nlohmann::json held = state();
@@ -142,7 +153,8 @@ TEST_F(ProgramTest, ReportsAPacketCutOffByQuietAndStopsOnSigterm) {
   }
   nlohmann::json held = state();
   ASSERT_EQ(held["packets"]["rejected"], 1);
-  EXPECT_EQ(held["lastPacket"]["reason"], "cut off after 20 bytes: nothing more arrived before EOT");
+  EXPECT_EQ(held["lastPacket"]["reason"],
+            "cut off after 20 bytes: nothing more arrived before EOT");
 
   sign.signal(SIGTERM);
   EXPECT_EQ(sign.waitForExit(10000), 0);
@@ -175,8 +187,9 @@ TEST_F(ProgramTest, CommandLineFaultsEndBeforeATerminalIsOpened) {
 }
 
 TEST_F(ProgramTest, AnswersWithGivenRawBytes) {
-  SignProcess sign({"--answer-hex", "45 31 32 33 00 41 42", "--link", path("COM1"), "--packets", "1"},
-                   path("stderr.txt"));
+  SignProcess sign(
+      {"--answer-hex", "45 31 32 33 00 41 42", "--link", path("COM1"), "--packets", "1"},
+      path("stderr.txt"));
   ASSERT_FALSE(sign.devicePath().empty());
   int line = openLine(path("COM1"));
   ASSERT_GE(line, 0);

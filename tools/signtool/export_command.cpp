@@ -19,12 +19,41 @@
 namespace signtool {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 constexpr char kFormat[] = "orvex-messages";
 constexpr int kFormatVersion = 1;
 constexpr char kNotExported[] = "Nothing was exported.";
 constexpr char kNotImported[] = "No file was changed.";
+
+bool allScalars(const json& value) {
+  for (const json& member : value)
+    if (member.is_structured()) return false;
+  return true;
+}
+
+// The document laid out for reading: an object or list of plain values (a
+// character, a line record) on one line, everything else one member a line.
+void writeReadable(const json& value, int depth, std::string& out) {
+  const bool object = value.is_object();
+  if (!value.is_structured()) {
+    out += value.dump(-1, ' ', false, json::error_handler_t::replace);
+    return;
+  }
+  const bool oneLine = value.empty() || allScalars(value);
+  const std::string indent(static_cast<std::size_t>(depth + 1) * 2, ' ');
+  out += object ? "{" : "[";
+  bool first = true;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    out += first ? "" : ",";
+    out += oneLine ? (first ? "" : " ") : "\n" + indent;
+    first = false;
+    if (object) out += json(it.key()).dump() + ": ";
+    writeReadable(*it, depth + 1, out);
+  }
+  if (!oneLine) out += "\n" + std::string(static_cast<std::size_t>(depth) * 2, ' ');
+  out += object ? "}" : "]";
+}
 
 // The line records as the file holds them. Loading groups the lines of a
 // page under the mode and speed of the page's first line, which is what the
@@ -70,11 +99,12 @@ int folderDocument(orvex::Editor& e, json& document) {
     orvex::clearBuffers(e, true);
     if (!orvex::loadOrReport(e, n, true, kNotExported)) return kFileError;
     readStoredRecords(e, n, true);
-    message["header"] = e.store.length > 0 ? partDocument(e, true) : json(nullptr);
+    const json header = e.store.length > 0 ? partDocument(e, true) : json(nullptr);
     orvex::clearBuffers(e, true);
     if (!orvex::loadOrReport(e, n, false, kNotExported)) return kFileError;
     readStoredRecords(e, n, false);
     message["on"] = orvex::messageIsOn(e.store);
+    message["header"] = header;
     message["text"] = partDocument(e, false);
     document["messages"].push_back(message);
   }
@@ -155,7 +185,9 @@ int exportCommand(SignTool& tool) {
   if (!loadConfiguration(tool)) return kConfigurationError;
   json document;
   if (const int status = folderDocument(tool.editor, document); status != kOk) return status;
-  const std::string text = document.dump(1) + "\n";
+  std::string text;
+  writeReadable(document, 0, text);
+  text += "\n";
   if (output == "-") {
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? kOk : kFailure;

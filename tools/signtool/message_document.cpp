@@ -8,9 +8,9 @@
 namespace signtool {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
-constexpr int kHeaderSlots = 255;  // array slots of a header file
+constexpr int kHeaderSlots = orvex::kMaxHeaderLength;  // array slots of a header file
 constexpr int kFontSlots = 10;
 constexpr int kAspects = 5;
 constexpr int kJustifications = 2;
@@ -69,13 +69,17 @@ bool readHex(const std::string& text, std::uint8_t* out, int room) {
   return true;
 }
 
-std::uint8_t* characterArray(orvex::MessageStore& s, int which) {
-  std::uint8_t* arrays[] = {s.text, s.colorFlash, s.font, s.aspect, s.fieldMark};
+// The five character arrays and the four line records of a message file,
+// in the order of kCharacterArrays and kRecords.
+template <typename Store>
+auto characterArray(Store& s, int which) {
+  decltype(&s.text[0]) arrays[] = {s.text, s.colorFlash, s.font, s.aspect, s.fieldMark};
   return arrays[which];
 }
-std::uint8_t* recordArray(orvex::MessageStore& s, int which) {
-  std::uint8_t* records[] = {s.lineAnimRecord, s.lineModeRecord, s.lineSpeedRecord,
-                             s.lineJustifyRecord};
+template <typename Store>
+auto recordArray(Store& s, int which) {
+  decltype(&s.lineAnimRecord[0]) records[] = {s.lineAnimRecord, s.lineModeRecord,
+                                              s.lineSpeedRecord, s.lineJustifyRecord};
   return records[which];
 }
 constexpr const char* kCharacterArrays[] = {"text", "colorFlash", "font", "aspect", "fieldMark"};
@@ -108,7 +112,7 @@ bool number(const json& object, const char* key, int lowest, int highest, const 
 }  // namespace
 
 json partDocument(const orvex::Editor& e, bool header) {
-  auto& s = const_cast<orvex::MessageStore&>(e.store);
+  const orvex::MessageStore& s = e.store;
   json part;
   part["length"] = s.length;
   std::string shown;

@@ -26,14 +26,14 @@ struct Editor;
 namespace signtool {
 
 // The part the buffers hold (a text, or a header when `header`) as JSON.
-nlohmann::json partDocument(const orvex::Editor& editor, bool header);
+nlohmann::ordered_json partDocument(const orvex::Editor& editor, bool header);
 
 // Checks a part against the profile; empty when it is good, else what is
 // wrong, e.g. "characters[3].color: 12 is not a colour of this sign".
-std::string checkPart(const orvex::Editor& editor, const nlohmann::json& part, bool header);
+std::string checkPart(const orvex::Editor& editor, const nlohmann::ordered_json& part, bool header);
 
 // Puts a checked part into the buffers (emptied first) so that the editor's
 // save writes the file it came from.
-void fillPart(orvex::Editor& editor, const nlohmann::json& part, bool header);
+void fillPart(orvex::Editor& editor, const nlohmann::ordered_json& part, bool header);
 
 }  // namespace signtool

@@ -5,14 +5,21 @@
 
 #include "editor/protocol/sign_link.h"
 #include "tools/signtool/signtool.h"
+#include "tools/signtool/terminal_progress.h"
 
 namespace signtool {
 
 int queryCommand(SignTool& tool) {
   if (const int status = checkArguments(tool, 0); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
+  TerminalProgress progress;
+  tool.editor.signLink.progress = &progress;
   bool recognised = false;
   if (const int status = startSignLink(tool, true, recognised); status != kOk) return status;
+  if (tool.editor.signLink.stopped) {
+    std::fprintf(stderr, "signtool: stopped by Ctrl-C during the query\n");
+    return kInterrupted;
+  }
   const orvex::Editor& e = tool.editor;
   // The start-up asks nothing in these two cases, and says nothing either.
   if (e.settings.comPort == 0) {

@@ -18,6 +18,7 @@
 #include "editor/store/message_list.h"
 #include "platform/headless/headless_windows.h"
 #include "tools/signtool/signtool.h"
+#include "tools/signtool/terminal_progress.h"
 
 namespace signtool {
 namespace {
@@ -77,6 +78,19 @@ void runSend(orvex::Editor& e, const SendArguments& a) {
   }
 }
 
+// Ctrl-C: the link has closed the port; the last line says how far it got.
+int stoppedResult(const orvex::SignLink& link, const TerminalProgress& progress) {
+  if (progress.total() == 0) {
+    std::fprintf(stderr, "signtool: stopped by Ctrl-C during the query; nothing was sent\n");
+  } else {
+    std::fprintf(stderr,
+                 "signtool: stopped by Ctrl-C after %d of %d bytes; the port is closed and the "
+                 "sign got an unfinished packet\n",
+                 link.bytesSent, progress.total());
+  }
+  return kInterrupted;
+}
+
 // The last line: what reached the sign, and whether anything went wrong.
 int sendResult(const SignTool& tool) {
   const orvex::SignLink& link = tool.editor.signLink;
@@ -115,8 +129,11 @@ int sendCommand(SignTool& tool) {
     return usageError(tool,
                       "message " + std::to_string(a.number) + " does not exist in this folder");
   }
+  TerminalProgress progress;
+  e.signLink.progress = &progress;
   bool recognised = false;
   if (const int status = startSignLink(tool, a.query, recognised); status != kOk) return status;
+  if (e.signLink.stopped) return stoppedResult(e.signLink, progress);
   // Without a port or with an unknown protocol nothing was asked: the send
   // commands then say why they send nothing.
   const bool asked = e.settings.comPort != 0 && e.protocol.protocolKind != 3;
@@ -128,6 +145,7 @@ int sendCommand(SignTool& tool) {
   orvex::WindowSet windowSet(windows);
   windowSet.attach(e);
   runSend(e, a);
+  if (e.signLink.stopped) return stoppedResult(e.signLink, progress);
   return sendResult(tool);
 }
 

@@ -33,6 +33,7 @@ struct SetArguments {
   int on = -1;  // -1 as it is, 0 off, 1 on
   Choice mode, speed, colour, size;
   bool flash = false;
+  bool header = false;
   std::string text;  // Windows-1252, with the \n and {time} {date} escapes
 };
 
@@ -55,6 +56,8 @@ int parseSetArguments(SignTool& tool, SetArguments& a) {
   if (on && off) return usageError(tool, "--on or --off, not both");
   a.on = on ? 1 : off ? 0 : -1;
   a.flash = args.flag("--flash");
+  a.header = args.flag("--header");
+  if (a.header && (on || off)) return usageError(tool, "--on and --off belong to the text");
   std::vector<NamedValue> speeds = speedNames(e.profile);
   for (int i = 0; i < orvex::kSpeedCount; ++i) speeds.push_back({std::to_string(i), i});
   for (int status : {takeNamed(tool, "--mode", modeNames(e.profile), a.mode),
@@ -88,7 +91,8 @@ void choosePen(orvex::Editor& e, const SetArguments& a) {
   }
 }
 
-// Types the text: "\n" is Enter, "{time}" and "{date}" the fields.
+// Types the text: "\n" is Enter, "{time}" and "{date}" the fields,
+// "{animation K}" the K-th button (0 to 8) of the animation panel.
 void typeText(orvex::Editor& e, const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text.compare(i, 2, "\\n") == 0) {
@@ -100,6 +104,10 @@ void typeText(orvex::Editor& e, const std::string& text) {
     } else if (text.compare(i, 6, "{date}") == 0) {
       orvex::insertDateField(e);
       i += 5;
+    } else if (text.compare(i, 11, "{animation ") == 0 && i + 12 < text.size() &&
+               text[i + 11] >= '0' && text[i + 11] <= '8' && text[i + 12] == '}') {
+      orvex::insertAnimation(e, text[i + 11] - '0');
+      i += 12;
     } else {
       orvex::handleKey(e, static_cast<std::uint8_t>(text[i]));
     }
@@ -130,6 +138,11 @@ int setCommand(SignTool& tool) {
   if (const int status = parseSetArguments(tool, a); status != kOk) return status;
   orvex::Editor& e = tool.editor;
   const int last = orvex::countMessages(e.profile);
+  if (a.header && a.number > last)
+    return usageError(tool, "message " + std::to_string(a.number) +
+                                " does not exist: a header belongs to a message");
+  if (a.header && e.profile.lineCount < 2)
+    return usageError(tool, "this sign shows one line: its messages have no header");
   if (a.number > last + 1)
     return usageError(tool, "message " + std::to_string(a.number) +
                                 " would leave a gap: the next "
@@ -141,7 +154,7 @@ int setCommand(SignTool& tool) {
   windowSet.attach(e);
 
   orvex::MessageStore& s = e.store;
-  orvex::openMessage(e, a.number, false);
+  orvex::openMessage(e, a.number, a.header);
   if (s.unread.inBuffers) {
     orvex::reportUnreadFile(e, a.number, kNothingChanged);
     return kFileError;
@@ -153,9 +166,10 @@ int setCommand(SignTool& tool) {
   typeText(e, a.text);
   applyPageChoices(e, a);
   if (a.on >= 0 && (a.on == 1) != orvex::messageIsOn(s)) orvex::toggleMessageOn(e);
-  if (!orvex::saveOrReport(e, a.number, false, kNothingChanged)) return kFailure;
-  std::printf("message %d: %s, %s, %s\n", a.number, countOf(s.length, "character").c_str(),
-              countOf(orvex::lineCount(s), "line").c_str(), orvex::messageIsOn(s) ? "on" : "off");
+  if (!orvex::saveOrReport(e, a.number, a.header, kNothingChanged)) return kFailure;
+  std::printf("message %d%s: %s, %s, %s\n", a.number, a.header ? " header" : "",
+              countOf(s.length, "character").c_str(), countOf(orvex::lineCount(s), "line").c_str(),
+              orvex::messageIsOn(s) ? "on" : "off");
   return kOk;
 }
 

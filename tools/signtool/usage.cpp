@@ -19,13 +19,15 @@ const Command kCommands[] = {
      "Message N (0 to 254) as the editor loads it: header and text, every character\n"
      "with its code and attributes, the line records and the on/off flag.\n"},
     {"set", setCommand,
-     "set N [--on|--off] [--mode NAME] [--speed K] [--color NAME] [--font SIZE] [--flash] TEXT...",
+     "set N [--header] [--on|--off] [--mode NAME] [--speed K] [--color NAME] [--font SIZE]\n"
+     "    [--flash] TEXT...",
      "Writes message N as typing TEXT into the editor would: the editor's store, line\n"
      "breaking and save. \\n in TEXT is a hard line break, {time} and {date} are the\n"
-     "time and date fields. Names are those of the display profile (see config); an\n"
-     "unknown one lists the allowed ones. The speed is a number 0 to 5 or its name.\n"
-     "N may be the next new message. The header stays; on/off changes only with\n"
-     "--on or --off.\n"},
+     "time and date fields, {animation K} the K-th (0 to 8) animation of the panel.\n"
+     "Names are those of the display profile (see config); an unknown one lists the\n"
+     "allowed ones. The speed is a number 0 to 5 or its name. N may be the next new\n"
+     "message. The header stays, and on/off changes only with --on or --off;\n"
+     "--header writes the header of an existing message instead.\n"},
     {"export", exportCommand, "export [-o FILE|-]",
      "Writes every message of the folder (header, text, every character with its\n"
      "attributes, the line records, on/off) as one JSON document, to standard output\n"
@@ -62,7 +64,11 @@ void printSynopsis(const Command& c, std::FILE* out) {
   while (*line) {
     const char* end = std::strchr(line, '\n');
     const int length = end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
-    std::fprintf(out, "  signtool [--folder DIR] %.*s\n", length, line);
+    // A line that begins with a blank goes on with the one above.
+    std::fprintf(
+        out,
+        line[0] == ' ' ? "                         %.*s\n" : "  signtool [--folder DIR] %.*s\n",
+        length, line);
     line += length + (end ? 1 : 0);
   }
 }

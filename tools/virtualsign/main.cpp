@@ -152,6 +152,16 @@ void waitForAnswerToBeRead(const PseudoTerminal& terminal, int stop) {
   }
 }
 
+// The sender looks at its transmit queue after every byte; a master that
+// closes at once after the last packet makes that last look fail on the
+// slave (EIO), and a send that arrived whole would be reported as broken.
+// The line stays open a moment longer. A stop signal ends the wait.
+void lingerForSender(int stop) {
+  constexpr int kLingerMilliseconds = 300;
+  pollfd watched{stop, POLLIN, 0};
+  poll(&watched, 1, kLingerMilliseconds);
+}
+
 int run(const Options& options) {
   // A reader of standard output that goes away (a pipe closed early) must
   // not end the sign; its progress lines are then lost, nothing else.
@@ -212,6 +222,8 @@ int run(const Options& options) {
     sign.finishPending();
   } else if (sign.answeredLastPacket()) {
     waitForAnswerToBeRead(terminal, stop);
+  } else {
+    lingerForSender(stop);
   }
   if (!options.linkPath.empty()) unlinkDevice(terminal.devicePath(), options.linkPath);
   close(stop);

@@ -1,5 +1,7 @@
 #include "tools/virtualsign/state_json.h"
 
+#include "tools/virtualsign/spelled_text.h"
+
 namespace virtualsign {
 namespace {
 
@@ -32,6 +34,7 @@ json textFilesJson(const SignState& state) {
         {"length", file.text.size()},
         {"hex", hexBytes(file.text)},
         {"text", readableBytes(file.text)},
+        {"reads", spelledText(file.text)},
         {"configuredSize", entry ? json(entry->size) : json(nullptr)}};
   }
   return files;

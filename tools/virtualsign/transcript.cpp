@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tools/virtualsign/spelled_text.h"
+
 namespace virtualsign {
 namespace {
 
@@ -24,13 +26,25 @@ std::string describeMemory(const Block& block) {
   return text;
 }
 
-std::string describeBlock(const Block& block) {
+// Where a file stands in the run sequence of its packet, if it has one.
+std::string placeInRun(const DecodedPacket& packet, char label) {
+  for (const Block& block : packet.blocks) {
+    if (block.kind != BlockKind::runSequence) continue;
+    const std::size_t at = block.labels.find(label);
+    return at == std::string::npos ? ", not in the run sequence"
+                                   : ", shown " + ordinal(static_cast<int>(at) + 1);
+  }
+  return "";
+}
+
+std::string describeBlock(const DecodedPacket& packet, const Block& block) {
   switch (block.kind) {
     case BlockKind::memoryConfiguration:
       return "memory configuration: " + describeMemory(block);
     case BlockKind::textFile:
-      return "text file " + std::string(1, block.label) + ", " + std::to_string(block.text.size()) +
-             " bytes: " + readableBytes(block.text);
+      return "text file " + std::string(1, block.label) + placeInRun(packet, block.label) + ", " +
+             std::to_string(block.text.size()) + " bytes: " + readableBytes(block.text) +
+             "\n    reads: " + spelledText(block.text);
     case BlockKind::runSequence:
       return "run sequence: " + (block.labels.empty() ? std::string("empty") : block.labels);
     case BlockKind::time:
@@ -76,14 +90,13 @@ std::string transcriptEntry(const PacketReport& report) {
   if (!packet.accepted) entry += "  reason: " + packet.reason + "\n";
   for (std::size_t i = 0; i < packet.blocks.size(); ++i) {
     const Block& block = packet.blocks[i];
-    entry += "  block " + std::to_string(i + 1) + " at byte " + std::to_string(block.offset) + ": " +
-             describeBlock(block);
+    entry += "  block " + std::to_string(i + 1) + " at byte " + std::to_string(block.offset) +
+             ": " + describeBlock(packet, block);
     if (block.hasChecksum) entry += "; checksum " + fourHexDigits(block.checksum) + " ok";
     entry += "\n";
     if (block.kind == BlockKind::signatureQuery) {
-      entry += report.answer.empty()
-                   ? std::string("  answer: none, the sign stays silent\n")
-                   : "  answer: " + hexLines(report.answer, "          ") + "\n";
+      entry += report.answer.empty() ? std::string("  answer: none, the sign stays silent\n")
+                                     : "  answer: " + hexLines(report.answer, "          ") + "\n";
     }
   }
   entry += "  bytes: " + hexLines(report.frame.bytes, "         ") + "\n\n";
