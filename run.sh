@@ -26,9 +26,15 @@ mkdir -p "$demo"
 for f in data/*; do
   [ -f "$f" ] || continue
   name=$(basename "$f")
+  [ "$name" = samples.json ] && continue
   # Keep the user's own settings and messages from an earlier run.
   [ -e "$demo/$name" ] || cp "$f" "$demo/$name"
 done
+# A new demo folder starts with the sample messages, so there is something
+# to see and send at once.
+if [ ! -e "$demo/msg0" ] && [ ! -e "$demo/MSG0" ]; then
+  build-run/bin/signtool --folder "$demo" import data/samples.json >/dev/null
+fi
 
 # The virtual sign answers as the demo's display type, on a link that COM1
 # of the demo's Editor.ini names.
