@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev      # JSON state files of virtualsign
   xvfb xauth xdotool x11-apps netpbm  # screenshots of the desktop programs (xwd, xwdtopnm), driven by xdotool
   clang libclang-rt-14-dev  # the libFuzzer targets of tests/fuzz (scripts/fuzz.sh)
+  python3                 # tools/picturegen, whose pictures a test checks
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "editor/shell/startup.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/message_list.h"
+#include "editor/toolbar/button_pictures.h"
 #include "editor/toolbar/toolbar_lists.h"
 
 namespace orvex {
@@ -58,6 +59,7 @@ bool EditorRun::start() {
   w.startTimer(set.mainWindow, kFirstTipMilliseconds);
   saveUndo(e.store);
   createStatusFont(screen_->status);
+  setButtonPictures(screen_->windows.toolbar, e.settings.countryLetter);
   fillToolbarLists(screen_->windows.toolbar, e.settings, e.profile);
   enableToolbarFromProfile(screen_->windows.toolbar, e.profile);
 

@@ -12,19 +12,6 @@
 namespace orvex {
 namespace {
 
-enum BarControl : std::int32_t {
-  kFirstButton = 1072,
-  kPreviousButton = 1073,
-  kNextButton = 1074,
-  kLastButton = 1075,
-  kPreviewButton = 1076,
-  kSendAllButton = 1077,
-  kNewButton = 1078,
-  kCutButton = 1079,
-  kCopyButton = 1080,
-  kPasteButton = 1092,
-};
-
 constexpr std::int32_t kSmallestSize = 0;  // the 5-row face
 constexpr std::int32_t kOneLineRows = 7;   // Yres of a one-line sign
 

@@ -29,19 +29,20 @@ void ToolbarControls::enableBarButton(std::int32_t id, bool on) {
   windows_.enableControl(barOf(id), id, on);
 }
 
+void ToolbarControls::showIcon(std::int32_t id, std::int32_t icon) {
+  windows_.setControlPicture(barOf(id), id, platform::PictureKind::Icon, icon);
+}
+
 void ToolbarControls::showHeaderIcon(bool hasHeader) {
-  windows_.setControlPicture(toolbar_, kHeaderButton, platform::PictureKind::Icon,
-                             hasHeader ? kHeaderIcon : kNoHeaderIcon);
+  showIcon(kHeaderButton, hasHeader ? kHeaderIcon : kNoHeaderIcon);
 }
 
 void ToolbarControls::showOnOffIcon(bool on) {
-  windows_.setControlPicture(messageBar_, kOnOffButton, platform::PictureKind::Icon,
-                             on ? kMessageOnIcon : kMessageOffIcon);
+  showIcon(kOnOffButton, on ? kMessageOnIcon : kMessageOffIcon);
 }
 
 void ToolbarControls::showFlashIcon(bool on) {
-  windows_.setControlPicture(toolbar_, kFlashButton, platform::PictureKind::Icon,
-                             on ? kFlashOnIcon : kFlashOffIcon);
+  showIcon(kFlashButton, on ? kFlashOnIcon : kFlashOffIcon);
 }
 
 void ToolbarControls::showJustification(std::int32_t justify) {

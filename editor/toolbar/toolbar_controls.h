@@ -9,10 +9,27 @@
 
 namespace orvex {
 
-// Buttons of the attribute toolbar, by control identifier.
-constexpr std::int32_t kFlashButton = 1084;
+// Buttons of the message bar, by control identifier (with kOnOffButton).
+constexpr std::int32_t kFirstButton = 1072;
+constexpr std::int32_t kPreviousButton = 1073;
+constexpr std::int32_t kNextButton = 1074;
+constexpr std::int32_t kLastButton = 1075;
+constexpr std::int32_t kPreviewButton = 1076;
+constexpr std::int32_t kSendAllButton = 1077;
+constexpr std::int32_t kNewButton = 1078;
+
+// Buttons of the attribute toolbar, by control identifier (with
+// kHeaderButton).
+constexpr std::int32_t kCutButton = 1079;
+constexpr std::int32_t kCopyButton = 1080;
+constexpr std::int32_t kPasteButton = 1092;
+constexpr std::int32_t kAnimationButton = 1089;
 constexpr std::int32_t kAlignLeftButton = 1090;
 constexpr std::int32_t kAlignCentreButton = 1086;
+constexpr std::int32_t kAlignRightButton = 1087;
+constexpr std::int32_t kTextStyleButton = 1082;
+constexpr std::int32_t kTextColourButton = 1083;
+constexpr std::int32_t kFlashButton = 1084;
 
 // Icon resources of the buttons that show a state.
 constexpr std::int32_t kMessageOnIcon = 135;   // green light
@@ -41,6 +58,8 @@ class ToolbarControls final : public ToolbarDisplay {
   void showOnOffIcon(bool on) override;
   void showFlashIcon(bool on) override;
   void showJustification(std::int32_t justify) override;
+  // The button of that identifier shows that icon resource.
+  void showIcon(std::int32_t id, std::int32_t icon);
   void selectListValue(ToolbarList list, std::int32_t value) override;
 
   // Each list maps item positions to values. resetList empties it; addListItem

@@ -18,8 +18,6 @@ constexpr const char* kZoomNames[] = {" 50 %", " 75 %", "100 %"};
 // The font keys of the profile, in the order of fontEnabled.
 enum FontKey { ss5, ss7, sf7, sf10, ss15, sf15, ss16, sf16, ss24 };
 
-constexpr std::int32_t kFontButton = 1082;
-
 void fillSizes(ToolbarControls& t, const DisplayProfile& p) {
   const bool* f = p.fontEnabled;
   const struct {
@@ -55,7 +53,7 @@ void fillToolbarLists(ToolbarControls& t, const EditorSettings& settings,
 }
 
 void enableToolbarFromProfile(ToolbarControls& t, const DisplayProfile& p) {
-  if (p.protocol == 2) t.enableBarButton(kFontButton, false);
+  if (p.protocol == 2) t.enableBarButton(kTextStyleButton, false);
   if (!p.justifyLeftEnabled) t.enableBarButton(kAlignLeftButton, false);
   constexpr int kCharacterFlash = 3;  // of aspectEnabled
   if (!p.aspectEnabled[kCharacterFlash]) t.enableBarButton(kFlashButton, false);

@@ -32,6 +32,22 @@ bool isCombo(ControlKind kind) {
   return kind == ControlKind::ComboList || kind == ControlKind::SortedCombo;
 }
 
+// A picture file as a button shows it: a bitmap through the loader of the
+// headless backend, so that both show the same pixels; an icon with its
+// alpha channel, so that it stands on the face of the button. A null image
+// when the file is missing or unreadable.
+QImage readPicture(const std::string& path, PictureKind kind) {
+  if (kind == PictureKind::Icon) {
+    QImage icon;
+    icon.load(QString::fromStdString(path), "PNG");
+    return icon;
+  }
+  Picture read;
+  if (!readPngPicture(path.c_str(), read)) return {};
+  return QImage(read.rgb.data(), read.width, read.height, read.width * 3, QImage::Format_RGB888)
+      .copy();
+}
+
 Rgb dialogBackground() {
   const QColor c = QApplication::palette().color(QPalette::Window);
   return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
@@ -227,20 +243,26 @@ void QtWindows::pressControl(WindowId dialog, std::int32_t id, bool pressed) {
   }
 }
 
-QPixmap QtWindows::picture(PictureKind kind, std::int32_t resource) {
+const QtButtonPicture& QtWindows::picture(PictureKind kind, std::int32_t resource) {
   const auto key = std::make_pair(static_cast<int>(kind), resource);
   const auto kept = pictures_.find(key);
   if (kept != pictures_.end()) return kept->second;
-  const std::string path = resourceFolder_ + (kind == PictureKind::Icon ? "/icon_" : "/bitmap_") +
-                           std::to_string(resource) + ".png";
-  Picture read;
-  QPixmap pixmap;
-  if (readPngPicture(path.c_str(), read))
-    pixmap = QPixmap::fromImage(
-        QImage(read.rgb.data(), read.width, read.height, read.width * 3, QImage::Format_RGB888)
-            .copy());
-  pictures_.emplace(key, pixmap);
-  return pixmap;
+  const std::string stem = resourceFolder_ + (kind == PictureKind::Icon ? "/icon_" : "/bitmap_") +
+                           std::to_string(resource);
+  QtButtonPicture made;
+  const QImage normal = readPicture(stem + ".png", kind);
+  if (!normal.isNull()) {
+    made.size = normal.size();
+    made.icon.addPixmap(QPixmap::fromImage(normal));
+    // A picture drawn at twice the size (name@2x.png) is what Qt shows on a
+    // screen of device pixel ratio 2, instead of the normal one enlarged.
+    QImage twice = readPicture(stem + "@2x.png", kind);
+    if (!twice.isNull()) {
+      twice.setDevicePixelRatio(2);
+      made.icon.addPixmap(QPixmap::fromImage(twice));
+    }
+  }
+  return pictures_.emplace(key, std::move(made)).first->second;
 }
 
 void QtWindows::setControlPicture(WindowId dialog, std::int32_t id, PictureKind kind,
@@ -249,11 +271,12 @@ void QtWindows::setControlPicture(WindowId dialog, std::int32_t id, PictureKind 
   auto* button = c != nullptr ? qobject_cast<QAbstractButton*>(c->widget) : nullptr;
   if (button == nullptr) return;
   // A picture that is not there leaves the button showing its text.
-  const QPixmap pixmap = picture(kind, resource);
-  button->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
-  if (!pixmap.isNull()) button->setIconSize(pixmap.size());
+  const QtButtonPicture& shown = picture(kind, resource);
+  const bool none = shown.icon.isNull();
+  button->setIcon(shown.icon);
+  if (!none) button->setIconSize(shown.size);
   if (auto* tool = qobject_cast<QToolButton*>(button))
-    tool->setToolButtonStyle(pixmap.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    tool->setToolButtonStyle(none ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
 }
 
 void QtWindows::setControlText(WindowId dialog, std::int32_t id, const char* text) {

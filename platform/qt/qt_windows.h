@@ -13,6 +13,7 @@
 // accelerator table had its look. A call that names a window or control
 // that does not exist changes nothing and is reported on Qt's warning
 // channel.
+#include <QIcon>
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
@@ -31,6 +32,13 @@ class QTimer;
 class QWidget;
 
 namespace platform {
+
+// The picture of a picture button: the icon Qt draws, with a pixmap of
+// twice the size where the resource has one, and its size at 100 %.
+struct QtButtonPicture {
+  QIcon icon;
+  QSize size;
+};
 
 struct QtControl {
   std::int32_t id = 0;
@@ -92,7 +100,8 @@ class QtWindows final : public QObject, public Windows {
  public:
   // Needs a QApplication. Pictures of picture buttons come from
   // `resourceFolder`: bitmap resource n from bitmap_<n>.png, icon resource
-  // n from icon_<n>.png.
+  // n from icon_<n>.png, each with <name>@2x.png (twice the size) where
+  // there is one, for screens of device pixel ratio 2.
   explicit QtWindows(std::string resourceFolder);
   ~QtWindows() override;
 
@@ -224,7 +233,7 @@ class QtWindows final : public QObject, public Windows {
                       WindowProcedure procedure, bool modal);
   QWidget* makeControl(WindowId dialog, const ControlTemplate& control, QWidget* client);
   void sendCommand(WindowId dialog, std::int32_t id, Notification notification);
-  QPixmap picture(PictureKind kind, std::int32_t resource);
+  const QtButtonPicture& picture(PictureKind kind, std::int32_t resource);
 
   std::string resourceFolder_;
   std::deque<QtWindow> windows_;  // window n is entry n - 1; a deque keeps references
@@ -236,7 +245,7 @@ class QtWindows final : public QObject, public Windows {
   std::vector<WindowId> modalDialogs_;     // the running modal dialogs, innermost last
   std::vector<Accelerator> accelerators_;  // of the program's loop while it runs
   bool acceleratorsActive_ = false;
-  std::map<std::pair<int, std::int32_t>, QPixmap> pictures_;
+  std::map<std::pair<int, std::int32_t>, QtButtonPicture> pictures_;
   WindowId focus_ = kNoWindow;
   bool focusOnControl_ = false;
   QtCaret caret_;

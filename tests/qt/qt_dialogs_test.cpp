@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,15 +93,30 @@ TEST_F(QtDialogsTest, ADialogHasItsControlsFromTheStartAndReportsTheUsersActsAsC
             QString::fromUtf8("\u20ac 5"));
 }
 
+// Picture button 1071 of a bar, on a window system that reads its pictures
+// from the test's folder.
+struct PictureButton {
+  QtWindows windows;
+  WindowId bar;
+  QToolButton* button;
+
+  explicit PictureButton(const testing_support::TestFolder& folder)
+      : windows(folder.path().string()) {
+    windows.registerKind({"Plain", testing_support::QtWindowsTest::kRed, "", {}});
+    const WindowId main = windows.createWindow("Plain", "", 0, {0, 0, 100, 100}, kNoWindow);
+    bar = windows.createDialog(kPage, main, DialogPlacement::Child, {});
+    button = static_cast<QToolButton*>(windows.controlWidget(bar, 1071));
+  }
+};
+
 TEST_F(QtDialogsTest, APictureButtonShowsItsPictureOrElseItsTextAndStaysAsTheProgramPressedIt) {
   testing_support::TestFolder folder;
   const std::uint8_t green[2 * 2 * 3] = {0, 200, 0, 0, 200, 0, 0, 200, 0, 0, 200, 0};
   ASSERT_TRUE(writePngFile("icon_135.png", 2, 2, green));
-  QtWindows local(folder.path().string());
-  local.registerKind({"Plain", kRed, "", {}});
-  const WindowId main = local.createWindow("Plain", "", 0, {0, 0, 100, 100}, kNoWindow);
-  const WindowId bar = local.createDialog(kPage, main, DialogPlacement::Child, {});
-  auto* button = static_cast<QToolButton*>(local.controlWidget(bar, 1071));
+  PictureButton picture(folder);
+  QtWindows& local = picture.windows;
+  const WindowId bar = picture.bar;
+  QToolButton* button = picture.button;
   local.setControlPicture(bar, 1071, PictureKind::Icon, 135);
   EXPECT_FALSE(button->icon().isNull());
   EXPECT_EQ(button->iconSize(), QSize(2, 2));
@@ -118,6 +134,65 @@ TEST_F(QtDialogsTest, APictureButtonShowsItsPictureOrElseItsTextAndStaysAsThePro
   EXPECT_TRUE(button->isChecked());
   local.pressControl(bar, 1071, false);
   EXPECT_FALSE(button->isChecked());
+}
+
+// Writes a picture file of one colour, made with Qt so that it can hold
+// transparency.
+void writePicture(const char* name, int side, QColor colour) {
+  QImage image(side, side, QImage::Format_ARGB32);
+  image.fill(colour);
+  ASSERT_TRUE(image.save(name, "PNG")) << name;
+}
+
+TEST_F(QtDialogsTest, APictureTakesItsDoubleSizeFileForDevicePixelRatioTwo) {
+  testing_support::TestFolder folder;
+  writePicture("icon_137.png", 2, Qt::green);
+  writePicture("icon_137@2x.png", 4, Qt::blue);
+  writePicture("bitmap_159.png", 3, Qt::green);
+  writePicture("bitmap_159@2x.png", 6, Qt::blue);
+  writePicture("icon_138.png", 2, Qt::green);  // drawn at one size only
+  PictureButton picture(folder);
+  QtWindows& local = picture.windows;
+  const WindowId bar = picture.bar;
+  QToolButton* button = picture.button;
+  struct Row {
+    const char* name;
+    PictureKind kind;
+    std::int32_t resource;
+    int side, sideAtRatioTwo;
+    QColor atRatioTwo;
+  };
+  const Row rows[] = {
+      {"IconOfTwoSizes", PictureKind::Icon, 137, 2, 4, Qt::blue},
+      {"BitmapOfTwoSizes", PictureKind::Bitmap, 159, 3, 6, Qt::blue},
+      {"OneSizeOnlyServesBothRatios", PictureKind::Icon, 138, 2, 2, Qt::green},
+  };
+  for (const Row& row : rows) {
+    local.setControlPicture(bar, 1071, row.kind, row.resource);
+    // The button is laid out for the picture at 100 %, whichever is drawn.
+    EXPECT_EQ(button->iconSize(), QSize(row.side, row.side)) << row.name;
+    const QImage normal = button->icon().pixmap(button->iconSize(), 1.0).toImage();
+    const QImage twice = button->icon().pixmap(button->iconSize(), 2.0).toImage();
+    EXPECT_EQ(normal.size(), QSize(row.side, row.side)) << row.name;
+    EXPECT_EQ(normal.pixelColor(0, 0), QColor(Qt::green)) << row.name;
+    EXPECT_EQ(twice.size(), QSize(row.sideAtRatioTwo, row.sideAtRatioTwo)) << row.name;
+    EXPECT_EQ(twice.pixelColor(1, 1), row.atRatioTwo) << row.name;
+  }
+}
+
+TEST_F(QtDialogsTest, AnIconKeepsItsTransparencyAndABitmapLiesOverBlack) {
+  testing_support::TestFolder folder;
+  writePicture("icon_135.png", 2, Qt::transparent);
+  writePicture("bitmap_135.png", 2, Qt::transparent);
+  PictureButton picture(folder);
+  QtWindows& local = picture.windows;
+  const WindowId bar = picture.bar;
+  QToolButton* button = picture.button;
+  local.setControlPicture(bar, 1071, PictureKind::Icon, 135);
+  EXPECT_EQ(button->icon().pixmap(QSize(2, 2), 1.0).toImage().pixelColor(1, 1).alpha(), 0);
+  // A bitmap shows the pixels the headless backend paints.
+  local.setControlPicture(bar, 1071, PictureKind::Bitmap, 135);
+  EXPECT_EQ(button->icon().pixmap(QSize(2, 2), 1.0).toImage().pixelColor(1, 1), QColor(Qt::black));
 }
 
 TEST_F(QtDialogsTest, TheShippedBitmapsShowOnPictureButtons) {

@@ -4,10 +4,13 @@
 // of the device pixels.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdlib>
 
 #include "tests/qt/qt_windows_fixture.h"
+#include "tests/support/test_folder.h"
 
 namespace platform {
 namespace {
@@ -52,6 +55,41 @@ TEST_F(HighDpiTest, LedDotsAreCrispSquaresOfDevicePixels) {
                               screen.pixel(x + 1, y + 1) != corner;
     }
   EXPECT_TRUE(finerThanCanvasPixels);
+}
+
+// An icon drawn at 16 x 16 in red and at 32 x 32 as a checkerboard of
+// single device pixels, red and blue: the button at ratio 2 shows the
+// checkerboard itself, not the red picture enlarged.
+TEST_F(HighDpiTest, APictureButtonShowsTheDoubleSizePictureAtItsDevicePixels) {
+  testing_support::qtApplication();
+  testing_support::TestFolder folder;
+  QImage normal(16, 16, QImage::Format_RGB32);
+  normal.fill(Qt::red);
+  ASSERT_TRUE(normal.save("icon_137.png"));
+  QImage twice(32, 32, QImage::Format_RGB32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) twice.setPixelColor(x, y, (x + y) % 2 ? Qt::blue : Qt::red);
+  ASSERT_TRUE(twice.save("icon_137@2x.png"));
+
+  QtWindows windows(folder.path().string());
+  windows.registerKind({"Plain", kBlack, "", {}});
+  const WindowId main = windows.createWindow("Plain", "", 0, {0, 0, 100, 60}, kNoWindow);
+  constexpr ControlTemplate kButton[] = {{1072, ControlKind::PictureButton, "|<", {0, 0, 30, 24}}};
+  const WindowId bar =
+      windows.createDialog({"BAR", "", 30, 24, kButton}, main, DialogPlacement::Child, {});
+  windows.setControlPicture(bar, 1072, PictureKind::Icon, 137);
+  windows.showWindow(main, true);
+  auto* button = static_cast<QToolButton*>(windows.controlWidget(bar, 1072));
+  ASSERT_EQ(button->devicePixelRatioF(), 2.0);
+  const QImage shown = button->grab().toImage();
+  int alternations = 0;  // a blue device pixel beside a red one
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x + 1 < shown.width(); ++x)
+      if (shown.pixelColor(x, y) == QColor(Qt::blue) &&
+          shown.pixelColor(x + 1, y) == QColor(Qt::red))
+        ++alternations;
+  // 16 a row on all 32 rows, but for the rows and columns the frame may hide.
+  EXPECT_GE(alternations, 16 * 24);
 }
 
 }  // namespace

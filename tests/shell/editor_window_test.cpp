@@ -124,6 +124,21 @@ TEST_F(RunningEditor, FOneOpensTheHelpThroughTheAcceleratorOfTheFocusWindow) {
   EXPECT_EQ(viewer.opened, (std::vector<std::string>{"help/index.html"}));
 }
 
+TEST_F(RunningEditor, StartsWithAPictureOnEveryButtonOfTheBarsButTheEnglishSendAll) {
+  start();  // Country=UnitedStates
+  for (const platform::WindowId bar : {set().messageBar, set().toolbarBar})
+    for (const platform::HeadlessControl& c : windows.window(bar).controls) {
+      if (c.kind != platform::ControlKind::PictureButton) continue;
+      EXPECT_EQ(c.picture != 0, c.id != kSendAllButton) << c.id;
+    }
+}
+
+TEST_F(RunningEditor, AlignRightIsAlwaysGreyed) {
+  start();
+  EXPECT_FALSE(windows.controlEnabled(set().toolbarBar, kAlignRightButton));
+  EXPECT_TRUE(windows.controlEnabled(set().toolbarBar, kAlignCentreButton));
+}
+
 TEST_F(RunningEditor, TheBarsMoveBetweenMessagesAndTheListsSetZoomAndMode) {
   start();
   for (char c : std::string("ONE")) windows.userTypesCharacter(c);

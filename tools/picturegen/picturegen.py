@@ -1,20 +1,30 @@
 #!/usr/bin/env python3
-"""Draws the editor's preview pictures into editor/resources/ as PNG files.
+"""Draws the editor's pictures into editor/resources/ as PNG files.
 
     python3 tools/picturegen/picturegen.py [--out DIR]
+    python3 tools/picturegen/picturegen.py --check DIR
+
+--check draws them into a temporary folder and fails, naming the files,
+when DIR does not hold exactly those pictures with exactly those bytes.
 
 Every animation picture is a strip of 482 x 50 pixels that shows an 80 x 8
 matrix of LED dots, 4 pixels square at a pitch of 6 (the preview's dots at
 zoom 100 %), lit dots in the sign's colours on black. Its selected form has
 the same dots on the grey of the preview's selection box. The two arrows are
-white left-pointing arrows on black. Files are named bitmap_<resource>.png;
-the output is the same on every run (only the Python standard library is
-used).
+white left-pointing arrows on black. Files are named bitmap_<resource>.png.
+The icons of the message bar and the attribute toolbar come from
+bar_icons.py. The output is the same on every run (only the Python standard
+library is used).
 """
 import argparse
+import filecmp
 import os
-import struct
-import zlib
+import sys
+import tempfile
+
+from bar_icons import icon_files
+
+from png_file import write_png
 
 COLOURS = {
     'R': (255, 0, 0), 'r': (221, 0, 0), 'G': (0, 255, 0), 'g': (0, 221, 0),
@@ -295,26 +305,7 @@ def arrow_pixels(lines):
     return [[COLOURS['W'] if ch == '#' else BLACK for ch in line] for line in lines]
 
 
-def write_png(path, pixels):
-    height, width = len(pixels), len(pixels[0])
-    raw = b''.join(b'\x00' + bytes(v for p in line for v in p) for line in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
-
-    with open(path, 'wb') as f:
-        f.write(b'\x89PNG\r\n\x1a\n')
-        f.write(chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)))
-        f.write(chunk(b'IDAT', zlib.compress(raw, 9)))
-        f.write(chunk(b'IEND', b''))
-
-
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument('--out', default=os.path.join(here, '..', '..', 'editor', 'resources'))
-    out = parser.parse_args().out
+def write_pictures(out):
     os.makedirs(out, exist_ok=True)
     for (normal, selected), draw in ANIMATIONS:
         matrix = draw()
@@ -323,7 +314,37 @@ def main():
                   strip_pixels(matrix, SELECTED_BACKGROUND))
     for number, lines in ARROWS.items():
         write_png(os.path.join(out, f'bitmap_{number}.png'), arrow_pixels(lines))
+    for name, pixels in icon_files():
+        write_png(os.path.join(out, name), pixels)
+
+
+def pictures_differ(folder):
+    """The names of the pictures that `folder` lacks, holds in other bytes,
+    or holds without this script making them."""
+    with tempfile.TemporaryDirectory() as made:
+        write_pictures(made)
+        expected = sorted(os.listdir(made))
+        present = sorted(n for n in os.listdir(folder) if n.endswith('.png'))
+        _, mismatch, errors = filecmp.cmpfiles(made, folder, expected, shallow=False)
+        return mismatch + errors + [n for n in present if n not in expected]
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('--out', default=os.path.join(here, '..', '..', 'editor', 'resources'))
+    parser.add_argument('--check', metavar='DIR')
+    args = parser.parse_args()
+    if args.check is None:
+        write_pictures(args.out)
+        return 0
+    differ = pictures_differ(args.check)
+    for name in differ:
+        print(f'{args.check}/{name}: not what tools/picturegen/picturegen.py draws', file=sys.stderr)
+    if differ:
+        print('run python3 tools/picturegen/picturegen.py and commit the pictures', file=sys.stderr)
+    return 1 if differ else 0
 
 
 if __name__ == '__main__':
-    main()
+    sys.exit(main())
