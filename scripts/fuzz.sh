@@ -34,8 +34,8 @@ for name in "${targets[@]}"; do
   "$build/bin/${name}_fuzzer" "$corpus" "$PWD/tests/fuzz/seeds/$name" \
     -max_total_time="$seconds" -print_final_stats=1 -max_len=20000 -timeout=10 \
     -artifact_prefix="$build/crashes/$name-" >"$log" 2>&1 || status=$?
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
-  crashes=$(grep -c '^==[0-9]*==ERROR\|^SUMMARY: \|deadly signal\|Timeout\|out-of-memory' "$log" || true)
+  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+  crashes=$(grep -ac '^==[0-9]*==ERROR\|^SUMMARY: \|deadly signal\|Timeout\|out-of-memory' "$log" || true)
   printf '%-20s %10s executions  %6s in corpus  %s crashes\n' "$name" "${runs:-0}" \
     "$(find "$corpus" -type f | wc -l)" "$crashes"
   if [ "$status" -ne 0 ]; then
