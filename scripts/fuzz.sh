@@ -25,17 +25,20 @@ cmake --build "$build" -j "$(nproc)" --target fuzz_targets >/dev/null
 
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# The inputs kept for target $name: crashes, timeouts, running out of memory.
+kept() { find "$build/crashes" -name "$name-*" | wc -l; }
 failed=0
 for name in "${targets[@]}"; do
   corpus="$build/corpus/$name"
   mkdir -p "$corpus" "$build/crashes"
   log="$build/fuzz-$name.log"
+  before=$(kept)
   status=0
   "$build/bin/${name}_fuzzer" "$corpus" "$PWD/tests/fuzz/seeds/$name" \
     -max_total_time="$seconds" -print_final_stats=1 -max_len=20000 -timeout=10 \
     -artifact_prefix="$build/crashes/$name-" >"$log" 2>&1 || status=$?
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
-  crashes=$(grep -c '^==[0-9]*==ERROR\|^SUMMARY: \|deadly signal\|Timeout\|out-of-memory' "$log" || true)
+  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+  crashes=$(($(kept) - before))
   printf '%-20s %10s executions  %6s in corpus  %s crashes\n' "$name" "${runs:-0}" \
     "$(find "$corpus" -type f | wc -l)" "$crashes"
   if [ "$status" -ne 0 ]; then

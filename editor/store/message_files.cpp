@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -164,27 +165,77 @@ void compactRecords(MessageStore& s, int recordSlots) {
   }
 }
 
-// Spreads the record slots back over the lines of the text in the buffers.
+// Writes `value` into the slots of one page: [start + 1, end], and slot 0
+// when the page starts the text.
+void writePage(std::uint8_t (&slots)[kSlots], int start, int end, std::uint8_t value) {
+  if (start == 0) slots[0] = value;
+  for (int i = start + 1; i <= end && i < kSlots; ++i) slots[i] = value;
+}
+
+// Spreads the record slots back over the lines of the text in the buffers,
+// in one walk over the text: loading a message costs its length, not its
+// lines times its length. The result is that of setting, at each line start
+// in turn, its animation, then its page mode, page speed and justification
+// through the pen (setPageMode, setPageSpeed, setLineJustify): a page takes
+// the mode and speed of its last recorded line, a line its justification.
 // Line starts behind slot 254 have no record and keep what they hold.
-// The pages take their rotate modes without a selection: one left over from
-// the message shown before would turn this message's breaks into blanks.
 void spreadRecords(EditSession& e) {
   MessageStore& s = e.store;
-  const std::int32_t selEnd = s.selEnd;
-  s.selEnd = s.selAnchor;
-  int k = 0;
-  for (int p = 0; p < s.length && k < kOnOffSlot; ++p) {
-    if (!isLineStart(s, p)) continue;
-    s.animCode[p == 0 ? 0 : p + 1] = s.lineAnimRecord[k];
-    s.penMode = s.lineModeRecord[k];
-    setPageMode(e, p + 1);
-    s.penSpeed = s.lineSpeedRecord[k];
-    setPageSpeed(e, p + 1);
-    s.penJustify = s.lineJustifyRecord[k];
-    setLineJustify(s, p + 1);
-    ++k;
+  const int perPage = linesPerPage(e.profile, e.metrics);
+  // Where each break stands, for the page ranges.
+  int breakAt[kSlots];
+  int breaks = 0;
+  for (int i = 0; i < s.length; ++i)
+    if (isBreak(s.text[i])) breakAt[breaks++] = i;
+  const auto lineStart = [&](int line) {
+    return line == 0 ? 0 : line <= breaks ? breakAt[line - 1] : s.length;
+  };
+  // A break at position 0 shares record 0 with the text's start but counts
+  // as a line of its own: record k describes line k + first.
+  const int first = s.length > 0 && isBreak(s.text[0]) ? 1 : 0;
+  const int recorded =
+      std::min(s.length > 0 ? 1 + breaks - first : 0, static_cast<int>(kOnOffSlot));
+  if (recorded == 0) return;
+  if (perPage == 0) {
+    // No page size: the page setters report it, once for each line start.
+    // They take their rotate modes without a selection: one left over from
+    // the message shown before would turn this message's breaks into blanks.
+    const std::int32_t selEnd = s.selEnd;
+    s.selEnd = s.selAnchor;
+    for (int k = 0; k < recorded; ++k) {
+      const int p = k == 0 ? 0 : breakAt[k - 1 + first];
+      s.penMode = s.lineModeRecord[k];
+      setPageMode(e, p + 1);
+      s.penSpeed = s.lineSpeedRecord[k];
+      setPageSpeed(e, p + 1);
+    }
+    s.selEnd = selEnd;
   }
-  s.selEnd = selEnd;
+  for (int k = 0; k < recorded; ++k) {
+    const int p = k == 0 ? 0 : breakAt[k - 1 + first];
+    s.animCode[p == 0 ? 0 : p + 1] = s.lineAnimRecord[k];
+    // The last recorded line of each page decides the page.
+    const int page = perPage > 0 ? (k + first) / perPage : 0;
+    const bool lastOfPage = k + 1 == recorded || (k + 1 + first) / perPage != page;
+    if (perPage > 0 && lastOfPage) {
+      const int start = lineStart(page * perPage), end = lineStart(page * perPage + perPage);
+      writePage(s.pageMode, start, end, s.lineModeRecord[k]);
+      writePage(s.pageSpeed, start, end, s.lineSpeedRecord[k]);
+    }
+  }
+  // Line k + first runs from behind its break (or from the start) up to and
+  // including the break that ends it.
+  int line = 0;
+  for (int i = 0; i < s.length && i + 1 < kSlots; ++i) {
+    if (isBreak(s.text[i])) ++line;
+    const int k = line - first;
+    if (k < 0 || k >= recorded) continue;
+    s.lineJustify[i + 1] = s.lineJustifyRecord[k];
+    if (i == 0) s.lineJustify[0] = s.lineJustifyRecord[k];
+  }
+  s.penMode = s.lineModeRecord[recorded - 1];
+  s.penSpeed = s.lineSpeedRecord[recorded - 1];
+  s.penJustify = s.lineJustifyRecord[recorded - 1];
 }
 
 // The three count digits as a number; anything that is not a digit ends it.

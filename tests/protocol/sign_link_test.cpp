@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -200,6 +201,50 @@ TEST(SignLinkQueryTime, ASignThatAnswersAtOnceEndsTheQueryWellUnderASecond) {
   EXPECT_EQ(std::string(buffer, buffer + n), answerWith("2416"));
   EXPECT_LT(elapsed, std::chrono::milliseconds(500));
   EXPECT_LT(processorSeconds, 0.25);
+}
+
+// The query sleeps while it waits: a sign that sends bytes without end, or
+// garbage with no ETX, ends the query (at once, or at the two-second mark)
+// with little of the processor used against the time on the wall.
+TEST(SignLinkQueryTime, EndlessOrEndlessGarbageAnswersEndTheQuerySleeping) {
+  const struct {
+    const char* name;
+    std::string chunk;
+    bool endless;
+    int atLeastMs, atMostMs;
+    int length;
+  } rows[] = {
+      {"StreamsWithoutEnd", std::string(64, 'x'), true, 0, 500, kAnswerCapacity},
+      {"GarbageWithoutAnEtx", "\xfe\xfd garbage \x80", false, 1900, 2500, 12},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    platform::SystemClock clock;
+    LinkRig rig(clock);
+    std::atomic<bool> done{false};
+    std::thread sign([&rig, &row, &done] {
+      if (rig.received(kQuery.size()) != kQuery) return;
+      for (;;) {
+        rig.sign.send(row.chunk.data(), row.chunk.size());
+        if (!row.endless || done) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+    std::uint8_t buffer[kAnswerCapacity + 1];
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processorStart = std::clock();
+    const int n = rig.link().querySign(1, buffer, kAnswerCapacity - 1);
+    const double processorSeconds = double(std::clock() - processorStart) / CLOCKS_PER_SEC;
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    done = true;
+    sign.join();
+    EXPECT_EQ(n, row.length);
+    EXPECT_GE(wallSeconds * 1000, row.atLeastMs);
+    EXPECT_LE(wallSeconds * 1000, row.atMostMs);
+    EXPECT_LT(processorSeconds, 0.1 + 0.1 * wallSeconds);
+    EXPECT_EQ(rig.link().port, nullptr);
+  }
 }
 
 // A pseudo-terminal keeps 8 data bits and no parity whatever it is asked;
@@ -454,6 +499,23 @@ TEST_F(SignLinkTest, AnswerInTwoPiecesEndsWithItsEtx) {
   const int n = link.querySign(1, buffer, kAnswerCapacity - 1);
   EXPECT_EQ(std::string(buffer, buffer + n), answer);
   EXPECT_EQ(clock.now, 300);
+}
+
+// Faults on the line during the query: each ends with its boxes once, the
+// port closed, and within the query's 20 seconds.
+TEST_F(SignLinkTest, SignThatGoesAwayDuringTheQueryIsReportedOnceAndThePortClosed) {
+  clock.onSleep = [&](int sleepNumber) {
+    if (sleepNumber == 1) rig.sign.hangUp();
+  };
+  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
+  // The port's fault once, with the device and the reason, then the
+  // start-up's "no answer".
+  EXPECT_EQ(rig.shown(), (std::vector<std::string>{"Error # 4: Check communication port\nCOM 1",
+                                                   "COM 1: " + std::string(rig.sign.devicePath()) +
+                                                       ": receive queue count: Input/output error",
+                                                   "Error # 1: Display not connected\nCOM  1"}));
+  EXPECT_EQ(link.port, nullptr);
+  EXPECT_LE(clock.now, 20);
 }
 
 TEST_F(SignLinkTest, AnswerLongerThanTheBufferKeeps99BytesAndTheTerminator) {

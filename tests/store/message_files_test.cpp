@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -359,6 +360,62 @@ TEST_F(MessageFilesTest, BadFilesGiveWhatTheyHoldAndNeverMore) {
     EXPECT_EQ(std::string(reinterpret_cast<char*>(s.text), row.text.size()), row.text);
     EXPECT_GE(s.length, 0);
     EXPECT_LE(s.length, kMaxTextLength);
+  }
+}
+
+// Loading spreads the records in one walk over the text; it must come to
+// what setting each line start's values through the pen, line by line, does.
+TEST_F(MessageFilesTest, LoadingSpreadsTheRecordsAsThePenDoesLineByLine) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    e.metrics.signLineCount = 1 + round % 3;
+    clearBuffers(e, true);
+    const int length = round == 0 ? 0 : static_cast<int>(random() % kMaxTextLength);
+    std::string t;
+    for (int i = 0; i < length; ++i)
+      t += random() % 6 == 0 ? (random() % 2 ? '\r' : '\f') : char('A' + random() % 26);
+    if (round % 4 == 1 && length > 0) t[0] = '\r';  // a break at position 0
+    setText(t);
+    for (int i = 0; i < kSlots; ++i) {
+      s.pageMode[i] = static_cast<std::uint8_t>(random() % kModeCount);
+      s.pageSpeed[i] = static_cast<std::uint8_t>(random() % kSpeedCount);
+      s.lineJustify[i] = static_cast<std::uint8_t>(random() % 2);
+      s.animCode[i] = static_cast<std::uint8_t>(random() % 10);
+    }
+    ASSERT_TRUE(saveMessageText(e, 0));
+    clearBuffers(e, true);
+    ASSERT_TRUE(loadMessage(e, 0));
+    // What the load spread: the four per-character values and the pen.
+    auto spread = [this] {
+      std::string all;
+      for (const std::uint8_t* a : {s.pageMode, s.pageSpeed, s.lineJustify, s.animCode})
+        all.append(reinterpret_cast<const char*>(a), kSlots);
+      if (s.length > 0)
+        for (std::int32_t pen : {s.penMode, s.penSpeed, s.penJustify})
+          all += std::to_string(pen) + ",";
+      return all;
+    };
+    const std::string loaded = spread();
+
+    // The same records spread the slow way, from the state before spreading.
+    std::memset(s.pageMode, 0, kSlots);
+    std::memset(s.pageSpeed, kDefaultSpeed, kSlots);
+    std::memset(s.lineJustify, 0, kSlots);
+    std::memset(s.animCode, 0, kSlots);
+    int k = 0;
+    for (int p = 0; p < s.length && k < kOnOffSlot; ++p) {
+      if (p != 0 && !isBreak(s.text[p])) continue;
+      s.animCode[p == 0 ? 0 : p + 1] = s.lineAnimRecord[k];
+      s.penMode = s.lineModeRecord[k];
+      setPageMode(e, p + 1);
+      s.penSpeed = s.lineSpeedRecord[k];
+      setPageSpeed(e, p + 1);
+      s.penJustify = s.lineJustifyRecord[k];
+      setLineJustify(s, p + 1);
+      ++k;
+    }
+    EXPECT_TRUE(loaded == spread());
   }
 }
 
