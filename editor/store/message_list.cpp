@@ -38,6 +38,12 @@ void fitPagesToLinesShown(EditSession& e) {
   updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0, e.store.headerLineCount);
 }
 
+// After header editing: the text shown, the on/off light usable again.
+void showTextAfterHeader(EditSession& e) {
+  showMessage(e);
+  e.view.toolbar->enableBarButton(kOnOffButton, true);
+}
+
 // Leaving the message in the buffers: header editing ends and the text goes
 // to its file. False when a save failed.
 bool leaveMessage(EditSession& e) {
@@ -110,7 +116,12 @@ void lastMessage(EditSession& e) {
 
 void newMessage(EditSession& e) {
   MessageStore& s = e.store;
+  const bool headerShown = s.editingHeader != 0;
   if (!leaveHeaderEditing(e)) return;
+  // The text is in the buffers again: it is shown as ending header editing
+  // shows it, so that a list too full for a new message leaves a caret
+  // within the text it shows.
+  if (headerShown) showTextAfterHeader(e);
   const int current = s.currentMessage;
   const int last = countMessages(e.profile);
   if (last >= kLastNumber) return;  // the list is full
@@ -176,9 +187,7 @@ void toggleHeaderEditing(EditSession& e) {
   MessageStore& s = e.store;
   if (e.profile.lineCount <= 1) return;
   if (s.editingHeader) {
-    if (!leaveHeaderEditing(e)) return;
-    showMessage(e);
-    e.view.toolbar->enableBarButton(kOnOffButton, true);
+    if (leaveHeaderEditing(e)) showTextAfterHeader(e);
     return;
   }
   if (!saveText(e, s.currentMessage)) return;

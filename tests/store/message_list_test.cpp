@@ -156,6 +156,19 @@ TEST(MessageList, NewMessageOnANumber254WithoutAFileKeepsTheListWithinItsNumbers
   EXPECT_EQ(x.textOf(253), "M253");
 }
 
+TEST(MessageList, NewMessageFromTheHeaderOfAFullListShowsTheTextWithItsCaretInside) {
+  ListFixture x;
+  x.startOn(kMaxMessages, 0);
+  toggleHeaderEditing(x.e);
+  x.type(std::string(40, 'H'));
+  newMessage(x.e);  // the list is full: no new message
+  EXPECT_EQ(x.s.editingHeader, 0);
+  EXPECT_EQ(x.text(), "M0");
+  EXPECT_LE(x.s.cursor, x.s.length);
+  EXPECT_TRUE(x.view.messageBarControl(kOnOffButton).enabled);
+  EXPECT_EQ(countMessages(x.e.profile), kMaxMessages - 1);
+}
+
 TEST(MessageList, NewMessageMovesTheMessagesBehindItUpWithTheirHeaders) {
   ListFixture x;
   Editor& e = x.e;
