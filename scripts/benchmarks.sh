@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised (build-release/) and prints one table: each
+# figure beside its goal.
+#   scripts/benchmarks.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-release -j "$(nproc)" --target keystroke_bench protocol_bench desktop_bench >/dev/null
+export QT_QPA_PLATFORM=offscreen
+
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+for bench in keystroke_bench protocol_bench desktop_bench; do
+  "build-release/bin/$bench" --benchmark_format=json >"$results/$bench.json" 2>/dev/null
+done
+
+python3 - "$results" <<'PY'
+import json, os, sys
+
+GOALS = {
+    "typedCharacter/slot:1/aspect:0": "under 1 ms (headless canvas, full paint)",
+    "typedCharacter/slot:3/aspect:3": "under 1 ms (headless canvas, full paint)",
+    "typedCharacterOnQt": "under 1 ms (Qt canvas, what the keystroke invalidated)",
+    "startToFirstPaint": "under 100 ms (in process, to the first painted text window)",
+    "keystrokeMemory/iterations:1": "no growth after 100,000 keystrokes",
+}
+print(f"{'benchmark':44} {'time':>14}   goal")
+for name in ("keystroke_bench", "protocol_bench", "desktop_bench"):
+    with open(os.path.join(sys.argv[1], name + ".json")) as f:
+        for run in json.load(f)["benchmarks"]:
+            figure = f"{run['real_time']:.3f} {run['time_unit']}"
+            note = GOALS.get(run["name"], "figure only")
+            if "rss_start_kb" in run:
+                note += f" (resident {run['rss_start_kb']:.0f} kB after start, {run['rss_after_kb']:.0f} kB after)"
+            print(f"{run['name']:44} {figure:>14}   {note}")
+PY
