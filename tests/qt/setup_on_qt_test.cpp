@@ -279,6 +279,17 @@ TEST_F(SetupOnQtTest, EscapeEnterCancelAndBackWorkFromTheKeyboard) {
        },
        {question, question},
        "OV2416"},
+      {"Enter on a button of page 2 is taken for leaving, not for that button",
+       [&](SetupOnQtTest& t) {
+         onPage(t, kPage1Title, [] { KeyboardUser::press(Qt::Key_N, Qt::AltModifier); });
+         onPage(t, kPage2Title, [] {
+           for (int i = 0; i < 8 && !hasKeyboard("&Back"); ++i) KeyboardUser::press(Qt::Key_Tab);
+           KeyboardUser::press(Qt::Key_Return);
+         });
+         onPage(t, kPage1Title, [] { KeyboardUser::press(Qt::Key_Escape); });
+       },
+       {},
+       "OV2416"},
       {"Back leaves page 1 without the keyboard, or Cancel on page 2 asks nothing",
        [&](SetupOnQtTest& t) {
          onPage(t, kPage1Title, [] { KeyboardUser::press(Qt::Key_N, Qt::AltModifier); });
