@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -314,6 +316,39 @@ TEST_F(SetupOnQtTest, EscapeEnterCancelAndBackWorkFromTheKeyboard) {
     EXPECT_EQ(iniValue("RoravoZe", "Display"), row.display) << row.fault;
     EXPECT_EQ(iniValue("RoravoZe", "COM"), "1") << row.fault;
   }
+}
+
+// An adapter's stable name and the device it stands for is what tells two
+// adapters apart; cut off, the list shows only the maker's name.
+TEST_F(SetupOnQtTest, TheDeviceListShowsALongAdapterNameWhole) {
+  const std::string name = "usb-Prolific_Technology_Inc._USB-Serial_Controller-if00-port0";
+  std::filesystem::create_directories("dev/serial/by-id");
+  testing_support::writeFile("dev/ttyUSB0", "");
+  std::filesystem::create_symlink("../../ttyUSB0", "dev/serial/by-id/" + name);
+  ASSERT_TRUE(platform::writeProfileString("Ports", "COM1", ("dev/serial/by-id/" + name).c_str(),
+                                           "Editor.ini"));
+  int room = 0, needed = 0;
+  std::string shown;
+  user.when(
+      "page 1", [] { return pageInFront(kPage1Title); },
+      [&] {
+        // The device list follows the COM list in the page.
+        const QList<QComboBox*> lists = front()->findChildren<QComboBox*>();
+        ASSERT_EQ(lists.size(), 2);
+        QComboBox* devices = lists[1];
+        QStyleOptionComboBox option;
+        option.initFrom(devices);
+        room = devices->style()
+                   ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                    devices)
+                   .width();
+        shown = devices->currentText().toStdString();
+        needed = devices->fontMetrics().horizontalAdvance(devices->currentText());
+        KeyboardUser::press(Qt::Key_Escape);
+      });
+  runWizard();
+  EXPECT_EQ(shown, name + " (ttyUSB0)");
+  EXPECT_LE(needed, room) << "the device list cuts off " << shown;
 }
 
 }  // namespace
