@@ -46,13 +46,14 @@ sign_pid=$!
 trap 'kill "$sign_pid" 2>/dev/null || true; wait "$sign_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "$sign_link" ] && break; sleep 0.1; done
 
+# Editor.ini keeps its line ends (the shipped one has CR LF).
 ini="$demo/Editor.ini"
 if grep -q '^COM1=' "$ini"; then
-  sed -i "s|^COM1=.*|COM1=$sign_link|" "$ini"
+  sed -i "s|^COM1=[^\r]*|COM1=$sign_link|" "$ini"
 else
-  printf '\n[Ports]\nCOM1=%s\n' "$sign_link" >>"$ini"
+  printf '\r\n[Ports]\r\nCOM1=%s\r\n' "$sign_link" >>"$ini"
 fi
-sed -i 's/^COM=0*$/COM=1/' "$ini"
+sed -i 's/^COM=0*\(\r\?\)$/COM=1\1/' "$ini"
 
 echo "The virtual sign is on COM1 ($sign_link); what it receives: $demo/sign-transcript.txt"
 cd "$demo"
