@@ -1,12 +1,15 @@
 // Message boxes on the desktop show the caption and the text (Windows-1252
 // made Unicode), OK or Yes and No, the icon asked for, belong to the main
-// window once it exists, and answer with the button the user pressed.
+// window once it exists, answer with the button the user pressed, and are
+// painted while they wait, also when a button's command shows them.
 #include "platform/qt/qt_message_boxes.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "tests/qt/qt_windows_fixture.h"
@@ -92,6 +95,59 @@ TEST_F(QtBoxesTest, TextsAreWindows1252AndTheMainWindowOwnsTheBox) {
   EXPECT_EQ(seen.owner, windows.frameWidget(main));
   // Latin-1 would read 0x80 as a control character; markup stays text.
   EXPECT_EQ(seen.text, QString::fromUtf8("Message pr\u00e9c\u00e9dent <b>\u20ac</b>"));
+}
+
+// Counts the paints that reach a message box or any widget in it.
+struct BoxPaints : QObject {
+  int paints = 0;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    const auto* widget = qobject_cast<QWidget*>(object);
+    if (event->type() == QEvent::Paint && widget != nullptr &&
+        qobject_cast<QMessageBox*>(widget->window()) != nullptr)
+      ++paints;
+    return false;
+  }
+};
+
+// The editor's Send All: a button of a bar made from a template, inside the
+// program's loop, whose command shows a box. The box must get its paints
+// from the desktop while its own loop waits for the user, who presses OK
+// once it is painted (or after a while, to end the test).
+TEST_F(QtBoxesTest, ABoxShownByABarButtonsCommandIsPaintedWhileItWaits) {
+  QtMessageBoxes boxes(windows);
+  const WindowId main = make(kStyleCaption, {100, 40, 500, 300});
+  constexpr std::int32_t kSendAll = 1080;
+  constexpr ControlTemplate kBarControls[] = {
+      {kSendAll, ControlKind::PushButton, "Send All", {0, 0, 80, 20}}};
+  QWidget* owner = nullptr;
+  const WindowId bar = windows.createDialog(
+      {"BAR", "", 400, 20, kBarControls}, main, DialogPlacement::Child, [&](const Message& m) {
+        if (m.kind != MessageKind::Command || m.code != kSendAll) return;
+        boxes.showBox("Communication to display failure\nCheck your connection", "Info # 9",
+                      BoxButtons::Ok, BoxIcon::None);
+        windows.postQuit(0);
+      });
+  windows.showWindow(bar, true);
+
+  BoxPaints seen;
+  application.installEventFilter(&seen);
+  QElapsedTimer waited;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || (seen.paints == 0 && waited.elapsed() < 2000)) return;
+    owner = box->parentWidget();
+    box->button(QMessageBox::Ok)->click();
+  });
+  waited.start();
+  user.start(10);
+  const int exitCode = runLoop([&] {
+    static_cast<QPushButton*>(windows.controlWidget(bar, kSendAll))->click();
+  });
+  application.removeEventFilter(&seen);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(owner, windows.frameWidget(main));
+  EXPECT_GT(seen.paints, 0);
 }
 
 }  // namespace
