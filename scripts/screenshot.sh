@@ -1,4 +1,13 @@
 #!/usr/bin/env bash
-# Takes a PNG screenshot of an X display: scripts/screenshot.sh :99 shot.png
+# Takes a PNG screenshot of an X display:
+#   scripts/screenshot.sh :99 shot.png           # through xwd
+#   scripts/screenshot.sh :99 shot.png FBDIR     # Xvfb started with -fbdir FBDIR
+# On Xvfb, xwd shows a window that lies over another one (a message box over
+# the editor) as black; the framebuffer that Xvfb keeps in FBDIR holds the
+# real picture, so use that form for boxes and pop-ups.
 set -euo pipefail
-DISPLAY="$1" xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$2"
+if [ $# -ge 3 ]; then
+  xwdtopnm 2>/dev/null <"$3/Xvfb_screen0" | pnmtopng >"$2"
+else
+  DISPLAY="$1" xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$2"
+fi
