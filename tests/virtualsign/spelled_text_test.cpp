@@ -60,6 +60,12 @@ TEST(SpelledText, EachCodeIsNamedAsTheUserChoseIt) {
        "1Z",
        "<wide on> <double wide off> <justify left> Z"},
       {"UnknownBytesAndTheAngleStayReadable", "<\x7f", "<3C> <7F>"},
+      // Found by fuzzing: raw bytes in a tag made the JSON state invalid
+      // UTF-8, and writing it ended virtualsign.
+      {"ABytePositionOrAnimationIsShownAsHex",
+       "\x1b\xff"
+       "n\xfe",
+       "<position <FF>> <animation <FE>>"},
   };
   for (const auto& row : rows) EXPECT_EQ(spell(row.bytes), row.reads) << row.name;
 }

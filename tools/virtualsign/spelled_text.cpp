@@ -161,7 +161,15 @@ std::string spelledText(Bytes t) {
     }
     i += used;
   }
-  return out;
+  // Tags take bytes of the text into their words (a position, a speed, an
+  // animation letter); any that is no printable ASCII is shown in
+  // hexadecimal, so that the account is always text (JSON needs UTF-8).
+  std::string shown;
+  for (const char c : out) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    shown += byte >= 0x20 && byte < 0x7F ? std::string(1, c) : hexTag(byte);
+  }
+  return shown;
 }
 
 }  // namespace virtualsign
