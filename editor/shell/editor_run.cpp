@@ -51,9 +51,7 @@ bool EditorRun::start() {
   for (const platform::WindowId window :
        {set.mainWindow, set.textWindow, set.messageBar, set.toolbarBar, set.sampleWindow})
     w.showWindow(window, true);
-  const platform::Rect outer = w.windowRect(set.mainWindow);
-  screen_->main.mainLeft = outer.left;
-  screen_->main.mainTop = outer.top;
+  recordMainWindowPosition(*screen_);
   e.store.editingHeader = 0;
   e.store.penFont = 1;
   w.startTimer(set.mainWindow, kFirstTipMilliseconds);

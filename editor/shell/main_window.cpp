@@ -46,12 +46,6 @@ void onDestroy(EditorScreen& screen) {
   w.postQuit(0);
 }
 
-void onMove(EditorScreen& screen) {
-  const platform::Rect outer = screen.windows.windows.windowRect(screen.windows.mainWindow);
-  screen.main.mainLeft = outer.left;
-  screen.main.mainTop = outer.top;
-}
-
 // The keyboard focus came to the main window: the caret comes back into the
 // text entry window in the pen font's height.
 void onSetFocus(EditorScreen& screen) {
@@ -117,6 +111,12 @@ void onMouseMove(EditorScreen& screen, const Message& message) {
 
 }  // namespace
 
+void recordMainWindowPosition(EditorScreen& screen) {
+  const platform::Rect outer = screen.windows.windows.windowRect(screen.windows.mainWindow);
+  screen.main.mainLeft = outer.left;
+  screen.main.mainTop = outer.top;
+}
+
 std::int32_t widestTextWindow(const EditSession& e) {
   const LayoutMetrics& m = e.metrics;
   const std::int32_t band = shownBandWidth(m, e.preview.metrics.dotPitch);
@@ -151,7 +151,7 @@ void mainWindowProcedure(EditorScreen& screen, const Message& message) {
       onDestroy(screen);
       break;
     case MessageKind::Move:
-      onMove(screen);
+      recordMainWindowPosition(screen);
       break;
     case MessageKind::Size:
       layOutMainWindow(screen, message.width, message.height);

@@ -36,6 +36,10 @@ constexpr std::int32_t kTipRestartMilliseconds = 800;
 
 void mainWindowProcedure(EditorScreen& screen, const platform::Message& message);
 
+// Keeps the main window's screen position, where the pop-up panels are
+// placed from (at start-up and on every move).
+void recordMainWindowPosition(EditorScreen& screen);
+
 // The widest text entry window that shows something: the band the zoom
 // shows, with the left margin, plus 24.
 std::int32_t widestTextWindow(const EditSession& session);

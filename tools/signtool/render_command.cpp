@@ -14,6 +14,7 @@
 #include <string>
 
 #include "editor/preview/text_layout.h"
+#include "editor/shell/main_window.h"
 #include "editor/shell/startup.h"
 #include "editor/shell/window_set.h"
 #include "editor/store/line_breaking.h"
@@ -92,14 +93,6 @@ void runLayout(orvex::Editor& e, platform::Canvas& canvas) {
     orvex::paintMessageTextEightLines(e, canvas);
 }
 
-// The widest text entry window the editor makes: the band it shows, and the
-// room the main window's layout gives beside it.
-int windowWidth(const orvex::Editor& e) {
-  const orvex::LayoutMetrics& m = e.metrics;
-  const int band = orvex::shownBandWidth(m, e.preview.metrics.dotPitch);
-  return orvex::scaledLength(e.preview.metrics, band + m.leftMargin) + orvex::kTextWindowBeyondBand;
-}
-
 // Enough rows for the last line's panel (the caret stands on the last line),
 // the eight line strips and the header band.
 int windowHeight(const orvex::Editor& e) {
@@ -140,7 +133,8 @@ int renderCommand(SignTool& tool) {
   windows.setClientSize(e.view.mainWindow, 1, 1 << 20);
   platform::HeadlessCanvas probe(1, 1);
   runLayout(e, probe);
-  const int width = windowWidth(e);
+  // The widest text entry window the main window lays out.
+  const int width = orvex::widestTextWindow(e);
   const int height = windowHeight(e);
   windows.setClientSize(e.view.mainWindow, width, height + orvex::kBelowTextWindow);
   windows.setClientSize(e.view.textWindow, width, height);
