@@ -152,9 +152,26 @@ class Windows {
   // value 0; returns how many, -1 for no such control.
   virtual std::int32_t listFilesInCombo(WindowId dialog, std::int32_t id, const char* pattern) = 0;
 
+  // A control's rectangle on the screen; false (and `rect` untouched) when
+  // there is no such control.
+  virtual bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) = 0;
+
   virtual SystemMetrics systemMetrics() = 0;
   // The mouse pointer's position on the screen.
   virtual Point pointerPosition() = 0;
+  // The width in pixels of Windows-1252 text in `font` as the window's
+  // paint would draw it (an empty font: the window's own), measured outside
+  // a paint; 0 for no such window.
+  virtual int textWidth(WindowId window, const char* text, int length, const Font& font) = 0;
+
+  // For a program that blocks in a long wait (a transmission, the wait for
+  // the sign's answer) and calls this now and then: the windows get the
+  // paints they are due, an uncovered window is shown again and the desktop
+  // hears that the program is alive. The program takes no input while it
+  // blocks: keys, clicks, mouse moves and close requests that arrive
+  // meanwhile are dropped. Posted messages other than input wait for the
+  // loop; timer ticks are skipped.
+  virtual void paintWhileBlocked() = 0;
 
   virtual void setFocus(WindowId window) = 0;
   virtual WindowId focus() = 0;

@@ -38,9 +38,7 @@ void Wizard::detect() {
   readPortDevices(platform::ProfileFile(kSettingsPath), settings_);
   link_.connect(services_.serial, settings_);
   std::uint8_t answer[kAnswerRoom + 2];
-  clock_.window = displayPage_;
   const int length = link_.querySign(port, answer, kAnswerRoom);
-  clock_.window = platform::kNoWindow;
   if (length < 2) {
     tell(kNoSignFound, platform::BoxIcon::Information);
     return;

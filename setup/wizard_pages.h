@@ -8,7 +8,7 @@
 #include "editor/protocol/sign_link.h"
 #include "editor/shell/boxes.h"
 #include "editor/shell/settings.h"
-#include "setup/painting_clock.h"
+#include "platform/painting_clock.h"
 #include "setup/serial_devices.h"
 #include "setup/wizard.h"
 
@@ -84,7 +84,7 @@ class Wizard {
   // The sign link's own boxes: the utility reports a port that does not open
   // itself and never asks the link for no port, so none of them shows.
   Boxes linkBoxes_;
-  PaintingClock clock_;
+  platform::PaintingClock clock_;
   SignLink link_;
   EditorSettings settings_;  // the serial device of each COM port
   std::vector<SerialDevice> devices_;

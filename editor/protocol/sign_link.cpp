@@ -60,6 +60,14 @@ int portNumberOf(int selection) { return selection >= 1 && selection <= 4 ? sele
 
 }  // namespace
 
+std::int64_t pacedMilliseconds(int sent, int total) {
+  if (sent >= total) return 0;
+  constexpr std::int64_t kBitsPerByte = 11;
+  const std::int64_t bytes = total - sent;
+  const std::int64_t pauses = total / kBytesPerPause - sent / kBytesPerPause;
+  return (bytes * kBitsPerByte * 1000 + kLineBaud - 1) / kLineBaud + pauses * kPauseMilliseconds;
+}
+
 const char* portName(int selection) {
   static const char* const kNames[] = {"COM 1", "COM 2", "COM 3", "COM 4"};
   return selection >= 1 && selection <= 4 ? kNames[selection - 1] : "COM ?";

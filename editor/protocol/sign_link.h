@@ -141,6 +141,11 @@ class SignLink final : public Transmitter {
   const EditorSettings* settings_ = nullptr;  // the devices of the COM ports
 };
 
+// How long the line takes for the bytes of a packet after the first `sent`
+// of `total`, as the link paces them: 11 bits a byte (start, 7 data,
+// parity, 2 stop) at 9600 baud, and the 100 ms pause after every 100th.
+std::int64_t pacedMilliseconds(int sent, int total);
+
 // The name of a port selection in messages: "COM 1" to "COM 4", else "COM ?".
 const char* portName(int selection);
 

@@ -25,7 +25,8 @@ void keepOnScreen(EditorSettings& t, const platform::SystemMetrics& screen) {
 
 EditorRun::EditorRun(const EditorServices& services)
     : services_(services),
-      editor_(std::make_unique<Editor>(services.boxes, services.process, services.clock)) {}
+      clock_(services.clock, services.windows),
+      editor_(std::make_unique<Editor>(services.boxes, services.process, clock_)) {}
 
 bool EditorRun::start() {
   Editor& e = *editor_;
@@ -46,6 +47,7 @@ bool EditorRun::start() {
   screen_ = std::make_unique<EditorScreen>(e, w, services_.viewer, services_.helpDocument);
   const WindowSet& set = screen_->windows;
   e.signLink.windows = &w;
+  e.protocol.transmitter = &screen_->progress;
   const EditorSettings& t = e.settings;
   w.moveWindow(set.mainWindow, {t.windowX, t.windowY, t.windowWidth, t.windowHeight});
   for (const platform::WindowId window :
@@ -65,6 +67,7 @@ bool EditorRun::start() {
   e.view.caretBox = e.view.caretRow = w.clientRect(set.textWindow);
   createTextCaret(e);
   startEditing(e);
+  recordTipRectangles(screen_->tips);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/document_viewer.h"
 #include "platform/message_box.h"
+#include "platform/painting_clock.h"
 #include "platform/process.h"
 #include "platform/window.h"
 
@@ -52,6 +53,8 @@ class EditorRun {
 
  private:
   EditorServices services_;
+  // The editor's waits (the sign link's) let the windows paint.
+  platform::PaintingClock clock_;
   std::unique_ptr<Editor> editor_;  // large: on the heap
   SerialLibrary serialLibrary_;
   std::unique_ptr<EditorScreen> screen_;

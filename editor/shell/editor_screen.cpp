@@ -7,28 +7,28 @@
 namespace orvex {
 namespace {
 
-// Both bars: a command first ends any tip, then acts; the pointer over a bar
-// restarts the tip timer. The message bar also paints its message counter
+// Both bars: a command ends any tip, then acts; the pointer over a bar
+// hides a tip it has left and restarts the tip timer. The message bar also paints its message counter
 // (its controls draw themselves), and a paint counts as a pointer move.
 void barProcedure(EditorScreen& screen, const platform::Message& m) {
   platform::Windows& w = screen.windows.windows;
   const platform::WindowId main = screen.windows.mainWindow;
   switch (m.kind) {
     case platform::MessageKind::Command:
-      screen.main.tipShown = false;
-      w.stopTimer(main);
-      barCommand(screen.editor, screen.windows.toolbar, m.code);
+      barCommand(screen.editor, screen.windows.toolbar, screen.tips, m.code);
       return;
     case platform::MessageKind::Paint:
       if (m.window == screen.windows.messageBar && m.canvas != nullptr) {
         const MessageStore& s = screen.editor.store;
         drawMessageCounter(*m.canvas, screen.status, s, s.currentMessage);
       }
+      hideTipIfOutside(screen.tips, popUpOpen(screen.main));
       w.startTimer(main, kTipRestartMilliseconds);
       return;
     case platform::MessageKind::MouseMove:
       screen.main.mouseX = m.x;
       screen.main.mouseY = m.y;
+      hideTipIfOutside(screen.tips, popUpOpen(screen.main));
       w.startTimer(main, kTipRestartMilliseconds);
       return;
     default:
@@ -49,7 +49,10 @@ EditorScreen::EditorScreen(Editor& e, platform::Windows& windowSystem,
                   [this](const platform::Message& m) { textWindowProcedure(*this, m); },
                   [this](const platform::Message& m) { barProcedure(*this, m); },
                   [this](const platform::Message& m) { barProcedure(*this, m); }},
-              e.settings.windowTitle) {
+              e.settings.windowTitle),
+      tips(windowSystem, windows.mainWindow, windows.messageBar, windows.toolbarBar,
+           e.settings.countryLetter, status.font),
+      progress(windowSystem, windows.mainWindow, e.signLink, e.settings.countryLetter) {
   windows.attach(editor);
 }
 

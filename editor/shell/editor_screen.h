@@ -6,9 +6,11 @@
 
 #include "editor/shell/editor.h"
 #include "editor/shell/main_window.h"
+#include "editor/shell/send_progress.h"
 #include "editor/shell/status_line.h"
 #include "editor/shell/text_window.h"
 #include "editor/shell/window_set.h"
+#include "editor/toolbar/toolbar_tips.h"
 #include "platform/document_viewer.h"
 
 namespace orvex {
@@ -27,7 +29,11 @@ struct EditorScreen {
   MainWindowState main;
   TextWindowState text;
   StatusLine status;
-  WindowSet windows;  // last: its procedures reach everything above
+  WindowSet windows;  // its procedures reach everything above
+  ToolbarTips tips;   // over the bars of `windows`
+  // What the sends go through to show their progress (EditorRun hands it
+  // to the protocol).
+  SendProgress progress;
 };
 
 }  // namespace orvex

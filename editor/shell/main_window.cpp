@@ -90,14 +90,15 @@ void onKeyUp(EditorScreen& screen, std::int32_t key) {
   if (key == kControlKey) screen.main.ctrlHeld = false;
 }
 
-// A tick of timer 0. The tips themselves come with the toolbar's panels;
-// until a tip is shown there is nothing to count down.
+// A tick of timer 0: the tip under the pointer, then its countdown; once it
+// has run out the tip goes and the timer stops until the next move.
 void onTimer(EditorScreen& screen) {
-  MainWindowState& m = screen.main;
-  if (m.tipShown) --m.tipCountdown;
-  if (m.tipCountdown >= 0) return;
-  m.tipShown = false;
-  m.tipCountdown = 0;
+  ToolbarTips& t = screen.tips;
+  showTipUnderPointer(t, popUpOpen(screen.main));
+  if (t.tipShown) --t.tipCountdown;
+  if (t.tipCountdown >= 0) return;
+  hideTip(t);
+  t.tipCountdown = 0;
   screen.windows.windows.stopTimer(screen.windows.mainWindow);
 }
 
@@ -105,7 +106,7 @@ void onMouseMove(EditorScreen& screen, const Message& message) {
   MainWindowState& m = screen.main;
   m.mouseX = message.x;
   m.mouseY = message.y;
-  m.tipShown = false;
+  hideTip(screen.tips);
   screen.windows.windows.startTimer(screen.windows.mainWindow, kTipRestartMilliseconds);
 }
 
@@ -152,9 +153,11 @@ void mainWindowProcedure(EditorScreen& screen, const Message& message) {
       break;
     case MessageKind::Move:
       recordMainWindowPosition(screen);
+      recordTipRectangles(screen.tips);
       break;
     case MessageKind::Size:
       layOutMainWindow(screen, message.width, message.height);
+      recordTipRectangles(screen.tips);
       break;
     case MessageKind::SetFocus:
       onSetFocus(screen);

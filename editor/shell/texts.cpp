@@ -109,6 +109,16 @@ const char* const kCommErrorTexts[kCommErrorTextCount][kLanguageCount] = {
     {"Error 9", "Erreur 9", "Fehler 9", "Error 9", "Error 9"},
 };
 
+// The send progress window (the formats take the numbers in this order).
+const char* const kProgressTexts[kProgressTextCount][kLanguageCount] = {
+    {"Sending to the sign", "Envoi vers l'afficheur", "Senden an das Display",
+     "Invio al Display", "Enviando al display"},
+    {"%d of %d bytes sent", "%d octets envoyés sur %d", "%d von %d Bytes gesendet",
+     "%d di %d byte inviati", "%d de %d bytes enviados"},
+    {"About %d s left", "Encore %d s environ", "Noch etwa %d s", "Ancora circa %d s",
+     "Quedan unos %d s"},
+};
+
 // Column of a language letter in the tables; anything unknown is English.
 int languageColumn(char language) {
   switch (language) {
@@ -137,6 +147,10 @@ const char* infoText(char language, int index) {
 
 const char* commErrorText(char language, int index) {
   return kCommErrorTexts[entryOrZero(index, kCommErrorTextCount)][languageColumn(language)];
+}
+
+const char* progressText(char language, int index) {
+  return kProgressTexts[entryOrZero(index, kProgressTextCount)][languageColumn(language)];
 }
 
 }  // namespace orvex

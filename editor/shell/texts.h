@@ -10,10 +10,18 @@ constexpr char kEnglish = 'U';
 constexpr int kFatalTextCount = 7;
 constexpr int kInfoTextCount = 33;
 constexpr int kCommErrorTextCount = 10;
+constexpr int kProgressTextCount = 3;
+
+// The texts of the send progress window: its title, and the printf formats
+// of its two lines.
+constexpr int kProgressTitle = 0;
+constexpr int kProgressBytes = 1;  // %d bytes sent, %d in all
+constexpr int kProgressLeft = 2;   // %d seconds left
 
 // A lookup outside a table gives its entry 0. Fatal texts exist in English only.
 const char* fatalText(int index);
 const char* infoText(char language, int index);
 const char* commErrorText(char language, int index);
+const char* progressText(char language, int index);
 
 }  // namespace orvex

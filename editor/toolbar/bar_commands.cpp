@@ -8,6 +8,7 @@
 #include "editor/store/line_breaking.h"
 #include "editor/store/message_list.h"
 #include "editor/toolbar/toolbar_controls.h"
+#include "editor/toolbar/toolbar_tips.h"
 
 namespace orvex {
 namespace {
@@ -97,7 +98,8 @@ void listChoice(SignSession& e, ToolbarControls& toolbar, ToolbarList list) {
 
 }  // namespace
 
-void barCommand(SignSession& e, ToolbarControls& toolbar, std::int32_t id) {
+void barCommand(SignSession& e, ToolbarControls& toolbar, ToolbarTips& tips, std::int32_t id) {
+  endTip(tips);
   switch (id) {
     case kOnOffButton:
       return toggleMessageOn(e);

@@ -20,6 +20,23 @@ bool dialogKey(const Message& m, WindowId dialog) {
          (m.code == kEnterKey || m.code == kEscapeKey);
 }
 
+// What the user's hand puts into the queue; every command in it comes from
+// a click, a list choice or an edit of a control.
+bool isInput(const Message& m) {
+  switch (m.kind) {
+    case MessageKind::KeyDown:
+    case MessageKind::KeyUp:
+    case MessageKind::Character:
+    case MessageKind::Command:
+    case MessageKind::MouseMove:
+    case MessageKind::MouseActivate:
+    case MessageKind::VerticalScroll:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void HeadlessWindows::deliver(const Message& message) {
@@ -41,7 +58,7 @@ void HeadlessWindows::dispatch(const Message& message) {
 
 bool HeadlessWindows::postMessage(const Message& message) {
   if (find(message.window, "postMessage") == nullptr) return false;
-  queue_.push_back({.message = message});
+  queue_.push_back({.message = message, .sequence = ++posted_});
   return true;
 }
 
@@ -52,7 +69,7 @@ bool HeadlessWindows::sendMessage(const Message& message) {
 }
 
 void HeadlessWindows::postQuit(std::int32_t exitCode) {
-  queue_.push_back({.quit = true, .exitCode = exitCode});
+  queue_.push_back({.quit = true, .exitCode = exitCode, .sequence = ++posted_});
 }
 
 void HeadlessWindows::paintWaitingWindows() {
@@ -68,6 +85,16 @@ void HeadlessWindows::paintWaitingWindows() {
   }
 }
 
+void HeadlessWindows::paintWhileBlocked() {
+  const std::size_t before = queue_.size();
+  std::erase_if(queue_, [this](const QueuedMessage& q) {
+    return !q.quit && q.sequence > postedAtLastTake_ && isInput(q.message);
+  });
+  droppedInputMessages_ += static_cast<int>(before - queue_.size());
+  paintWaitingWindows();
+  ++blockedPaintPasses_;
+}
+
 bool HeadlessWindows::nextMessage(QueuedMessage& next) {
   // As on the desktop, paints wait until nothing else is queued; one round
   // of them, so that a paint that asks for another cannot keep the loop
@@ -76,6 +103,7 @@ bool HeadlessWindows::nextMessage(QueuedMessage& next) {
   if (queue_.empty()) return false;
   next = queue_.front();
   queue_.pop_front();
+  postedAtLastTake_ = posted_;
   return true;
 }
 

@@ -159,6 +159,21 @@ Rect HeadlessWindows::windowRect(WindowId window) {
   return {left, top, left + w->placement.width, top + w->placement.height};
 }
 
+bool HeadlessWindows::controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) {
+  const HeadlessControl* c = findControl(dialog, id, "controlScreenRect");
+  if (c == nullptr) return false;
+  const Rect outer = windowRect(dialog);
+  const Frame f = frameOf(windows_[static_cast<std::size_t>(dialog - 1)].style);
+  const std::int32_t left = outer.left + f.side, top = outer.top + f.top;
+  rect = {left + c->rect.left, top + c->rect.top, left + c->rect.right, top + c->rect.bottom};
+  return true;
+}
+
+int HeadlessWindows::textWidth(WindowId window, const char* text, int length, const Font& font) {
+  if (find(window, "textWidth") == nullptr) return 0;
+  return HeadlessCanvas(0, 0).textWidth(text, length, font);
+}
+
 Rect HeadlessWindows::clientRect(WindowId window) {
   HeadlessWindow* w = find(window, "clientRect");
   return w != nullptr ? w->client : Rect{};

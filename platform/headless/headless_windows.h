@@ -114,6 +114,10 @@ class HeadlessWindows final : public Windows {
   void markPainted(WindowId window);
   Cursor cursor() const { return cursor_; }
   int busyCursorShows() const { return busyCursorShows_; }
+  // How often the program let the windows paint while it blocked, and how
+  // many input messages that dropped.
+  int blockedPaintPasses() const { return blockedPaintPasses_; }
+  int droppedInputMessages() const { return droppedInputMessages_; }
   std::size_t queuedMessages() const { return queue_.size(); }
 
   // What was refused, one text each: "invalidate: no window 7".
@@ -189,8 +193,16 @@ class HeadlessWindows final : public Windows {
   std::int32_t comboItemValue(WindowId dialog, std::int32_t id, std::int32_t position) override;
   std::int32_t listFilesInCombo(WindowId dialog, std::int32_t id, const char* pattern) override;
 
+  bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) override;
   SystemMetrics systemMetrics() override { return kHeadlessMetrics; }
   Point pointerPosition() override { return pointer_; }
+  int textWidth(WindowId window, const char* text, int length, const Font& font) override;
+  // Drops the input (keys, characters, mouse messages, scroll requests and
+  // the commands of clicks and list choices) queued since the loop took the
+  // message being handled, as what the user did while the program blocked,
+  // and paints the windows that wait for it. Input queued before stays, as
+  // typed ahead.
+  void paintWhileBlocked() override;
 
   void setFocus(WindowId window) override;
   WindowId focus() override { return focus_; }
@@ -206,6 +218,7 @@ class HeadlessWindows final : public Windows {
     bool quit = false;
     std::int32_t exitCode = 0;
     Message message{};
+    std::uint64_t sequence = 0;  // in the order of posting
   };
 
   // The live window, or nullptr after recording that `call` was refused.
@@ -237,6 +250,10 @@ class HeadlessWindows final : public Windows {
   HeadlessCaret caret_;
   Cursor cursor_ = Cursor::Arrow;
   int busyCursorShows_ = 0;
+  int blockedPaintPasses_ = 0;
+  int droppedInputMessages_ = 0;
+  std::uint64_t posted_ = 0;          // messages posted so far
+  std::uint64_t postedAtLastTake_ = 0;  // when the loop took its last message
   Point pointer_;
 };
 

@@ -59,8 +59,20 @@ void QtWindows::schedulePump() {
 bool QtWindows::event(QEvent* event) {
   if (event->type() != kTakeMessage) return QObject::event(event);
   pumpScheduled_ = false;
-  pumpOne();
+  // A program that blocks takes its queued messages once it is back in its
+  // loop (paintWhileBlocked schedules them again).
+  if (!blocked_) pumpOne();
   return true;
+}
+
+void QtWindows::paintWhileBlocked() {
+  if (blocked_) return;
+  blocked_ = true;
+  qApp->installEventFilter(this);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  qApp->removeEventFilter(this);
+  blocked_ = false;
+  schedulePump();
 }
 
 void QtWindows::pumpOne() {
@@ -114,7 +126,9 @@ void QtWindows::startTimer(WindowId window, std::int32_t periodMilliseconds) {
   if (w->timer == nullptr) {
     w->timer = new QTimer(w->client);
     connect(w->timer, &QTimer::timeout, this, [this, window] {
-      if (!at(window).destroyed) deliver({.kind = MessageKind::Timer, .window = window});
+      // A tick while the program blocks is skipped: the next one comes.
+      if (!blocked_ && !at(window).destroyed)
+        deliver({.kind = MessageKind::Timer, .window = window});
     });
   }
   w->timer->start(std::max(0, static_cast<int>(periodMilliseconds)));

@@ -30,9 +30,42 @@ std::int32_t keyFlagsOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers held) {
   return flags;
 }
 
+// The user's hand, and the desktop's request to close a window: what a
+// program that blocks does not take.
+bool isInputOrClose(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool QtWindows::eventFilter(QObject* watched, QEvent* event) {
+  // While the program blocks this filter sits on the whole application.
+  if (blocked_ && isInputOrClose(*event)) return true;
   if (closing_) return false;
   const auto found = watched_.find(watched);
   if (found == watched_.end() || at(found->second.window).destroyed) return false;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_text.h"
 
 namespace platform {
@@ -386,6 +387,21 @@ SystemMetrics QtWindows::systemMetrics() {
   return {area.width(), area.height(), style->pixelMetric(QStyle::PM_TitleBarHeight),
           style->pixelMetric(QStyle::PM_DefaultFrameWidth),
           QFontMetrics(QApplication::font()).height()};
+}
+
+bool QtWindows::controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) {
+  const QtControl* c = findControl(dialog, id, "controlScreenRect");
+  if (c == nullptr) return false;
+  const QPoint at = c->widget->mapToGlobal(QPoint(0, 0));
+  rect = {at.x(), at.y(), at.x() + c->widget->width(), at.y() + c->widget->height()};
+  return true;
+}
+
+int QtWindows::textWidth(WindowId window, const char* text, int length, const Font& font) {
+  const QtWindow* w = find(window, "textWidth");
+  if (w == nullptr || length <= 0) return 0;
+  return QFontMetrics(qtFontOf(font, w->client->font()), w->client)
+      .horizontalAdvance(toQString(text, length));
 }
 
 Point QtWindows::pointerPosition() {

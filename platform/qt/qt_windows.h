@@ -164,8 +164,13 @@ class QtWindows final : public QObject, public Windows {
   std::int32_t comboItemValue(WindowId dialog, std::int32_t id, std::int32_t position) override;
   std::int32_t listFilesInCombo(WindowId dialog, std::int32_t id, const char* pattern) override;
 
+  bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) override;
   SystemMetrics systemMetrics() override;
   Point pointerPosition() override;
+  int textWidth(WindowId window, const char* text, int length, const Font& font) override;
+  // Runs Qt's pending events with a filter on the whole application that
+  // drops the user's input and the close requests of the desktop.
+  void paintWhileBlocked() override;
 
   void setFocus(WindowId window) override;
   WindowId focus() override { return focus_; }
@@ -257,6 +262,7 @@ class QtWindows final : public QObject, public Windows {
   const QEvent* keyAtControl_ = nullptr;
   bool busy_ = false;
   bool closing_ = false;
+  bool blocked_ = false;  // inside paintWhileBlocked
 };
 
 }  // namespace platform

@@ -136,15 +136,16 @@ TEST_F(DetectionTest, WithoutTheDisplayListItsAbsenceIsSaidBeforeTheSignature) {
                                         "Setup: Uncorrect display connected\n Signature is 3224"));
 }
 
-TEST_F(DetectionTest, ASilentSignIsGivenUpAfterTwentySecondsOfSleepWhileThePageRepaints) {
+TEST_F(DetectionTest, ASilentSignIsGivenUpAfterTwentySecondsOfSleepWhileTheWindowsPaint) {
   startSign({"--silent"});
   detect();
   EXPECT_THAT(shownBoxes(), ElementsAre("Setup: No sign found on specified Communication port"));
   EXPECT_EQ(boxes.log()[0].icon, platform::BoxIcon::Information);
   EXPECT_GE(sleepClock.now, 20000);
   EXPECT_LT(sleepClock.now, 21000);
-  // Repainted about every 100 ms of the wait.
-  EXPECT_GE(windows.window(page2).updates, 190);
+  // The windows could paint about every 100 ms of the wait.
+  EXPECT_GE(windows.blockedPaintPasses(), 190);
+  EXPECT_LE(windows.blockedPaintPasses(), 210);
   EXPECT_EQ(windows.cursor(), platform::Cursor::Arrow);
 }
 

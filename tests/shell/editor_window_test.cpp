@@ -14,6 +14,7 @@
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/program_files.h"
+#include "tests/shell/headless_editor.h"
 #include "tests/support/editor_fixture.h"
 
 namespace orvex {
@@ -27,32 +28,18 @@ constexpr std::int32_t kLeftKey = 0x25, kShiftKey = 0x10, kF11 = 0x7A, kF12 = 0x
 
 // The shipped folder (an OV2416, or `display`) with no COM port, so that no
 // query waits, and the editor started on it.
-struct RunningEditor : ::testing::Test {
-  testing_support::TestFolder folder;
-  platform::HeadlessWindows windows;
-  platform::HeadlessMessageBoxes boxes;
-  platform::HeadlessProcess process;
-  testing_support::ManualClock clock;
-  platform::HeadlessDocumentViewer viewer;
-  std::unique_ptr<EditorRun> run;
-
+struct RunningEditor : ::testing::Test, testing_support::HeadlessEditor<> {
   void start(const std::string& display = "OV2416", const std::string& x = "100",
              const std::string& y = "40") {
-    testing_support::copyShippedData();
-    std::string ini = readFile("Editor.ini");
-    ini.replace(ini.find("WindowX=100"), 11, "WindowX=" + x);
-    ini.replace(ini.find("WindowY=40"), 10, "WindowY=" + y);
-    ini.replace(ini.find("COM=1"), 5, "COM=0");
-    ini.replace(ini.find("Display=OV2416"), 14, "Display=" + display);
-    ini.replace(ini.find("Zoom=2"), 6, "Zoom=3");  // index 2: scale 1
-    testing_support::writeFile("Editor.ini", ini);
-    run = std::make_unique<EditorRun>(EditorServices{
-        windows, boxes, process, clock, viewer, platform::resourceFolder(), "help/index.html"});
-    ASSERT_TRUE(run->start());
+    ASSERT_TRUE(startWith([&](std::string& ini) {
+      replace(ini, "WindowX=100", "WindowX=" + x);
+      replace(ini, "WindowY=40", "WindowY=" + y);
+      replace(ini, "COM=1", "COM=0");
+      replace(ini, "Display=OV2416", "Display=" + display);
+      replace(ini, "Zoom=2", "Zoom=3");  // index 2: scale 1
+    }));
     boxes.clearLog();  // box 9: no port for the time format
   }
-  Editor& e() { return run->editor(); }
-  const WindowSet& set() { return run->screen().windows; }
   // Lets the loop deliver what is queued (and paint); no quit yet.
   void settle() { EXPECT_EQ(run->run(), platform::kNoQuit); }
   void post(MessageKind kind, platform::WindowId window, std::int32_t code = 0,
@@ -65,9 +52,6 @@ struct RunningEditor : ::testing::Test {
     m.y = y;
     m.keyFlags = keyFlags;
     ASSERT_TRUE(windows.postMessage(m));
-  }
-  std::string text() {
-    return std::string(reinterpret_cast<const char*>(e().store.text), e().store.length);
   }
   void TearDown() override {
     for (const std::string& refusal : windows.refusals()) ADD_FAILURE() << "refused: " << refusal;

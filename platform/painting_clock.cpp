@@ -1,8 +1,8 @@
-#include "setup/painting_clock.h"
+#include "platform/painting_clock.h"
 
 #include <algorithm>
 
-namespace orvex::setup {
+namespace platform {
 
 namespace {
 
@@ -17,12 +17,11 @@ void PaintingClock::sleepMilliseconds(int milliseconds) {
     clock_.sleepMilliseconds(nap);
     left -= nap;
     const std::int64_t now = clock_.steadyMilliseconds();
-    if (window != platform::kNoWindow && now - lastPaint_ >= kPaintPeriodMilliseconds) {
-      windows_.invalidateAll(window, true);
-      windows_.updateNow(window);
+    if (now - lastPaint_ >= kPaintPeriodMilliseconds) {
+      windows_.paintWhileBlocked();
       lastPaint_ = now;
     }
   }
 }
 
-}  // namespace orvex::setup
+}  // namespace platform
