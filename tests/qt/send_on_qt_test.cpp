@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +23,8 @@
 #include "platform/headless/headless_document_viewer.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/program_files.h"
+#include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/qt_windows.h"
 #include "tests/qt/qt_application.h"
 #include "tests/support/editor_fixture.h"
@@ -67,7 +71,9 @@ struct SendsOnQt : ::testing::Test {
   testing_support::TestFolder folder;
   std::unique_ptr<virtualsign::testing::SignProcess> sign;
   platform::QtWindows windows{platform::resourceFolder()};
-  platform::HeadlessMessageBoxes boxes;
+  platform::HeadlessMessageBoxes boxes;  // logged and answered at once
+  platform::QtMessageBoxes desktopBoxes{windows};
+  platform::MessageBoxService* boxService = &boxes;
   platform::HeadlessProcess process;
   FixedDayClock clock;
   platform::HeadlessDocumentViewer viewer;
@@ -76,7 +82,7 @@ struct SendsOnQt : ::testing::Test {
   // The shipped folder with `messages` messages of `length` letters each,
   // virtualsign as COM1 keeping every byte it receives in "raw.bin", and the
   // editor started there.
-  void start(int messages, int length) {
+  void start(int messages, int length, const std::string& country = "UnitedStates") {
     testing_support::copyShippedData();
     for (int n = 0; n < messages; ++n) {
       const std::string text(static_cast<std::size_t>(length), static_cast<char>('A' + n));
@@ -90,9 +96,10 @@ struct SendsOnQt : ::testing::Test {
     ASSERT_FALSE(sign->devicePath().empty()) << readFile("sign.err");
     std::string ini = readFile("Editor.ini");
     ini.replace(ini.find("COM1=/dev/ttyS0"), 15, "COM1=" + sign->devicePath());
+    ini.replace(ini.find("Country=UnitedStates"), 20, "Country=" + country);
     testing_support::writeFile("Editor.ini", ini);
-    run = std::make_unique<EditorRun>(EditorServices{windows, boxes, process, clock, viewer,
-                                                     platform::resourceFolder(), "help.html"});
+    run = std::make_unique<EditorRun>(EditorServices{
+        windows, *boxService, process, clock, viewer, platform::resourceFolder(), "help.html"});
     ASSERT_TRUE(run->start());
     ASSERT_TRUE(boxes.log().empty()) << boxes.log()[0].text;
   }
@@ -197,6 +204,59 @@ TEST_F(SendsOnQt, DuringALongSendTheMainWindowPaintsAndTypedKeysAndClicksAreNotT
   EXPECT_EQ(run->editor().store.currentMessage, 0);
   EXPECT_EQ(text(), message);
   EXPECT_TRUE(files() == filesBefore) << "a message file changed during the send";
+}
+
+// A box of the desktop as the user read it.
+struct SeenBox {
+  std::string title, text;
+  bool yesAndNo;
+};
+
+TEST_F(SendsOnQt, PreviewAsksInTheConfiguredLanguageAndYesSendsAllThenTheNotice) {
+  boxService = &desktopBoxes;
+  start(2, 20, "F");
+  const testing_support::CommandRun preview =
+      testing_support::runCommand(std::string(SIGNTOOL_PROGRAM) + " packet preview 0");
+  const testing_support::CommandRun all = testing_support::runCommand(
+      std::string(SIGNTOOL_PROGRAM) + " packet send-all --at " + kAt);
+  ASSERT_EQ(preview.status, 0) << preview.output;
+  ASSERT_EQ(all.status, 0) << all.output;
+  const std::string before = received(0);
+
+  // The user reads each box and answers Yes to the question, OK to the rest;
+  // the editor closes after the second box.
+  std::vector<SeenBox> seen;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    const bool question = box->button(QMessageBox::Yes) != nullptr;
+    seen.push_back({platform::toWindows1252(box->windowTitle()),
+                    platform::toWindows1252(box->text()), question});
+    QTest::mouseClick(box->button(question ? QMessageBox::Yes : QMessageBox::Ok),
+                      Qt::LeftButton);
+    if (seen.size() == 2) QTimer::singleShot(0, [&] { run->close(); });
+  });
+  user.start(50);
+  QTimer::singleShot(0, [&] {
+    QTest::mouseClick(windows.controlWidget(set().messageBar, kPreviewButton), Qt::LeftButton);
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
+  guard.start(30000);
+  EXPECT_EQ(run->run(), 0);
+
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].title, "Info # 1");
+  EXPECT_EQ(seen[0].text, "Voulez vous transf\xE9rer aussi les autres messages ?");
+  EXPECT_TRUE(seen[0].yesAndNo);
+  EXPECT_EQ(seen[1].title, "");
+  EXPECT_EQ(seen[1].text,
+            "Tous les messages actifs ont \xE9t\xE9 envoy\xE9s \xE0 l'afficheur.\n(indicateur au vert)");
+  const std::string sync(5, '\0');
+  const std::string expected = sync + bytesOfHex(preview.output) + sync + bytesOfHex(all.output);
+  EXPECT_EQ(received(before.size() + expected.size()).substr(before.size()), expected);
 }
 
 }  // namespace
