@@ -43,6 +43,13 @@ constexpr std::uint32_t kStyleClipSiblings = 1u << 8;  // siblings on top are no
 // The mouse pointer: the arrow, or the wait cursor while the program blocks.
 enum class Cursor { Arrow, Busy };
 
+// How much room a text takes: its width, and the height of its line (the
+// cell drawText fills from its top).
+struct TextExtent {
+  std::int32_t width = 0, height = 0;
+  friend bool operator==(const TextExtent&, const TextExtent&) = default;
+};
+
 struct SystemMetrics {
   std::int32_t screenWidth = 0, screenHeight = 0;
   std::int32_t captionHeight = 0;      // a title bar
@@ -159,10 +166,11 @@ class Windows {
   virtual SystemMetrics systemMetrics() = 0;
   // The mouse pointer's position on the screen.
   virtual Point pointerPosition() = 0;
-  // The width in pixels of Windows-1252 text in `font` as the window's
-  // paint would draw it (an empty font: the window's own), measured outside
-  // a paint; 0 for no such window.
-  virtual int textWidth(WindowId window, const char* text, int length, const Font& font) = 0;
+  // The room Windows-1252 text takes in `font` as the window's paint would
+  // draw it (an empty font: the window's own), measured outside a paint;
+  // nothing for no such window.
+  virtual TextExtent textExtent(WindowId window, const char* text, int length,
+                                const Font& font) = 0;
 
   // For a program that blocks in a long wait (a transmission, the wait for
   // the sign's answer) and calls this now and then: the windows get the

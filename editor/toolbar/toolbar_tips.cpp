@@ -34,13 +34,16 @@ void showTip(ToolbarTips& tips, int index) {
   const char* text = shownTipText(tips);
   const int length = static_cast<int>(std::strlen(text));
   // The width is measured in the window's own font, and in the status font
-  // the text is drawn in when that is the wider one, so that a desktop
-  // whose own font is narrow never cuts the tip's end off.
-  const int width = std::max(w.textWidth(tips.tipWindow, text, length, platform::Font{}),
-                             w.textWidth(tips.tipWindow, text, length, tips.font));
+  // the text is drawn in when that is the wider one; the height grows for a
+  // status font whose line is taller than Arial's. So a desktop whose own
+  // font is narrow, or whose stand-in for Arial is tall, never cuts the
+  // tip's end or its descenders off.
+  const platform::TextExtent own = w.textExtent(tips.tipWindow, text, length, platform::Font{});
+  const platform::TextExtent drawn = w.textExtent(tips.tipWindow, text, length, tips.font);
+  const int width = std::max(own.width, drawn.width) + kTipWidthBeyondText;
+  const int height = std::max(kTipHeight, drawn.height + kTipHeightBeyondLine);
   const platform::Rect& r = tips.rectangles[index];
-  w.moveWindow(tips.tipWindow,
-               {(r.left + r.right) / 2, r.bottom, width + kTipWidthBeyondText, kTipHeight});
+  w.moveWindow(tips.tipWindow, {(r.left + r.right) / 2, r.bottom, width, height});
   w.showWindow(tips.tipWindow, true);
   w.invalidateAll(tips.tipWindow, true);
   w.updateNow(tips.tipWindow);

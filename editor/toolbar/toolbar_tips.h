@@ -22,9 +22,11 @@ constexpr int kFirstTipText = 10;
 // A tip shown stays for this many further ticks of timer 0.
 constexpr std::int32_t kTipCountdownTicks = 5;
 // The tip window: text width plus kTipWidthBeyondText wide, kTipHeight
-// high, the text at (2, 0).
+// high (more when the status font's line is taller than 15 pixels), the
+// text at (2, 0).
 constexpr std::int32_t kTipWidthBeyondText = 10;
 constexpr std::int32_t kTipHeight = 17;
+constexpr std::int32_t kTipHeightBeyondLine = 2;
 // The left and top edges of a control's rectangle reach this far out.
 constexpr std::int32_t kTipRectangleMargin = 3;
 

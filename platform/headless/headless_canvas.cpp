@@ -136,6 +136,10 @@ int HeadlessCanvas::textWidth(const char* /*text*/, int length, const Font& font
   return std::max(0, length) * letterAdvance(textScale(font));
 }
 
+int HeadlessCanvas::lineHeight(const Font& font) const {
+  return font.height > 0 ? font.height : kDefaultFontHeight;
+}
+
 void HeadlessCanvas::drawPicture(const Picture& picture, int left, int top, int width, int height) {
   if (width <= 0 || height <= 0 || picture.width <= 0 || picture.height <= 0) return;
   // Nearest pixel: each target pixel shows the source pixel it falls on.

@@ -25,6 +25,8 @@ class HeadlessCanvas final : public Canvas {
   void fillRect(int left, int top, int right, int bottom, Rgb colour) override;
   void drawText(int x, int y, const char* text, int length, const Font& font, Rgb colour) override;
   int textWidth(const char* text, int length, const Font& font) const override;
+  // The height of the cell a line of text in `font` fills.
+  int lineHeight(const Font& font) const;
   void drawPicture(const Picture& picture, int left, int top, int width, int height) override;
   void fillDotRow(int x, int y, std::uint64_t columns, int pitch, int size, Rgb colour) override;
 

@@ -169,9 +169,11 @@ bool HeadlessWindows::controlScreenRect(WindowId dialog, std::int32_t id, Rect& 
   return true;
 }
 
-int HeadlessWindows::textWidth(WindowId window, const char* text, int length, const Font& font) {
-  if (find(window, "textWidth") == nullptr) return 0;
-  return HeadlessCanvas(0, 0).textWidth(text, length, font);
+TextExtent HeadlessWindows::textExtent(WindowId window, const char* text, int length,
+                                      const Font& font) {
+  if (find(window, "textExtent") == nullptr) return {};
+  const HeadlessCanvas measure(0, 0);
+  return {measure.textWidth(text, length, font), measure.lineHeight(font)};
 }
 
 Rect HeadlessWindows::clientRect(WindowId window) {

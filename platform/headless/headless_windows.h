@@ -196,7 +196,7 @@ class HeadlessWindows final : public Windows {
   bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) override;
   SystemMetrics systemMetrics() override { return kHeadlessMetrics; }
   Point pointerPosition() override { return pointer_; }
-  int textWidth(WindowId window, const char* text, int length, const Font& font) override;
+  TextExtent textExtent(WindowId window, const char* text, int length, const Font& font) override;
   // Drops the input (keys, characters, mouse messages, scroll requests and
   // the commands of clicks and list choices) queued since the loop took the
   // message being handled, as what the user did while the program blocked,

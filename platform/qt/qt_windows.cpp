@@ -397,11 +397,12 @@ bool QtWindows::controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) 
   return true;
 }
 
-int QtWindows::textWidth(WindowId window, const char* text, int length, const Font& font) {
-  const QtWindow* w = find(window, "textWidth");
-  if (w == nullptr || length <= 0) return 0;
-  return QFontMetrics(qtFontOf(font, w->client->font()), w->client)
-      .horizontalAdvance(toQString(text, length));
+TextExtent QtWindows::textExtent(WindowId window, const char* text, int length,
+                                const Font& font) {
+  const QtWindow* w = find(window, "textExtent");
+  if (w == nullptr) return {};
+  const QFontMetrics metrics(qtFontOf(font, w->client->font()), w->client);
+  return {length > 0 ? metrics.horizontalAdvance(toQString(text, length)) : 0, metrics.height()};
 }
 
 Point QtWindows::pointerPosition() {

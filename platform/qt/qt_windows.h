@@ -167,7 +167,7 @@ class QtWindows final : public QObject, public Windows {
   bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) override;
   SystemMetrics systemMetrics() override;
   Point pointerPosition() override;
-  int textWidth(WindowId window, const char* text, int length, const Font& font) override;
+  TextExtent textExtent(WindowId window, const char* text, int length, const Font& font) override;
   // Runs Qt's pending events with a filter on the whole application that
   // drops the user's input and the close requests of the desktop.
   void paintWhileBlocked() override;

@@ -1,6 +1,6 @@
 // What the desktop backend offers a program that blocks (paintWhileBlocked)
-// and the tips (a control's screen rectangle, a text's width outside a
-// paint), on the offscreen platform.
+// and the tips (a control's screen rectangle, the room a text takes
+// outside a paint), on the offscreen platform.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -38,21 +38,34 @@ TEST_F(QtWindowsTest, AControlsScreenRectangleIsWhereItsWidgetStandsOnTheScreen)
   EXPECT_EQ(r, untouched);
 }
 
-TEST_F(QtWindowsTest, ATextIsAsWideOutsideAPaintAsThePaintDrawsIt) {
+TEST_F(QtWindowsTest, ATextTakesOutsideAPaintTheRoomThePaintDrawsItIn) {
   const platform::WindowId w = make();
   const platform::Font bold = platform::makeFont("Arial", 15, 600);
-  int inPaint = -1, ownInPaint = -1;
+  const char text[] = "Align gjpqy";
+  const int length = static_cast<int>(sizeof text - 1);
+  int widthInPaint = -1, ownWidthInPaint = -1;
   also = [&](const platform::Message& m) {
     if (m.kind != platform::MessageKind::Paint || m.canvas == nullptr) return;
-    inPaint = m.canvas->textWidth("Send all messages", 17, bold);
-    ownInPaint = m.canvas->textWidth("Send all messages", 17, {});
+    widthInPaint = m.canvas->textWidth(text, length, bold);
+    ownWidthInPaint = m.canvas->textWidth(text, length, {});
+    m.canvas->fillRect(0, 0, 200, 100, {255, 255, 255});
+    m.canvas->drawText(0, 0, text, length, bold, platform::kBlack);
   };
   windows.invalidateAll(w, true);
   windows.updateNow(w);
-  ASSERT_GT(inPaint, 0);
-  EXPECT_EQ(windows.textWidth(w, "Send all messages", 17, bold), inPaint);
-  EXPECT_EQ(windows.textWidth(w, "Send all messages", 17, {}), ownInPaint);
-  EXPECT_EQ(windows.textWidth(platform::kNoWindow, "x", 1, {}), 0);
+  ASSERT_GT(widthInPaint, 0);
+  const platform::TextExtent extent = windows.textExtent(w, text, length, bold);
+  EXPECT_EQ(extent.width, widthInPaint);
+  EXPECT_EQ(windows.textExtent(w, text, length, {}).width, ownWidthInPaint);
+  // Every letter, descenders included, lies inside the line's height.
+  const QImage& picture = windows.record(w)->picture;
+  int lowestInk = -1;
+  for (int y = 0; y < picture.height() && y < 100; ++y)
+    for (int x = 0; x < widthInPaint; ++x)
+      if (qGray(picture.pixel(x, y)) < 128) lowestInk = y;
+  EXPECT_GT(lowestInk, 10);
+  EXPECT_LT(lowestInk, extent.height);
+  EXPECT_EQ(windows.textExtent(platform::kNoWindow, "x", 1, {}), platform::TextExtent{});
 }
 
 TEST_F(QtWindowsTest, WhileBlockedTheWindowsPaintAndInputAndClosingAreDropped) {

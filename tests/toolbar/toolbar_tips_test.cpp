@@ -60,7 +60,7 @@ TEST_F(Tips, TheFirstTickAtRestShowsTheTipBelowTheControlPaintedAndGivesTheFocus
   // Centred on the rectangle that reaches 3 pixels out to the left.
   EXPECT_EQ(tip.placement.x, (r.left - 3 + r.right) / 2);
   EXPECT_EQ(tip.placement.y, r.bottom);
-  EXPECT_EQ(tip.placement.width, windows.textWidth(tips().tipWindow, "Cut", 3, {}) + 10);
+  EXPECT_EQ(tip.placement.width, windows.textExtent(tips().tipWindow, "Cut", 3, {}).width + 10);
   EXPECT_EQ(tip.placement.height, 17);
   EXPECT_EQ(windows.focus(), main());
   // White, with the text in black from (2, 0).
@@ -166,7 +166,7 @@ TEST_F(Tips, TheTipsFollowTheLanguage) {
   EXPECT_EQ(tips().shownIndex, 0);
   EXPECT_STREQ(shownTipText(tips()), "Valide/Invalide le message");
   EXPECT_EQ(tipWindow().placement.width,
-            windows.textWidth(tips().tipWindow, "Valide/Invalide le message", 26, {}) + 10);
+            windows.textExtent(tips().tipWindow, "Valide/Invalide le message", 26, {}).width + 10);
 }
 
 TEST_F(Tips, TheMouseAndTheBarsCommandsEndTheTip) {
