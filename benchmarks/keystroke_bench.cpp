@@ -14,12 +14,14 @@
 #include "editor/preview/text_layout.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/startup.h"
+#include "editor/shell/texts.h"
 #include "editor/shell/window_set.h"
 #include "editor/store/line_breaking.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/program_files.h"
+#include "tests/support/shipped_panels.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -68,7 +70,7 @@ struct KeystrokeBench {
   platform::SystemClock clock;
   orvex::Editor editor{boxes, process, clock};
   platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet{windows};
+  orvex::WindowSet windowSet{windows, testing_support::shippedPanels(), orvex::kEnglish};
   std::unique_ptr<CountingCanvas> canvas;
   orvex::CharacterArrays start{};
   std::int32_t startLength = 0;

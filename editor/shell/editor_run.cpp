@@ -42,6 +42,7 @@ bool EditorRun::start() {
   platform::Windows& w = services_.windows;
   keepOnScreen(e.settings, w.systemMetrics());
   preparePreview(e, e.settings.zoomIndex, services_.resourceFolder.c_str());
+  loadPanels(e, services_.resourceFolder.c_str());
   e.view.zoomInForce = e.settings.zoomIndex;
   screen_ = std::make_unique<EditorScreen>(e, w, services_.viewer, services_.helpDocument);
   const WindowSet& set = screen_->windows;

@@ -43,13 +43,13 @@ EditorScreen::EditorScreen(Editor& e, platform::Windows& windowSystem,
     : editor(e),
       viewer(documentViewer),
       helpDocument(std::move(help)),
-      windows(windowSystem,
-              WindowProcedures{
-                  [this](const platform::Message& m) { mainWindowProcedure(*this, m); },
-                  [this](const platform::Message& m) { textWindowProcedure(*this, m); },
-                  [this](const platform::Message& m) { barProcedure(*this, m); },
-                  [this](const platform::Message& m) { barProcedure(*this, m); }},
-              e.settings.windowTitle) {
+      windows(
+          windowSystem, e.panels, e.settings.countryLetter,
+          WindowProcedures{[this](const platform::Message& m) { mainWindowProcedure(*this, m); },
+                           [this](const platform::Message& m) { textWindowProcedure(*this, m); },
+                           [this](const platform::Message& m) { barProcedure(*this, m); },
+                           [this](const platform::Message& m) { barProcedure(*this, m); }},
+          e.settings.windowTitle) {
   windows.attach(editor);
 }
 

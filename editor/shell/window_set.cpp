@@ -1,7 +1,7 @@
 #include "editor/shell/window_set.h"
 
 #include "editor/store/edit_session.h"
-#include "editor/toolbar/bar_templates.h"
+#include "editor/toolbar/panel_variants.h"
 
 namespace orvex {
 namespace {
@@ -38,16 +38,19 @@ platform::WindowId createSampleWindow(platform::Windows& windows, platform::Wind
 
 }  // namespace
 
-WindowSet::WindowSet(platform::Windows& windowSystem, const WindowProcedures& procedures,
-                     const char* mainTitle)
+WindowSet::WindowSet(platform::Windows& windowSystem, const platform::PanelTemplates& panels,
+                     char countryLetter, const WindowProcedures& procedures, const char* mainTitle)
     : windows(windowSystem),
       mainWindow(createMainWindow(windows, procedures.main, mainTitle)),
       textWindow(createTextWindow(windows, mainWindow, procedures.text)),
       sampleWindow(createSampleWindow(windows, mainWindow)),
-      messageBar(windows.createDialog(kMessageBarTemplate, mainWindow,
-                                      platform::DialogPlacement::Child, procedures.messageBar)),
-      toolbarBar(windows.createDialog(kToolbarTemplate, mainWindow,
-                                      platform::DialogPlacement::Child, procedures.toolbar)),
+      messageBar(createPanel(
+          windows, panels,
+          messageBarTemplateName(windows.systemMetrics().systemFontHeight, countryLetter),
+          mainWindow, platform::DialogPlacement::Child, procedures.messageBar)),
+      toolbarBar(createPanel(windows, panels,
+                             toolbarTemplateName(windows.systemMetrics().systemFontHeight),
+                             mainWindow, platform::DialogPlacement::Child, procedures.toolbar)),
       toolbar(windows, messageBar, toolbarBar) {}
 
 void WindowSet::attach(EditSession& e) {

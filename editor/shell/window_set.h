@@ -4,6 +4,7 @@
 // made through the window system the program runs on, so the desktop, the
 // tools and the tests all work on the same set.
 #include "editor/toolbar/toolbar_controls.h"
+#include "platform/panel_templates.h"
 #include "platform/window.h"
 
 namespace orvex {
@@ -29,9 +30,10 @@ class WindowSet {
   // Registers the window kinds and creates the windows, hidden, at their
   // start-up places: the main window at 100, 16 (534 x 400), the text entry
   // window at 4, 4 (517 x 220) and the font sample window at 350, 294 (no
-  // size yet) inside it, the bars as its children.
-  explicit WindowSet(platform::Windows& windows, const WindowProcedures& procedures = {},
-                     const char* mainTitle = "");
+  // size yet) inside it, the bars as its children, from the templates of
+  // `panels` in the variants of the system font and the language.
+  WindowSet(platform::Windows& windows, const platform::PanelTemplates& panels, char countryLetter,
+            const WindowProcedures& procedures = {}, const char* mainTitle = "");
   WindowSet(const WindowSet&) = delete;
   WindowSet& operator=(const WindowSet&) = delete;
 

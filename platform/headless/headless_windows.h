@@ -139,6 +139,9 @@ class HeadlessWindows final : public Windows {
   // received Create, before its loop starts; the script plays the user.
   void onNextModalDialog(std::function<void(WindowId dialog)> script);
   void setPointerPosition(Point position) { pointer_ = position; }
+  // The screen and system font the program measures (kHeadlessMetrics
+  // until set).
+  void setSystemMetrics(const SystemMetrics& metrics) { metrics_ = metrics; }
 
   bool registerKind(const WindowKind& kind) override;
   WindowId createWindow(const char* kind, const char* title, std::uint32_t style,
@@ -189,7 +192,7 @@ class HeadlessWindows final : public Windows {
   std::int32_t comboItemValue(WindowId dialog, std::int32_t id, std::int32_t position) override;
   std::int32_t listFilesInCombo(WindowId dialog, std::int32_t id, const char* pattern) override;
 
-  SystemMetrics systemMetrics() override { return kHeadlessMetrics; }
+  SystemMetrics systemMetrics() override { return metrics_; }
   Point pointerPosition() override { return pointer_; }
 
   void setFocus(WindowId window) override;
@@ -238,6 +241,7 @@ class HeadlessWindows final : public Windows {
   Cursor cursor_ = Cursor::Arrow;
   int busyCursorShows_ = 0;
   Point pointer_;
+  SystemMetrics metrics_ = kHeadlessMetrics;
 };
 
 }  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Which template each bar and panel is made from, and making a panel from
+// the templates the program read at start-up (the resource folder's
+// panels/*.panel files). The bars come in two variants by the height of
+// the system font, the message bar in two more by language.
+#include <cstdint>
+
+#include "platform/panel_templates.h"
+#include "platform/window.h"
+
+namespace orvex {
+
+// From this height of the system font on, the large-font templates are used.
+constexpr std::int32_t kLargeSystemFontHeight = 19;
+
+// "SELECT" or "SELECT2", with an I after SELECT when the language is not
+// English: that bar's Send All shows a picture instead of its caption.
+const char* messageBarTemplateName(std::int32_t systemFontHeight, char countryLetter);
+// "SETOOL" or "SETOOL2".
+const char* toolbarTemplateName(std::int32_t systemFontHeight);
+
+// The dialog made from the template of that name; kNoWindow when no panel
+// file defined it (the start-up box has said which file was broken).
+platform::WindowId createPanel(platform::Windows& windows, const platform::PanelTemplates& panels,
+                               const char* name, platform::WindowId owner,
+                               platform::DialogPlacement placement,
+                               const platform::WindowProcedure& procedure);
+
+}  // namespace orvex
