@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "editor/toolbar/bar_commands.h"
+#include "editor/toolbar/font_sample.h"
+#include "editor/toolbar/popup_commands.h"
 
 namespace orvex {
 namespace {
@@ -18,6 +20,8 @@ void barProcedure(EditorScreen& screen, const platform::Message& m) {
       screen.main.tipShown = false;
       w.stopTimer(main);
       barCommand(screen.editor, screen.windows.toolbar, m.code);
+      popUpCommand(screen.editor, screen.windows.popUps, popUpAnchor(screen),
+                   screen.windows.sampleWindow, m.code);
       return;
     case platform::MessageKind::Paint:
       if (m.window == screen.windows.messageBar && m.canvas != nullptr) {
@@ -36,7 +40,20 @@ void barProcedure(EditorScreen& screen, const platform::Message& m) {
   }
 }
 
+// A click into the main window or the text entry window closes the pop-up
+// panels. The panels never take the keyboard, so the main window keeps it
+// while one is open and gets no focus back that would close them.
+void closePopUpsOnClick(EditorScreen& screen, const platform::Message& m) {
+  if (m.kind == platform::MessageKind::MouseActivate) screen.windows.popUps.hideAll();
+}
+
 }  // namespace
+
+PopUpAnchor popUpAnchor(EditorScreen& screen) {
+  const MainWindowState& m = screen.main;
+  return {m.mainLeft, m.mainTop, m.clientHeight,
+          screen.windows.windows.systemMetrics().screenHeight};
+}
 
 EditorScreen::EditorScreen(Editor& e, platform::Windows& windowSystem,
                            platform::DocumentViewer& documentViewer, std::string help)
@@ -45,11 +62,18 @@ EditorScreen::EditorScreen(Editor& e, platform::Windows& windowSystem,
       helpDocument(std::move(help)),
       windows(
           windowSystem, e.panels, e.settings.countryLetter,
-          WindowProcedures{[this](const platform::Message& m) { mainWindowProcedure(*this, m); },
-                           [this](const platform::Message& m) { textWindowProcedure(*this, m); },
+          WindowProcedures{[this](const platform::Message& m) {
+                             closePopUpsOnClick(*this, m);
+                             mainWindowProcedure(*this, m);
+                           },
+                           [this](const platform::Message& m) {
+                             closePopUpsOnClick(*this, m);
+                             textWindowProcedure(*this, m);
+                           },
                            [this](const platform::Message& m) { barProcedure(*this, m); },
-                           [this](const platform::Message& m) { barProcedure(*this, m); }},
-          e.settings.windowTitle) {
+                           [this](const platform::Message& m) { barProcedure(*this, m); },
+                           [this](const platform::Message& m) { fontSampleWindowProc(editor, m); }},
+          e.settings.windowTitle, e.preview.pictureSet) {
   windows.attach(editor);
 }
 

@@ -30,4 +30,7 @@ struct EditorScreen {
   WindowSet windows;  // last: its procedures reach everything above
 };
 
+// Where the pop-up panels are placed from: the main window as it stands now.
+PopUpAnchor popUpAnchor(EditorScreen& screen);
+
 }  // namespace orvex

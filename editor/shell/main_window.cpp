@@ -53,8 +53,7 @@ void onSetFocus(EditorScreen& screen) {
   createPenCaret(e);
   e.view.windows->invalidate(e.view.textWindow, e.view.caretRow, false);
   e.view.windows->showCaret();
-  MainWindowState& m = screen.main;
-  m.paletteShown = m.fontPanelShown = m.animationPanelShown = false;
+  screen.windows.popUps.hideAll();
 }
 
 void onKillFocus(EditorScreen& screen) {
@@ -142,6 +141,7 @@ void layOutMainWindow(EditorScreen& screen, std::int32_t clientWidth, std::int32
                                 kMessageBarWidth, kMessageBarHeight});
   w.moveWindow(set.toolbarBar,
                {kBarLeft, clientHeight - kToolbarAboveBottom, kToolbarWidth, kToolbarHeight});
+  screen.windows.popUps.follow(popUpAnchor(screen));
   w.invalidateAll(set.mainWindow, true);
 }
 
@@ -152,6 +152,7 @@ void mainWindowProcedure(EditorScreen& screen, const Message& message) {
       break;
     case MessageKind::Move:
       recordMainWindowPosition(screen);
+      screen.windows.popUps.follow(popUpAnchor(screen));
       break;
     case MessageKind::Size:
       layOutMainWindow(screen, message.width, message.height);

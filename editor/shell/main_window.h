@@ -18,7 +18,6 @@ struct MainWindowState {
   std::int32_t mainLeft = 0, mainTop = 0;  // screen position of the outer rectangle
   std::int32_t clientWidth = 0, clientHeight = 0;
   bool ctrlHeld = false;  // kept, not read elsewhere (Shift lives in the store)
-  bool paletteShown = false, fontPanelShown = false, animationPanelShown = false;
   bool tipShown = false;
   std::int32_t tipCountdown = 0;
   std::int32_t mouseX = 0, mouseY = 0;
