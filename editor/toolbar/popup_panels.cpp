@@ -1,5 +1,7 @@
 #include "editor/toolbar/popup_panels.h"
 
+#include <vector>
+
 #include "editor/shell/settings.h"
 #include "editor/toolbar/panel_variants.h"
 
@@ -20,6 +22,34 @@ PopUp fontPanelOf(int position) {
   return position < kAspectsPerRow ? PopUp::SmallSizeFonts : PopUp::Fonts;
 }
 
+// The animation panel's templates are laid out for the small system font
+// (200 x 150). Beside a large one the panel opens larger (265 x 185), and
+// its buttons grow with it, so that their texts in the larger font have
+// the room that the larger panel gives.
+platform::WindowId createAnimationPanel(platform::Windows& windows,
+                                        const platform::PanelTemplates& panels,
+                                        AnimationPictureSet animations, bool largeSystemFont,
+                                        platform::WindowId owner,
+                                        const platform::WindowProcedure& procedure) {
+  const platform::DialogTemplate* drawn = panels.find(animationTemplateName(animations));
+  if (drawn == nullptr) return platform::kNoWindow;
+  const platform::Placement size = popUpPlacement(PopUp::Animations, largeSystemFont, {});
+  if (drawn->width <= 0 || drawn->height <= 0 ||
+      (size.width == drawn->width && size.height == drawn->height))
+    return windows.createDialog(*drawn, owner, platform::DialogPlacement::OwnedPopUp, procedure);
+  std::vector<platform::ControlTemplate> controls(drawn->controls.begin(), drawn->controls.end());
+  for (platform::ControlTemplate& c : controls) {
+    platform::Rect& r = c.rect;
+    r = {r.left * size.width / drawn->width, r.top * size.height / drawn->height,
+         r.right * size.width / drawn->width, r.bottom * size.height / drawn->height};
+  }
+  platform::DialogTemplate grown = *drawn;
+  grown.width = size.width;
+  grown.height = size.height;
+  grown.controls = controls;
+  return windows.createDialog(grown, owner, platform::DialogPlacement::OwnedPopUp, procedure);
+}
+
 }  // namespace
 
 PopUpPanels::PopUpPanels(platform::Windows& windows, const platform::PanelTemplates& panels,
@@ -28,12 +58,14 @@ PopUpPanels::PopUpPanels(platform::Windows& windows, const platform::PanelTempla
     : windows_(windows),
       largeSystemFont_(isLargeSystemFont(windows.systemMetrics().systemFontHeight)) {
   const std::int32_t font = windows.systemMetrics().systemFontHeight;
-  const char* const names[kPopUpCount] = {paletteTemplateName(font),
-                                          smallSizeFontsTemplateName(font), fontsTemplateName(font),
-                                          animationTemplateName(animations)};
-  for (int p = 0; p < kPopUpCount; ++p)
-    panels_[p] = createPanel(windows, panels, names[p], owner,
-                             platform::DialogPlacement::OwnedPopUp, procedure);
+  const PopUp drawnAsTheyAre[] = {PopUp::Palette, PopUp::SmallSizeFonts, PopUp::Fonts};
+  const char* const names[] = {paletteTemplateName(font), smallSizeFontsTemplateName(font),
+                               fontsTemplateName(font)};
+  for (int p = 0; p < 3; ++p)
+    panels_[static_cast<int>(drawnAsTheyAre[p])] = createPanel(
+        windows, panels, names[p], owner, platform::DialogPlacement::OwnedPopUp, procedure);
+  panels_[static_cast<int>(PopUp::Animations)] =
+      createAnimationPanel(windows, panels, animations, largeSystemFont_, owner, procedure);
 
   const platform::WindowId palette = panel(PopUp::Palette);
   if (palette != platform::kNoWindow)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -193,6 +194,22 @@ TEST(PopUpPanels, TheSystemFontChoosesThePaletteAndFontPanels) {
       EXPECT_EQ(w.parent, set.mainWindow) << w.kind << " belongs to no main window";
     }
     EXPECT_FALSE(p.anyShown());
+
+    // The animation panel's buttons fill the panel of the font's size: a
+    // larger one beside the large font, as its placement says.
+    const platform::HeadlessWindow& animations = windows.window(p.panel(PopUp::Animations));
+    const platform::Placement size = popUpPlacement(PopUp::Animations, p.largeSystemFont(), {});
+    EXPECT_EQ(animations.client, (platform::Rect{0, 0, size.width, size.height}));
+    int right = 0, bottom = 0;
+    for (const platform::HeadlessControl& c : animations.controls) {
+      EXPECT_TRUE(c.rect.left >= 0 && c.rect.top >= 0 && c.rect.right <= size.width &&
+                  c.rect.bottom <= size.height)
+          << c.id << " lies outside the panel";
+      right = std::max(right, c.rect.right);
+      bottom = std::max(bottom, c.rect.bottom);
+    }
+    EXPECT_GT(right, size.width * 9 / 10) << "the buttons leave the panel's right side empty";
+    EXPECT_GT(bottom, size.height * 9 / 10) << "the buttons leave the panel's bottom empty";
   }
 }
 
