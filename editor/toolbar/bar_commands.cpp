@@ -30,6 +30,7 @@ void align(SignSession& e, std::int32_t justify) {
   MessageStore& s = e.store;
   s.penJustify = justify;
   overSelectionAndCaret(s, [&s](int p) { setLineJustify(s, p); });
+  e.view.toolbar->showJustification(justify);  // as a caret move onto the line would
   repaintText(e, true);
   reflow(e);
   focusMainWindow(e);
