@@ -13,6 +13,9 @@ packages=(
   xvfb xauth xdotool x11-apps netpbm  # screenshots of the desktop programs (xwd, xwdtopnm), driven by xdotool
   clang libclang-rt-14-dev  # the libFuzzer targets of tests/fuzz (scripts/fuzz.sh)
   python3                 # tools/picturegen, whose pictures a test checks
+  dpkg-dev file fakeroot  # the .deb (cpack: dpkg-shlibdeps, file) and its test
+  desktop-file-utils appstream  # checks of the menu entries and the metainfo
+  lintian                 # scripts/package.sh checks the .deb with it
 )
 
 missing=()
