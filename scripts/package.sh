@@ -11,8 +11,8 @@ cmake --build build-package -j "${JOBS:-$(nproc)}"
 (cd build-package && cpack --config CPackConfig.cmake >/dev/null)
 deb=$(ls -t build-package/*.deb | head -n 1)
 echo "package: $deb"
-# What lintian still reports, and why it stays (see README, The package):
-# no-manual-page for the four commands, and maintscript-calls-ldconfig, which
-# CPack adds for any shared object under /usr/lib (ours is private; the call
-# is harmless).
+# lintian reports one warning, maintscript-calls-ldconfig: CPack writes a
+# postinst and a postrm that run ldconfig for any shared object under
+# /usr/lib. Our library lies in the private /usr/lib/orvex, outside
+# ldconfig's folders, so the call finds nothing to do; it is harmless.
 lintian --info "$deb" || true
