@@ -3,9 +3,10 @@
 # root and starts the editor there as a new user would, through its
 # launcher, with a fresh home folder and no display (Qt's offscreen
 # platform):
-#   1. first start: the working folder is made and filled, and setup comes
-#      up first, since nothing is configured; closing setup without a choice
-#      ends there, without the editor's fatal box;
+#   1. first start: the working folder is made and filled (Editor.ini in
+#      the desktop's language), and setup comes up first, since nothing is
+#      configured; closing setup without a choice ends there, without the
+#      editor's fatal box;
 #   2. next start: the test makes setup's two choices for the user (a sign,
 #      a virtual one, on COM1) and closes setup; the editor starts, asks the
 #      sign who it is, and ends cleanly on SIGTERM;
@@ -95,13 +96,17 @@ stop_editor() {
   [ "$status" -eq 0 ] || fail "$1: the editor ended with status $status on SIGTERM"
 }
 
-# 1. First start: setup comes up first; closed without a choice, nothing more.
-"$prefix/bin/orvex-editor" 2>"$work/first.err" &
+# 1. First start, on a French desktop: setup comes up first; closed without
+# a choice, nothing more.
+LANG=fr_FR.UTF-8 "$prefix/bin/orvex-editor" 2>"$work/first.err" &
 launcher=$!
 wait_for setup_child || fail "first start: setup did not come up"
-for name in Editor.ini DispList.ini OV2416.ini OV364.ini Char_7.asm; do
+for name in DispList.ini OV2416.ini OV364.ini Char_7.asm; do
   cmp -s "$prefix/share/orvex/data/$name" "$folder/$name" || fail "first start: $name not copied"
 done
+# The shipped Editor.ini, in the desktop's language.
+[ "$(sed 's/^Country=.*/Country=France\r/' "$prefix/share/orvex/data/Editor.ini")" = "$(cat "$folder/Editor.ini")" ] ||
+  fail "first start: Editor.ini is not the shipped one with Country=France"
 kill -TERM "$setup_pid"
 status=0
 wait "$launcher" || status=$?
