@@ -69,7 +69,8 @@ windows_but() {
   done
 }
 # A picture of the part of the screen that the given windows cover, from the
-# framebuffer, which also shows a box over its window as it is.
+# framebuffer, which also shows a box over its window as it is
+# (scripts/screenshot.sh).
 shot() {
   local name=$1 left=100000 top=100000 right=0 bottom=0 id
   shift
@@ -83,7 +84,8 @@ shot() {
     [ $((X + WIDTH)) -gt "$right" ] && right=$((X + WIDTH))
     [ $((Y + HEIGHT)) -gt "$bottom" ] && bottom=$((Y + HEIGHT))
   done
-  xwdtopnm 2>/dev/null <"$work/fb/Xvfb_screen0" |
+  "$root/scripts/screenshot.sh" "$DISPLAY" "$work/screen.png" "$work/fb"
+  pngtopnm "$work/screen.png" |
     pamcut -left "$left" -top "$top" -width $((right - left)) -height $((bottom - top)) |
     pnmtopng >"$out/$name"
   echo "help-screenshots: $name"
