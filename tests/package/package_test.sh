@@ -117,15 +117,16 @@ grep -q "choose them with orvex-setup" "$work/first.err" || fail "first start: $
 "$prefix/bin/virtualsign" --signature 2416 --link "$work/sign" \
   --transcript "$work/transcript.txt" >/dev/null &
 sign_pid=$!
-"$prefix/bin/orvex-editor" &
+# (The launcher's shell says "Terminated" of the setup the test ends.)
+"$prefix/bin/orvex-editor" 2>"$work/second.err" &
 launcher=$!
-wait_for setup_child || fail "second start: setup did not come up"
+wait_for setup_child || fail "second start: setup did not come up: $(cat "$work/second.err")"
 ini=$folder/Editor.ini
 sed -i 's/^\[RoravoZe\]\r$/&\nDisplay=OV2416\r\nCOM=1\r/' "$ini"
 sed -i "s|^COM1=[^\r]*|COM1=$work/sign|" "$ini"
 kill -TERM "$setup_pid"
 wait_for editor_running || fail "second start: the editor did not start after setup"
-grep -q . "$work/transcript.txt" || fail "second start: the editor sent the sign nothing"
+wait_for grep -q . "$work/transcript.txt" || fail "second start: the editor sent the sign nothing"
 stop_editor "second start"
 grep -q $'^WindowDX=[0-9]* \r$' "$ini" || fail "the editor did not save its window in Editor.ini"
 
