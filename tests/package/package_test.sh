@@ -12,7 +12,10 @@
 #      sign who it is, and ends cleanly on SIGTERM;
 #   3. after the user changed a profile and the package shipped newer
 #      profiles: the user's profile is kept, an unchanged one is updated,
-#      and the editor starts at once.
+#      and the editor starts at once;
+#   4. installed with cmake --install into ~/.local instead, for a user
+#      without XDG_DATA_HOME: orvex-setup makes the working folder beside
+#      the install's own data, not in it, and starts setup.
 #
 #   tests/package/package_test.sh BUILD_FOLDER
 set -euo pipefail
@@ -66,7 +69,7 @@ export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-folder=$XDG_DATA_HOME/orvex
+folder=$XDG_DATA_HOME/orvex-messaging
 
 # The launcher's child that runs setup from the package's private folder.
 setup_child() {
@@ -145,4 +148,26 @@ stop_editor "third start"
 cmp -s "$prefix/share/orvex/data/OV364.ini" "$folder/OV364.ini" ||
   fail "the unchanged OV364.ini was not updated to the newer shipped one"
 grep -q '^Display=OV2416' "$ini" || fail "Editor.ini lost the user's choice"
-echo "package_test: $(basename "$deb") installs, prepares $folder and starts"
+
+# 4. cmake --install into ~/.local, XDG_DATA_HOME unset: share/orvex is the
+# install's, the working folder is share/orvex-messaging.
+cmake --install "$build" --prefix "$HOME/.local" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+setup_running() {
+  case $(readlink "/proc/$launcher/exe" 2>/dev/null) in
+    "$HOME"/.local/lib/*/setup) return 0 ;;
+  esac
+  return 1
+}
+shipped_before=$(ls "$HOME/.local/share/orvex")
+env -u XDG_DATA_HOME "$HOME/.local/bin/orvex-setup" &
+launcher=$!
+wait_for setup_running || fail "orvex-setup from ~/.local did not start setup"
+cmp -s "$HOME/.local/share/orvex/data/OV2416.ini" "$HOME/.local/share/orvex-messaging/OV2416.ini" ||
+  fail "orvex-setup from ~/.local did not prepare ~/.local/share/orvex-messaging"
+[ "$(ls "$HOME/.local/share/orvex")" = "$shipped_before" ] ||
+  fail "the launcher wrote into the install's own share/orvex"
+kill -TERM "$launcher"
+wait "$launcher" || true
+launcher=
+echo "package_test: $(basename "$deb") installs, prepares $folder and starts; so does cmake --install"
