@@ -3,7 +3,8 @@
 // start (so the whole text shifts and is broken into lines again), then the
 // text entry window is laid out and painted in full into the headless canvas
 // at zoom index 2. Reported per keystroke, with the dots and other fills that
-// one paint makes.
+// one paint makes. Likewise a toolbar choice applied to the whole text
+// selected: the command as the bar runs it, then the paint.
 #include <benchmark/benchmark.h>
 
 #include <bit>
@@ -14,12 +15,15 @@
 #include "editor/preview/text_layout.h"
 #include "editor/shell/editor.h"
 #include "editor/shell/startup.h"
+#include "editor/shell/texts.h"
 #include "editor/shell/window_set.h"
 #include "editor/store/line_breaking.h"
+#include "editor/toolbar/bar_commands.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/program_files.h"
+#include "tests/support/shipped_panels.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -68,7 +72,7 @@ struct KeystrokeBench {
   platform::SystemClock clock;
   orvex::Editor editor{boxes, process, clock};
   platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet{windows};
+  orvex::WindowSet windowSet{windows, testing_support::shippedPanels(), orvex::kEnglish};
   std::unique_ptr<CountingCanvas> canvas;
   orvex::CharacterArrays start{};
   std::int32_t startLength = 0;
@@ -121,6 +125,18 @@ struct KeystrokeBench {
     orvex::paintMessageText(e, *canvas);
   }
 
+  // A click on a button of the attribute toolbar with all of the text
+  // selected, then the paint of the whole window.
+  void toolbarChoice(std::int32_t button) {
+    orvex::Editor& e = editor;
+    orvex::MessageStore& s = e.store;
+    s.selAnchor = 0;
+    s.selEnd = s.cursor = s.length;
+    orvex::barCommand(e, windowSet.toolbar, button);
+    orvex::paintTextBackground(e, *canvas);
+    orvex::paintMessageText(e, *canvas);
+  }
+
   void restore() {
     editor.store.chars = start;
     editor.store.length = startLength;
@@ -152,6 +168,27 @@ BENCHMARK(typedCharacter)
     ->Args({1, orvex::kAspectNormal})
     ->Args({3, orvex::kAspectWideDoubleWide})
     ->Unit(benchmark::kMicrosecond);
+
+void toolbarChoice(benchmark::State& state) {
+  auto bench = std::make_unique<KeystrokeBench>(1, orvex::kAspectNormal);
+  bench->keystroke();  // the 1499th character: the longest text there is
+  bench->start = bench->editor.store.chars;
+  bench->startLength = bench->editor.store.length;
+  const auto button = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    bench->toolbarChoice(button);
+    state.PauseTiming();
+    bench->restore();
+    state.ResumeTiming();
+  }
+  state.counters["characters"] = bench->editor.store.length;
+}
+
+// Flashing on and off in turn, over all 1499 characters.
+BENCHMARK(toolbarChoice)
+    ->ArgName("button")
+    ->Arg(orvex::kFlashButton)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

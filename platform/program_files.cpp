@@ -6,11 +6,15 @@
 namespace platform {
 namespace {
 
-// A folder beside the program's own folder: "<program folder>/../<path>".
-std::string besideProgramFolder(const char* path) {
-  const std::string folder = programFolder();
-  if (folder.empty()) return {};
-  return folder + "/../" + path;
+// A folder in the running program's prefix: "<prefix>/<path>".
+std::string inPrefix(const char* path) {
+  const std::string prefix = prefixOfProgramFolder(programFolder());
+  if (prefix.empty()) return {};
+  return prefix + "/" + path;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -24,8 +28,19 @@ std::string programFolder() {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string resourceFolder() { return besideProgramFolder(ORVEX_RESOURCE_SUBDIR); }
+std::string prefixOfProgramFolder(const std::string& folder) {
+  if (folder.empty()) return {};
+  // The desktop programs of an installed prefix lie in the private library
+  // folder, so that their short names ("editor", "setup") stay out of the
+  // system's command folder, where /usr/bin/editor is the system's choice of
+  // text editor.
+  const std::string privateFolder = std::string("/") + ORVEX_PRIVATE_LIBDIR;
+  if (endsWith(folder, privateFolder)) return folder.substr(0, folder.size() - privateFolder.size());
+  return folder + "/..";
+}
 
-std::string privateLibraryFolder() { return besideProgramFolder(ORVEX_PRIVATE_LIBDIR); }
+std::string resourceFolder() { return inPrefix(ORVEX_RESOURCE_SUBDIR); }
+
+std::string privateLibraryFolder() { return inPrefix(ORVEX_PRIVATE_LIBDIR); }
 
 }  // namespace platform

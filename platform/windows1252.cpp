@@ -22,6 +22,23 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
+// The next code point of UTF-8 text at i, or 0xFFFD for a broken sequence.
+char32_t nextCodePoint(const std::string& s, std::size_t& i) {
+  const unsigned char lead = static_cast<unsigned char>(s[i++]);
+  int more = lead < 0x80         ? 0
+             : (lead >> 5) == 6  ? 1
+             : (lead >> 4) == 14 ? 2
+             : (lead >> 3) == 30 ? 3
+                                 : -1;
+  if (more < 0) return 0xFFFD;
+  char32_t c = more == 0 ? lead : lead & (0x3F >> more);
+  for (; more > 0; --more) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+    c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return c;
+}
+
 }  // namespace
 
 char32_t windows1252ToUnicode(std::uint8_t byte) {
@@ -44,6 +61,21 @@ std::string windows1252ToUtf8(const char* text) {
     appendUtf8(out, c == 0 ? char32_t{0xFFFD} : c);
   }
   return out;
+}
+
+bool utf8ToWindows1252(const std::string& utf8, std::string& out, std::string& bad) {
+  out.clear();
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t start = i;
+    const char32_t c = nextCodePoint(utf8, i);
+    const int code = c == 0xFFFD ? -1 : unicodeToWindows1252(c);
+    if (code <= 0) {
+      bad = utf8.substr(start, i - start);
+      return false;
+    }
+    out += static_cast<char>(code);
+  }
+  return true;
 }
 
 }  // namespace platform

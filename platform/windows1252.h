@@ -16,4 +16,10 @@ int unicodeToWindows1252(char32_t codePoint);
 // A zero-terminated Windows-1252 text as UTF-8; undefined bytes become U+FFFD.
 std::string windows1252ToUtf8(const char* text);
 
+// UTF-8 text as Windows-1252 in `out`; false when a character has no
+// Windows-1252 code or the UTF-8 is broken (`bad` then holds that character
+// or byte, and `out` what came before it). A NUL is refused too: the
+// programs' texts are zero-terminated.
+bool utf8ToWindows1252(const std::string& utf8, std::string& out, std::string& bad);
+
 }  // namespace platform

@@ -10,9 +10,12 @@ packages=(
   libbenchmark-dev
   libpng-dev              # headless canvas written as PNG
   nlohmann-json3-dev      # JSON state files of virtualsign
-  xvfb xauth xdotool x11-apps netpbm  # screenshots of the desktop programs (xwd, xwdtopnm), driven by xdotool
+  xvfb xauth xdotool x11-apps x11-utils netpbm  # screenshots of the desktop programs (xwd, xwdtopnm, xdpyinfo), driven by xdotool
   clang libclang-rt-14-dev  # the libFuzzer targets of tests/fuzz (scripts/fuzz.sh)
   python3                 # tools/picturegen, whose pictures a test checks
+  dpkg-dev file fakeroot  # the .deb (cpack: dpkg-shlibdeps, file) and its test
+  desktop-file-utils appstream  # checks of the menu entries and the metainfo
+  lintian                 # scripts/package.sh checks the .deb with it
 )
 
 missing=()

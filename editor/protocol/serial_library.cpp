@@ -11,7 +11,7 @@
 
 namespace orvex {
 
-const char* const kSerialLibraryName = "libserialport.so";
+const char* const kSerialLibraryName = "liborvex-serialport.so";
 
 namespace {
 
@@ -30,14 +30,17 @@ bool bindName(SerialLibrary& library, const char* file, const char* name, Functi
 
 // The library in the program's own folder (the build folder keeps programs
 // and the library together) or in its private library folder (an installed
-// prefix), whatever the search path says.
-std::string pathBesideProgram() {
-  for (const std::string& folder :
-       {platform::programFolder(), platform::privateLibraryFolder()}) {
+// prefix). Never through the library search path: a library of the same
+// name found there is not ours.
+std::string pathBesideProgram(SerialLibrary& library) {
+  const std::string folders[] = {platform::programFolder(), platform::privateLibraryFolder()};
+  for (const std::string& folder : folders) {
     if (folder.empty()) continue;
     const std::string path = folder + "/" + kSerialLibraryName;
     if (access(path.c_str(), F_OK) == 0) return path;
   }
+  std::snprintf(library.failure, sizeof library.failure, "%s is neither in %s nor in %s",
+                kSerialLibraryName, folders[0].c_str(), folders[1].c_str());
   return {};
 }
 
@@ -66,8 +69,9 @@ bool loadSerialLibraryFile(SerialLibrary& library, const char* path) {
 }
 
 bool loadSerialLibrary(SerialLibrary& library) {
-  const std::string beside = pathBesideProgram();
-  return loadSerialLibraryFile(library, beside.empty() ? kSerialLibraryName : beside.c_str());
+  library = SerialLibrary{};
+  const std::string beside = pathBesideProgram(library);
+  return !beside.empty() && loadSerialLibraryFile(library, beside.c_str());
 }
 
 }  // namespace orvex

@@ -1,6 +1,6 @@
 #pragma once
 // The serial port layer as the editor and signtool reach it: the shared
-// library libserialport.so, loaded once at start and bound by name. Every
+// library liborvex-serialport.so, loaded once at start and bound by name. Every
 // other operation is called through the port record's operation table.
 #include "serialport/serialport.h"
 
@@ -22,11 +22,11 @@ struct SerialLibrary {
   char failure[kSerialLibraryFailureSize] = {};
 };
 
-// Loads kSerialLibraryName from the running program's own folder or its
-// private library folder when it is there, otherwise through the normal
-// library search path, and binds the entry points. False when the library or
-// one of its names is missing; the library is then left unloaded and
-// `failure` says what was missing.
+// Loads kSerialLibraryName from the running program's own folder or else its
+// private library folder (never through the library search path) and binds
+// the entry points. False when the library or one of its names is missing;
+// the library is then left unloaded and `failure` says what was missing and
+// where it was looked for.
 bool loadSerialLibrary(SerialLibrary& library);
 
 // The same for the library at `path`.

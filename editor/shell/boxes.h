@@ -2,6 +2,7 @@
 // The message boxes that every part of the editor reports through, in the
 // language chosen at start-up.
 #include "editor/shell/character_codes.h"
+#include "editor/shell/texts.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 
@@ -66,9 +67,8 @@ class Boxes {
  private:
   platform::MessageBoxService& service_;
   platform::ProcessControl& process_;
-  char language_ = kEnglishLetter;
+  char language_ = kEnglish;
   bool fatalShown_ = false;
-  static constexpr char kEnglishLetter = 'U';
 };
 
 // glyphOf a character code as the line breaking measures it: codes below 32

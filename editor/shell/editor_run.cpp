@@ -6,6 +6,7 @@
 #include "editor/store/caret_view.h"
 #include "editor/store/message_list.h"
 #include "editor/toolbar/button_pictures.h"
+#include "editor/toolbar/popup_panels.h"
 #include "editor/toolbar/toolbar_lists.h"
 
 namespace orvex {
@@ -43,6 +44,7 @@ bool EditorRun::start() {
   platform::Windows& w = services_.windows;
   keepOnScreen(e.settings, w.systemMetrics());
   preparePreview(e, e.settings.zoomIndex, services_.resourceFolder.c_str());
+  loadPanels(e, services_.resourceFolder.c_str());
   e.view.zoomInForce = e.settings.zoomIndex;
   screen_ = std::make_unique<EditorScreen>(e, w, services_.viewer, services_.helpDocument);
   const WindowSet& set = screen_->windows;
@@ -62,6 +64,7 @@ bool EditorRun::start() {
   setButtonPictures(screen_->windows.toolbar, e.settings.countryLetter);
   fillToolbarLists(screen_->windows.toolbar, e.settings, e.profile);
   enableToolbarFromProfile(screen_->windows.toolbar, e.profile);
+  enablePopUpsFromProfile(screen_->windows.popUps, e.profile);
 
   // Until the first layout pass, editing repaints the whole text window.
   e.view.caretBox = e.view.caretRow = w.clientRect(set.textWindow);

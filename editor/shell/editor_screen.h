@@ -36,4 +36,7 @@ struct EditorScreen {
   SendProgress progress;
 };
 
+// Where the pop-up panels are placed from: the main window as it stands now.
+PopUpAnchor popUpAnchor(EditorScreen& screen);
+
 }  // namespace orvex

@@ -53,8 +53,7 @@ void onSetFocus(EditorScreen& screen) {
   createPenCaret(e);
   e.view.windows->invalidate(e.view.textWindow, e.view.caretRow, false);
   e.view.windows->showCaret();
-  MainWindowState& m = screen.main;
-  m.paletteShown = m.fontPanelShown = m.animationPanelShown = false;
+  screen.windows.popUps.hideAll();
 }
 
 void onKillFocus(EditorScreen& screen) {
@@ -94,7 +93,7 @@ void onKeyUp(EditorScreen& screen, std::int32_t key) {
 // has run out the tip goes and the timer stops until the next move.
 void onTimer(EditorScreen& screen) {
   ToolbarTips& t = screen.tips;
-  showTipUnderPointer(t, popUpOpen(screen.main));
+  showTipUnderPointer(t, screen.windows.popUps.anyShown());
   if (t.tipShown) --t.tipCountdown;
   if (t.tipCountdown >= 0) return;
   hideTip(t);
@@ -143,6 +142,7 @@ void layOutMainWindow(EditorScreen& screen, std::int32_t clientWidth, std::int32
                                 kMessageBarWidth, kMessageBarHeight});
   w.moveWindow(set.toolbarBar,
                {kBarLeft, clientHeight - kToolbarAboveBottom, kToolbarWidth, kToolbarHeight});
+  screen.windows.popUps.follow(popUpAnchor(screen));
   w.invalidateAll(set.mainWindow, true);
 }
 
@@ -154,6 +154,7 @@ void mainWindowProcedure(EditorScreen& screen, const Message& message) {
     case MessageKind::Move:
       recordMainWindowPosition(screen);
       recordTipRectangles(screen.tips);
+      screen.windows.popUps.follow(popUpAnchor(screen));
       break;
     case MessageKind::Size:
       layOutMainWindow(screen, message.width, message.height);

@@ -18,16 +18,10 @@ struct MainWindowState {
   std::int32_t mainLeft = 0, mainTop = 0;  // screen position of the outer rectangle
   std::int32_t clientWidth = 0, clientHeight = 0;
   bool ctrlHeld = false;  // kept, not read elsewhere (Shift lives in the store)
-  bool paletteShown = false, fontPanelShown = false, animationPanelShown = false;
   std::int32_t mouseX = 0, mouseY = 0;
   std::int32_t lastKey = 0, keyBeforeLast = 0;  // virtual-key codes
   bool destroyed = false;  // its destroy has saved everything
 };
-
-// A pop-up panel is open: no tip shows meanwhile.
-inline bool popUpOpen(const MainWindowState& m) {
-  return m.paletteShown || m.fontPanelShown || m.animationPanelShown;
-}
 
 // The command of the accelerator table's one entry (F1): the help.
 constexpr std::int32_t kHelpCommand = 40002;

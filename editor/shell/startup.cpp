@@ -1,9 +1,12 @@
 #include "editor/shell/startup.h"
 
+#include <string>
+
 #include "editor/preview/animation_pictures.h"
 #include "editor/preview/preview_colours.h"
 #include "editor/preview/preview_metrics.h"
 #include "editor/preview/sign_fonts.h"
+#include "editor/shell/editor.h"
 #include "editor/store/edit_session.h"
 #include "editor/store/message_files.h"
 
@@ -28,6 +31,14 @@ void preparePreview(EditSession& e, std::int32_t zoomIndex, const char* resource
   if (!report.empty())
     e.boxes.showBox(report.boxText(), "File error", platform::BoxButtons::Ok,
                     platform::BoxIcon::Exclamation);
+}
+
+void loadPanels(Editor& e, const char* resourceFolder) {
+  std::string problems;
+  if (e.panels.read(std::string(resourceFolder) + "/panels", problems)) return;
+  const std::string text = "Cannot read the window templates\n" + problems;
+  e.boxes.showBox(text.c_str(), "File error", platform::BoxButtons::Ok,
+                  platform::BoxIcon::Exclamation);
 }
 
 }  // namespace orvex

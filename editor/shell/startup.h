@@ -9,6 +9,7 @@
 //   startSignProtocol   (editor/protocol/sign_startup.h) the sign link and
 //                       the query of the sign, for programs that send
 //   preparePreview      zoom, colour cycle, pictures, sign fonts
+//   loadPanels          the templates of the bars and panels
 //   startEditing        (editor/store/message_list.h) message 0 shown, or
 //                       openMessage for another one
 #include <cstdint>
@@ -16,6 +17,7 @@
 namespace orvex {
 
 struct EditSession;
+struct Editor;
 
 // Reads ./Editor.ini and the display profile it names, builds the time and
 // date samples, chooses the language from the country letter and fixes the
@@ -30,5 +32,10 @@ bool loadConfiguration(EditSession& session);
 // one "File error" box says so ("Cannot open font file", then which file and
 // record).
 void preparePreview(EditSession& session, std::int32_t zoomIndex, const char* resourceFolder);
+
+// Reads the templates of the bars and panels from `resourceFolder`/panels.
+// When a file cannot be read or holds a broken panel, one "File error" box
+// names each problem; the panels it left out are missing from the windows.
+void loadPanels(Editor& editor, const char* resourceFolder);
 
 }  // namespace orvex

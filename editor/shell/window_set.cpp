@@ -1,7 +1,7 @@
 #include "editor/shell/window_set.h"
 
 #include "editor/store/edit_session.h"
-#include "editor/toolbar/bar_templates.h"
+#include "editor/toolbar/panel_variants.h"
 
 namespace orvex {
 namespace {
@@ -31,24 +31,30 @@ platform::WindowId createTextWindow(platform::Windows& windows, platform::Window
   return windows.createWindow("Text", "Saisie", kTextWindowStyle, {4, 4, 517, 220}, mainWindow);
 }
 
-platform::WindowId createSampleWindow(platform::Windows& windows, platform::WindowId mainWindow) {
-  windows.registerKind({"Car", platform::kBlack, "ICON_PEN", {}});
+platform::WindowId createSampleWindow(platform::Windows& windows, platform::WindowId mainWindow,
+                                      const platform::WindowProcedure& procedure) {
+  windows.registerKind({"Car", platform::kBlack, "ICON_PEN", procedure});
   return windows.createWindow("Car", "Font", kSampleWindowStyle, {350, 294, 0, 0}, mainWindow);
 }
 
 }  // namespace
 
-WindowSet::WindowSet(platform::Windows& windowSystem, const WindowProcedures& procedures,
-                     const char* mainTitle)
+WindowSet::WindowSet(platform::Windows& windowSystem, const platform::PanelTemplates& panels,
+                     char countryLetter, const WindowProcedures& procedures, const char* mainTitle,
+                     AnimationPictureSet animations)
     : windows(windowSystem),
       mainWindow(createMainWindow(windows, procedures.main, mainTitle)),
       textWindow(createTextWindow(windows, mainWindow, procedures.text)),
-      sampleWindow(createSampleWindow(windows, mainWindow)),
-      messageBar(windows.createDialog(kMessageBarTemplate, mainWindow,
-                                      platform::DialogPlacement::Child, procedures.messageBar)),
-      toolbarBar(windows.createDialog(kToolbarTemplate, mainWindow,
-                                      platform::DialogPlacement::Child, procedures.toolbar)),
-      toolbar(windows, messageBar, toolbarBar) {}
+      sampleWindow(createSampleWindow(windows, mainWindow, procedures.sample)),
+      messageBar(createPanel(
+          windows, panels,
+          messageBarTemplateName(windows.systemMetrics().systemFontHeight, countryLetter),
+          mainWindow, platform::DialogPlacement::Child, procedures.messageBar)),
+      toolbarBar(createPanel(windows, panels,
+                             toolbarTemplateName(windows.systemMetrics().systemFontHeight),
+                             mainWindow, platform::DialogPlacement::Child, procedures.toolbar)),
+      toolbar(windows, messageBar, toolbarBar),
+      popUps(windows, panels, mainWindow, animations, procedures.toolbar) {}
 
 void WindowSet::attach(EditSession& e) {
   ViewState& v = e.view;

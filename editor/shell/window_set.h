@@ -3,7 +3,9 @@
 // window and the two bars, with the toolbar controls over the bars. They are
 // made through the window system the program runs on, so the desktop, the
 // tools and the tests all work on the same set.
+#include "editor/toolbar/popup_panels.h"
 #include "editor/toolbar/toolbar_controls.h"
+#include "platform/panel_templates.h"
 #include "platform/window.h"
 
 namespace orvex {
@@ -21,7 +23,8 @@ struct WindowProcedures {
   platform::WindowProcedure main;
   platform::WindowProcedure text;
   platform::WindowProcedure messageBar;
-  platform::WindowProcedure toolbar;
+  platform::WindowProcedure toolbar;  // the attribute toolbar and the pop-up panels
+  platform::WindowProcedure sample;   // the font sample window
 };
 
 class WindowSet {
@@ -29,9 +32,12 @@ class WindowSet {
   // Registers the window kinds and creates the windows, hidden, at their
   // start-up places: the main window at 100, 16 (534 x 400), the text entry
   // window at 4, 4 (517 x 220) and the font sample window at 350, 294 (no
-  // size yet) inside it, the bars as its children.
-  explicit WindowSet(platform::Windows& windows, const WindowProcedures& procedures = {},
-                     const char* mainTitle = "");
+  // size yet) inside it, the bars as its children, from the templates of
+  // `panels` in the variants of the system font and the language, and the
+  // pop-up panels, hidden, with the animation panel of `animations`.
+  WindowSet(platform::Windows& windows, const platform::PanelTemplates& panels, char countryLetter,
+            const WindowProcedures& procedures = {}, const char* mainTitle = "",
+            AnimationPictureSet animations = AnimationPictureSet::none);
   WindowSet(const WindowSet&) = delete;
   WindowSet& operator=(const WindowSet&) = delete;
 
@@ -45,6 +51,7 @@ class WindowSet {
   platform::WindowId messageBar;
   platform::WindowId toolbarBar;
   ToolbarControls toolbar;
+  PopUpPanels popUps;
 };
 
 }  // namespace orvex

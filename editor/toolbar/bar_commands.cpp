@@ -8,7 +8,6 @@
 #include "editor/store/line_breaking.h"
 #include "editor/store/message_list.h"
 #include "editor/toolbar/toolbar_controls.h"
-#include "editor/toolbar/toolbar_tips.h"
 
 namespace orvex {
 namespace {
@@ -31,6 +30,7 @@ void align(SignSession& e, std::int32_t justify) {
   MessageStore& s = e.store;
   s.penJustify = justify;
   overSelectionAndCaret(s, [&s](int p) { setLineJustify(s, p); });
+  e.view.toolbar->showJustification(justify);  // as a caret move onto the line would
   repaintText(e, true);
   reflow(e);
   focusMainWindow(e);
@@ -98,8 +98,7 @@ void listChoice(SignSession& e, ToolbarControls& toolbar, ToolbarList list) {
 
 }  // namespace
 
-void barCommand(SignSession& e, ToolbarControls& toolbar, ToolbarTips& tips, std::int32_t id) {
-  endTip(tips);
+void barCommand(SignSession& e, ToolbarControls& toolbar, std::int32_t id) {
   switch (id) {
     case kOnOffButton:
       return toggleMessageOn(e);

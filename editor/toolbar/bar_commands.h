@@ -10,10 +10,7 @@ namespace orvex {
 
 struct SignSession;
 class ToolbarControls;
-class ToolbarTips;
 
-// Ends the tip first (it goes, timer 0 stops), then acts on control `id`.
-void barCommand(SignSession& session, ToolbarControls& toolbar, ToolbarTips& tips,
-                std::int32_t id);
+void barCommand(SignSession& session, ToolbarControls& toolbar, std::int32_t id);
 
 }  // namespace orvex

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "editor/shell/texts.h"
 #include "editor/toolbar/toolbar_controls.h"
 
 namespace orvex {
@@ -22,7 +23,6 @@ constexpr ButtonIcon kFixedIcons[] = {
 };
 
 constexpr std::int32_t kSendAllIcon = 175;
-constexpr char kEnglishCountry = 'U';
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void setButtonPictures(ToolbarControls& toolbar, char countryLetter) {
   toolbar.showOnOffIcon(true);
   toolbar.showHeaderIcon(true);
   toolbar.showFlashIcon(false);
-  if (countryLetter != kEnglishCountry) toolbar.showIcon(kSendAllButton, kSendAllIcon);
+  if (countryLetter != kEnglish) toolbar.showIcon(kSendAllButton, kSendAllIcon);
 }
 
 }  // namespace orvex

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editor/shell/texts.h"
+#include "editor/toolbar/panel_variants.h"
 #include "editor/toolbar/toolbar_controls.h"
 
 namespace orvex {
@@ -80,12 +81,9 @@ const std::array<TipControl, kTipControlCount> kTipControls{{
     {false, listId(ToolbarList::Size)},
 }};
 
-// No controls: the window is sized for each tip as it is shown. No title,
-// so it is a bare pop-up that never takes the keyboard.
-const platform::DialogTemplate kTipTemplate{"TIPS", "", 183, kTipHeight, {}};
-
-ToolbarTips::ToolbarTips(platform::Windows& windowSystem, platform::WindowId main,
-                         platform::WindowId bar, platform::WindowId attributeBar, char letter,
+ToolbarTips::ToolbarTips(platform::Windows& windowSystem, const platform::PanelTemplates& panels,
+                         platform::WindowId main, platform::WindowId bar,
+                         platform::WindowId attributeBar, char letter,
                          const platform::Font& tipFont)
     : windows(windowSystem),
       mainWindow(main),
@@ -93,9 +91,9 @@ ToolbarTips::ToolbarTips(platform::Windows& windowSystem, platform::WindowId mai
       toolbar(attributeBar),
       language(letter),
       font(tipFont),
-      tipWindow(windows.createDialog(kTipTemplate, mainWindow,
-                                     platform::DialogPlacement::OwnedPopUp,
-                                     [this](const platform::Message& m) { tipWindowProc(*this, m); })) {}
+      tipWindow(createPanel(windows, panels, "TIPS", mainWindow,
+                            platform::DialogPlacement::OwnedPopUp,
+                            [this](const platform::Message& m) { tipWindowProc(*this, m); })) {}
 
 void recordTipRectangles(ToolbarTips& tips) {
   for (int i = 0; i < kTipControlCount; ++i) {
@@ -109,7 +107,7 @@ void recordTipRectangles(ToolbarTips& tips) {
 }
 
 void showTipUnderPointer(ToolbarTips& tips, bool popUpOpen) {
-  if (popUpOpen) return;
+  if (popUpOpen || tips.tipWindow == platform::kNoWindow) return;
   const int index = tipUnderPointer(tips);
   if (index < 0) return hideTip(tips);
   if (tips.tipShown && tips.shownIndex == index) return;
@@ -125,7 +123,7 @@ const char* shownTipText(const ToolbarTips& tips) {
 }
 
 void hideTip(ToolbarTips& tips) {
-  tips.windows.showWindow(tips.tipWindow, false);
+  if (tips.tipWindow != platform::kNoWindow) tips.windows.showWindow(tips.tipWindow, false);
   tips.tipShown = false;
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/panel_templates.h"
 #include "platform/window.h"
 
 namespace orvex {
@@ -39,17 +40,15 @@ struct TipControl {
 // pointer wins.
 extern const std::array<TipControl, kTipControlCount> kTipControls;
 
-// The tip window's template until the templates are read from files.
-extern const platform::DialogTemplate kTipTemplate;
-
 class ToolbarTips {
  public:
-  // Creates the tip window (hidden) as a pop-up of `mainWindow`. The tips
-  // are the information texts of `language`; they are drawn in `font`,
-  // which must outlive the tips.
-  ToolbarTips(platform::Windows& windows, platform::WindowId mainWindow,
-              platform::WindowId messageBar, platform::WindowId toolbar, char language,
-              const platform::Font& font);
+  // Creates the tip window (hidden) as a pop-up of `mainWindow`, from the
+  // template "TIPS" of `panels`; without it there are no tips. The tips are
+  // the information texts of `language`; they are drawn in `font`, which
+  // must outlive the tips.
+  ToolbarTips(platform::Windows& windows, const platform::PanelTemplates& panels,
+              platform::WindowId mainWindow, platform::WindowId messageBar,
+              platform::WindowId toolbar, char language, const platform::Font& font);
   ToolbarTips(const ToolbarTips&) = delete;
   ToolbarTips& operator=(const ToolbarTips&) = delete;
 

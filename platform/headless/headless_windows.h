@@ -143,6 +143,9 @@ class HeadlessWindows final : public Windows {
   // received Create, before its loop starts; the script plays the user.
   void onNextModalDialog(std::function<void(WindowId dialog)> script);
   void setPointerPosition(Point position) { pointer_ = position; }
+  // The screen and system font the program measures (kHeadlessMetrics
+  // until set).
+  void setSystemMetrics(const SystemMetrics& metrics) { metrics_ = metrics; }
 
   bool registerKind(const WindowKind& kind) override;
   WindowId createWindow(const char* kind, const char* title, std::uint32_t style,
@@ -194,7 +197,7 @@ class HeadlessWindows final : public Windows {
   std::int32_t listFilesInCombo(WindowId dialog, std::int32_t id, const char* pattern) override;
 
   bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) override;
-  SystemMetrics systemMetrics() override { return kHeadlessMetrics; }
+  SystemMetrics systemMetrics() override { return metrics_; }
   Point pointerPosition() override { return pointer_; }
   TextExtent textExtent(WindowId window, const char* text, int length, const Font& font) override;
   // Drops the input (keys, characters, mouse messages, scroll requests and
@@ -255,6 +258,7 @@ class HeadlessWindows final : public Windows {
   std::uint64_t posted_ = 0;          // messages posted so far
   std::uint64_t postedAtLastTake_ = 0;  // when the loop took its last message
   Point pointer_;
+  SystemMetrics metrics_ = kHeadlessMetrics;
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// The sign link over the real serial layer (libserialport.so, loaded as the
+// The sign link over the real serial layer (liborvex-serialport.so, loaded as the
 // editor loads it) and a pseudo-terminal that plays the sign. Time is
 // virtual: it moves only when the link sleeps, so the query's 20 seconds and
 // the pacing pauses take no time, and a sleep can let the sign act.

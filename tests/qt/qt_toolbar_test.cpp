@@ -9,9 +9,9 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
-#include "editor/toolbar/bar_templates.h"
 #include "editor/toolbar/toolbar_controls.h"
 #include "tests/qt/qt_windows_fixture.h"
+#include "tests/support/shipped_panels.h"
 
 namespace platform {
 namespace {
@@ -22,10 +22,11 @@ using orvex::ToolbarList;
 
 TEST_F(QtToolbarTest, TheBarsListsChooseByValueAndTheUsersChoiceReachesTheBar) {
   const WindowId main = make(kStyleCaption, {0, 0, 500, 300});
+  const PanelTemplates& panels = testing_support::shippedPanels();
   const WindowId messageBar =
-      windows.createDialog(orvex::kMessageBarTemplate, main, DialogPlacement::Child, logger());
+      windows.createDialog(*panels.find("SELECT2"), main, DialogPlacement::Child, logger());
   const WindowId toolbar =
-      windows.createDialog(orvex::kToolbarTemplate, main, DialogPlacement::Child, logger());
+      windows.createDialog(*panels.find("SETOOL2"), main, DialogPlacement::Child, logger());
   orvex::ToolbarControls controls(windows, messageBar, toolbar);
   controls.resetList(ToolbarList::Zoom);
   controls.addListItem(ToolbarList::Zoom, 0, " 50 %");

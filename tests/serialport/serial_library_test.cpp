@@ -12,7 +12,7 @@ namespace {
 using orvex::SerialLibrary;
 
 TEST(SerialLibraryTest, BindsTheBuiltLibraryBesideTheProgramAndDrivesAPort) {
-  // The test program sits in bin/ beside libserialport.so, as the editor does.
+  // The test program sits in bin/ beside liborvex-serialport.so, as the editor does.
   SerialLibrary library;
   ASSERT_TRUE(orvex::loadSerialLibrary(library)) << library.failure;
   EXPECT_STREQ(library.failure, "");
@@ -38,8 +38,8 @@ TEST(SerialLibraryTest, BindsTheBuiltLibraryBesideTheProgramAndDrivesAPort) {
 
 TEST(SerialLibraryTest, ReportsAMissingLibraryByItsFile) {
   SerialLibrary library;
-  EXPECT_FALSE(orvex::loadSerialLibraryFile(library, "/nonexistent/libserialport.so"));
-  EXPECT_NE(std::strstr(library.failure, "/nonexistent/libserialport.so"), nullptr) << library.failure;
+  EXPECT_FALSE(orvex::loadSerialLibraryFile(library, "/nonexistent/liborvex-serialport.so"));
+  EXPECT_NE(std::strstr(library.failure, "/nonexistent/liborvex-serialport.so"), nullptr) << library.failure;
   EXPECT_EQ(library.handle, nullptr);
   EXPECT_EQ(library.openPort, nullptr);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "editor/preview/animation_pictures.h"
@@ -83,8 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PreviewRow{"FireworksGivesSetF", "OV2416", {255, 0, 0}, AnimationPictureSet::setF},
         PreviewRow{"AnimalGivesSetA", "OV364", {255, 0, 0}, AnimationPictureSet::setA},
-        PreviewRow{"ProtocolTwoStartsTheCycleOrangeAndNoneLoadsNoPictures", "OV8M",
-                   {255, 165, 0}, AnimationPictureSet::none}),
+        PreviewRow{"ProtocolTwoStartsTheCycleOrangeAndNoneLoadsNoPictures",
+                   "OV8M",
+                   {255, 165, 0},
+                   AnimationPictureSet::none}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, MissingFontFilesGiveOneBoxNamingThem) {
@@ -100,6 +103,27 @@ TEST_F(Startup, MissingFontFilesGiveOneBoxNamingThem) {
   EXPECT_EQ(box.text.rfind("Cannot open font file", 0), 0u) << box.text;
   EXPECT_NE(box.text.find("Char_15.asm"), std::string::npos) << box.text;
   EXPECT_NE(box.text.find("Char_7.asm"), std::string::npos) << box.text;
+}
+
+TEST_F(Startup, TheShippedPanelsLoadWithoutABox) {
+  loadPanels(*f.editor, platform::resourceFolder().c_str());
+  EXPECT_TRUE(f.boxes.log().empty());
+  EXPECT_NE(f.editor->panels.find("SETOOL2"), nullptr);
+}
+
+TEST_F(Startup, ABrokenPanelFileGivesOneBoxNamingItAndTheOtherPanelsLoad) {
+  std::filesystem::create_directories("resources/panels");
+  writeFile("resources/panels/a.panel", "panel GOOD 10 10\n");
+  writeFile("resources/panels/b.panel", "panel BAD 10 10\ncontrol 1 knob 0 0 1 1\n");
+  loadPanels(*f.editor, "resources");
+  ASSERT_EQ(f.boxes.log().size(), 1u);
+  const platform::LoggedBox& box = f.boxes.log()[0];
+  EXPECT_EQ(box.caption, "File error");
+  EXPECT_EQ(box.text,
+            "Cannot read the window templates\nb.panel: line 2: a control needs an id, a kind "
+            "and its left, top, right and bottom edges");
+  EXPECT_NE(f.editor->panels.find("GOOD"), nullptr);
+  EXPECT_EQ(f.editor->panels.find("BAD"), nullptr);
 }
 
 }  // namespace

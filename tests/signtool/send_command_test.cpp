@@ -277,15 +277,25 @@ TEST_F(SendCommandTest, NoConfiguredPortSendsNothingAndSaysSo) {
 }
 
 TEST_F(SendCommandTest, WithoutTheSerialLibrarySignToolNamesItAndStops) {
-  // A copy of signtool in a folder of its own, where no libserialport.so is.
+  // A copy of signtool in a folder of its own, where no liborvex-serialport.so
+  // is. The library on the search path is not taken either: a library of
+  // that name elsewhere on the system is not the program's own.
   const std::string alone = folder + "/alone";
+  const std::string elsewhere = folder + "/elsewhere";
   std::filesystem::create_directory(alone);
+  std::filesystem::create_directory(elsewhere);
   std::filesystem::copy_file(SIGNTOOL_PATH, alone + "/signtool");
-  const CommandRun run = testing_support::runCommand("LD_LIBRARY_PATH= " + alone +
-                                                     "/signtool --folder " + folder + " send all");
+  std::filesystem::copy_file(std::filesystem::path(SIGNTOOL_PATH).parent_path() /
+                                 "liborvex-serialport.so",
+                             elsewhere + "/liborvex-serialport.so");
+  const CommandRun run = testing_support::runCommand(
+      "LD_LIBRARY_PATH=" + elsewhere + " " + alone + "/signtool --folder " + folder + " send all");
   EXPECT_EQ(run.status, 4);
-  EXPECT_TRUE(holds(run.output, "signtool: cannot load the serial port library: libserialport.so"))
+  EXPECT_TRUE(holds(run.output,
+                    "signtool: cannot load the serial port library: liborvex-serialport.so is "
+                    "neither in "))
       << run.output;
+  EXPECT_TRUE(holds(run.output, "/alone nor in ")) << run.output;
 }
 
 }  // namespace

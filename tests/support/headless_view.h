@@ -6,14 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "editor/shell/editor.h"
+#include "editor/shell/texts.h"
 #include "editor/shell/window_set.h"
 #include "platform/headless/headless_windows.h"
+#include "tests/support/shipped_panels.h"
 
 namespace testing_support {
 
 struct HeadlessView {
   platform::HeadlessWindows windows;
-  orvex::WindowSet set{windows};
+  orvex::WindowSet set{windows, shippedPanels(), orvex::kEnglish};
   orvex::ToolbarControls& toolbar = set.toolbar;
 
   HeadlessView() = default;

@@ -147,13 +147,13 @@ TEST_F(Tips, ATipGoesFiveTicksAfterTheTickThatShowedItAndTheTimerStops) {
 
 TEST_F(Tips, NoTipWhileAPopUpPanelIsOpen) {
   start();
-  for (bool MainWindowState::*open : {&MainWindowState::paletteShown,
-                                      &MainWindowState::fontPanelShown,
-                                      &MainWindowState::animationPanelShown}) {
-    run->screen().main.*open = true;
+  PopUpPanels& popUps = run->screen().windows.popUps;
+  for (const PopUp popUp : {PopUp::Palette, PopUp::SmallSizeFonts, PopUp::Fonts,
+                            PopUp::Animations}) {
+    popUps.open(popUp, popUpAnchor(run->screen()));
     tickAt(middle(cut()));
-    EXPECT_FALSE(tipWindow().visible);
-    run->screen().main.*open = false;
+    EXPECT_FALSE(tipWindow().visible) << static_cast<int>(popUp);
+    popUps.hideAll();
   }
   tickAt(middle(cut()));
   EXPECT_TRUE(tipWindow().visible);

@@ -13,7 +13,9 @@ zoom 100 %), lit dots in the sign's colours on black. Its selected form has
 the same dots on the grey of the preview's selection box. The two arrows are
 white left-pointing arrows on black. Files are named bitmap_<resource>.png.
 The icons of the message bar and the attribute toolbar come from
-bar_icons.py. The output is the same on every run (only the Python standard
+bar_icons.py, the pictures on the pop-up panels' buttons (colour swatches,
+font aspects) from panel_bitmaps.py, which reads the sign font files in
+data/. The output is the same on every run (only the Python standard
 library is used).
 """
 import argparse
@@ -23,6 +25,7 @@ import sys
 import tempfile
 
 from bar_icons import icon_files
+from panel_bitmaps import panel_bitmap_files
 
 from png_file import write_png
 
@@ -315,6 +318,8 @@ def write_pictures(out):
     for number, lines in ARROWS.items():
         write_png(os.path.join(out, f'bitmap_{number}.png'), arrow_pixels(lines))
     for name, pixels in icon_files():
+        write_png(os.path.join(out, name), pixels)
+    for name, pixels in panel_bitmap_files():
         write_png(os.path.join(out, name), pixels)
 
 

@@ -120,9 +120,10 @@ int renderCommand(SignTool& tool) {
   orvex::Editor& e = tool.editor;
   const int zoom = a.zoom >= 0 ? a.zoom : e.settings.zoomIndex;
   orvex::preparePreview(e, zoom, platform::resourceFolder().c_str());
+  orvex::loadPanels(e, platform::resourceFolder().c_str());
 
   platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet(windows);
+  orvex::WindowSet windowSet(windows, e.panels, e.settings.countryLetter);
   windowSet.attach(e);
   showRenderedPart(e, a);
 

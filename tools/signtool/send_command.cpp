@@ -13,10 +13,12 @@
 
 #include "editor/protocol/packets.h"
 #include "editor/protocol/send_commands.h"
+#include "editor/shell/startup.h"
 #include "editor/shell/window_set.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
 #include "platform/headless/headless_windows.h"
+#include "platform/program_files.h"
 #include "tools/signtool/signtool.h"
 #include "tools/signtool/terminal_progress.h"
 
@@ -141,8 +143,9 @@ int sendCommand(SignTool& tool) {
 
   // The buttons hand the focus back and repaint the text window; here no
   // one sees either.
+  orvex::loadPanels(e, platform::resourceFolder().c_str());
   platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet(windows);
+  orvex::WindowSet windowSet(windows, e.panels, e.settings.countryLetter);
   windowSet.attach(e);
   runSend(e, a);
   if (e.signLink.stopped) return stoppedResult(e.signLink, progress);

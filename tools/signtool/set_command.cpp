@@ -149,8 +149,9 @@ int setCommand(SignTool& tool) {
                                 "new message is " +
                                 std::to_string(last + 1));
   orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
+  orvex::loadPanels(e, platform::resourceFolder().c_str());
   platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet(windows);
+  orvex::WindowSet windowSet(windows, e.panels, e.settings.countryLetter);
   windowSet.attach(e);
 
   orvex::MessageStore& s = e.store;

@@ -45,23 +45,6 @@ std::string convert(const std::string& text, const char* to, const char* from) {
   return out;
 }
 
-// The next code point of UTF-8 text at i, or 0xFFFD for a broken sequence.
-char32_t nextCodePoint(const std::string& s, std::size_t& i) {
-  const unsigned char lead = static_cast<unsigned char>(s[i++]);
-  int more = lead < 0x80         ? 0
-             : (lead >> 5) == 6  ? 1
-             : (lead >> 4) == 14 ? 2
-             : (lead >> 3) == 30 ? 3
-                                 : -1;
-  if (more < 0) return 0xFFFD;
-  char32_t c = more == 0 ? lead : lead & (0x3F >> more);
-  for (; more > 0; --more) {
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-    c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  }
-  return c;
-}
-
 }  // namespace
 
 void useTerminalLocale() { std::setlocale(LC_CTYPE, ""); }
@@ -77,18 +60,7 @@ std::string terminalText(const char* windows1252) {
 
 bool windows1252FromTerminal(const std::string& typed, std::string& out, std::string& bad) {
   const std::string utf8 = terminalIsUtf8() ? typed : convert(typed, "UTF-8", nl_langinfo(CODESET));
-  out.clear();
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t start = i;
-    const char32_t c = nextCodePoint(utf8, i);
-    const int code = c == 0xFFFD ? -1 : platform::unicodeToWindows1252(c);
-    if (code <= 0) {
-      bad = utf8.substr(start, i - start);
-      return false;
-    }
-    out += static_cast<char>(code);
-  }
-  return true;
+  return platform::utf8ToWindows1252(utf8, out, bad);
 }
 
 }  // namespace signtool
