@@ -26,11 +26,10 @@ constexpr int kBarHeight = 14;
 SendProgress::SendProgress(platform::Windows& windows, platform::WindowId mainWindow,
                            SignLink& link, char language)
     : windows_(windows), mainWindow_(mainWindow), link_(link), language_(language) {
-  windows_.registerKind({kProgressWindowKind, kBackground, "ICON_PEN",
-                         [this](const platform::Message& m) {
-                           if (m.kind == platform::MessageKind::Paint && m.canvas != nullptr)
-                             paint(*m.canvas);
-                         }});
+  windows_.registerKind(
+      {kProgressWindowKind, kBackground, "ICON_PEN", [this](const platform::Message& m) {
+         if (m.kind == platform::MessageKind::Paint && m.canvas != nullptr) paint(*m.canvas);
+       }});
 }
 
 bool SendProgress::transmit(const std::uint8_t* packet, int length) {
@@ -40,8 +39,8 @@ bool SendProgress::transmit(const std::uint8_t* packet, int length) {
     // Over the middle of the main window.
     const platform::Rect main = windows_.windowRect(mainWindow_);
     const platform::Placement place{(main.left + main.right - kProgressWidth) / 2,
-                                    (main.top + main.bottom - kProgressHeight) / 2,
-                                    kProgressWidth, kProgressHeight};
+                                    (main.top + main.bottom - kProgressHeight) / 2, kProgressWidth,
+                                    kProgressHeight};
     window_ = windows_.createWindow(kProgressWindowKind, progressText(language_, kProgressTitle),
                                     kProgressStyle, place, mainWindow_);
     windows_.showWindow(window_, true);
@@ -73,8 +72,8 @@ void SendProgress::paint(platform::Canvas& canvas) {
   canvas.fillRect(0, 0, client.right, client.bottom, kBackground);
   const platform::Font font{};  // the window's own
   char line[96];
-  int length = std::snprintf(line, sizeof line, progressText(language_, kProgressBytes), done_,
-                             total_);
+  int length =
+      std::snprintf(line, sizeof line, progressText(language_, kProgressBytes), done_, total_);
   canvas.drawText(kMargin, kMargin, line, length, font, platform::kBlack);
   length = std::snprintf(line, sizeof line, progressText(language_, kProgressLeft), secondsLeft());
   canvas.drawText(kMargin, kMargin + kLineStep, line, length, font, platform::kBlack);

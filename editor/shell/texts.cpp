@@ -111,8 +111,8 @@ const char* const kCommErrorTexts[kCommErrorTextCount][kLanguageCount] = {
 
 // The send progress window (the formats take the numbers in this order).
 const char* const kProgressTexts[kProgressTextCount][kLanguageCount] = {
-    {"Sending to the sign", "Envoi vers l'afficheur", "Senden an das Display",
-     "Invio al Display", "Enviando al display"},
+    {"Sending to the sign", "Envoi vers l'afficheur", "Senden an das Display", "Invio al Display",
+     "Enviando al display"},
     {"%d of %d bytes sent", "%d octets envoyés sur %d", "%d von %d Bytes gesendet",
      "%d di %d byte inviati", "%d de %d bytes enviados"},
     {"About %d s left", "Encore %d s environ", "Noch etwa %d s", "Ancora circa %d s",

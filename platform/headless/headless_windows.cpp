@@ -170,7 +170,7 @@ bool HeadlessWindows::controlScreenRect(WindowId dialog, std::int32_t id, Rect& 
 }
 
 TextExtent HeadlessWindows::textExtent(WindowId window, const char* text, int length,
-                                      const Font& font) {
+                                       const Font& font) {
   if (find(window, "textExtent") == nullptr) return {};
   const HeadlessCanvas measure(0, 0);
   return {measure.textWidth(text, length, font), measure.lineHeight(font)};

@@ -255,7 +255,7 @@ class HeadlessWindows final : public Windows {
   int busyCursorShows_ = 0;
   int blockedPaintPasses_ = 0;
   int droppedInputMessages_ = 0;
-  std::uint64_t posted_ = 0;          // messages posted so far
+  std::uint64_t posted_ = 0;            // messages posted so far
   std::uint64_t postedAtLastTake_ = 0;  // when the loop took its last message
   Point pointer_;
   SystemMetrics metrics_ = kHeadlessMetrics;

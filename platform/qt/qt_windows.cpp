@@ -397,8 +397,7 @@ bool QtWindows::controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) 
   return true;
 }
 
-TextExtent QtWindows::textExtent(WindowId window, const char* text, int length,
-                                const Font& font) {
+TextExtent QtWindows::textExtent(WindowId window, const char* text, int length, const Font& font) {
   const QtWindow* w = find(window, "textExtent");
   if (w == nullptr) return {};
   const QFontMetrics metrics(qtFontOf(font, w->client->font()), w->client);

@@ -75,13 +75,15 @@ TEST_F(QtWindowsTest, WhileBlockedTheWindowsPaintAndInputAndClosingAreDropped) {
   logPaints = true;
   QWidget* client = windows.clientWidget(w);
   // What the user does while the program blocks, and a message it posted.
-  QCoreApplication::postEvent(client, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
-  QCoreApplication::postEvent(client, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
-                                                      QPointF(5, 5), Qt::LeftButton,
-                                                      Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(client,
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+  QCoreApplication::postEvent(
+      client, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
   QCoreApplication::postEvent(windows.frameWidget(w), new QCloseEvent);
   windows.startTimer(w, 0);
-  ASSERT_TRUE(windows.postMessage({.kind = platform::MessageKind::Command, .window = w, .code = 5}));
+  ASSERT_TRUE(
+      windows.postMessage({.kind = platform::MessageKind::Command, .window = w, .code = 5}));
   windows.invalidateAll(w, true);
   windows.paintWhileBlocked();
   EXPECT_EQ(log, (std::vector<std::string>{"w1 paint"}));
@@ -96,8 +98,8 @@ TEST_F(QtWindowsTest, WhileBlockedTheWindowsPaintAndInputAndClosingAreDropped) {
     QCoreApplication::sendEvent(client, &key);
     windows.postQuit(0);
   });
-  EXPECT_THAT(log, ::testing::UnorderedElementsAre("w1 command 5/0", "w1 key-down 66",
-                                                   "w1 character 98"));
+  EXPECT_THAT(
+      log, ::testing::UnorderedElementsAre("w1 command 5/0", "w1 key-down 66", "w1 character 98"));
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ struct SendsOnQt : ::testing::Test {
     ini.replace(ini.find("COM1=/dev/ttyS0"), 15, "COM1=" + sign->devicePath());
     ini.replace(ini.find("Country=UnitedStates"), 20, "Country=" + country);
     testing_support::writeFile("Editor.ini", ini);
-    run = std::make_unique<EditorRun>(EditorServices{
-        windows, *boxService, process, clock, viewer, platform::resourceFolder(), "help.html"});
+    run = std::make_unique<EditorRun>(EditorServices{windows, *boxService, process, clock, viewer,
+                                                     platform::resourceFolder(), "help.html"});
     ASSERT_TRUE(run->start());
     ASSERT_TRUE(boxes.log().empty()) << boxes.log()[0].text;
   }
@@ -153,8 +153,8 @@ TEST_F(SendsOnQt, SendAllPutsSigntoolsPacketOnTheLineShowsItsProgressAndTellsThe
     totalShown = progress().total();
   });
 
-  const testing_support::CommandRun expected = testing_support::runCommand(
-      std::string(SIGNTOOL_PROGRAM) + " packet send-all --at " + kAt);
+  const testing_support::CommandRun expected =
+      testing_support::runCommand(std::string(SIGNTOOL_PROGRAM) + " packet send-all --at " + kAt);
   ASSERT_EQ(expected.status, 0) << expected.output;
   const std::string packet = bytesOfHex(expected.output);
   ASSERT_GT(pacedMilliseconds(0, static_cast<int>(packet.size())), 1000);
@@ -217,8 +217,8 @@ TEST_F(SendsOnQt, PreviewAsksInTheConfiguredLanguageAndYesSendsAllThenTheNotice)
   start(2, 20, "F");
   const testing_support::CommandRun preview =
       testing_support::runCommand(std::string(SIGNTOOL_PROGRAM) + " packet preview 0");
-  const testing_support::CommandRun all = testing_support::runCommand(
-      std::string(SIGNTOOL_PROGRAM) + " packet send-all --at " + kAt);
+  const testing_support::CommandRun all =
+      testing_support::runCommand(std::string(SIGNTOOL_PROGRAM) + " packet send-all --at " + kAt);
   ASSERT_EQ(preview.status, 0) << preview.output;
   ASSERT_EQ(all.status, 0) << all.output;
   const std::string before = received(0);
@@ -233,8 +233,7 @@ TEST_F(SendsOnQt, PreviewAsksInTheConfiguredLanguageAndYesSendsAllThenTheNotice)
     const bool question = box->button(QMessageBox::Yes) != nullptr;
     seen.push_back({platform::toWindows1252(box->windowTitle()),
                     platform::toWindows1252(box->text()), question});
-    QTest::mouseClick(box->button(question ? QMessageBox::Yes : QMessageBox::Ok),
-                      Qt::LeftButton);
+    QTest::mouseClick(box->button(question ? QMessageBox::Yes : QMessageBox::Ok), Qt::LeftButton);
     if (seen.size() == 2) QTimer::singleShot(0, [&] { run->close(); });
   });
   user.start(50);
@@ -252,8 +251,9 @@ TEST_F(SendsOnQt, PreviewAsksInTheConfiguredLanguageAndYesSendsAllThenTheNotice)
   EXPECT_EQ(seen[0].text, "Voulez vous transf\xE9rer aussi les autres messages ?");
   EXPECT_TRUE(seen[0].yesAndNo);
   EXPECT_EQ(seen[1].title, "");
-  EXPECT_EQ(seen[1].text,
-            "Tous les messages actifs ont \xE9t\xE9 envoy\xE9s \xE0 l'afficheur.\n(indicateur au vert)");
+  EXPECT_EQ(
+      seen[1].text,
+      "Tous les messages actifs ont \xE9t\xE9 envoy\xE9s \xE0 l'afficheur.\n(indicateur au vert)");
   const std::string sync(5, '\0');
   const std::string expected = sync + bytesOfHex(preview.output) + sync + bytesOfHex(all.output);
   EXPECT_EQ(received(before.size() + expected.size()).substr(before.size()), expected);

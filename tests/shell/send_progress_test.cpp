@@ -36,7 +36,7 @@ class SleepingClock final : public platform::Clock {
 
 TEST(PacedMilliseconds, ElevenBitsAByteAtNineThousandSixHundredBaudAndAPausePerHundred) {
   EXPECT_EQ(pacedMilliseconds(0, 0), 0);
-  EXPECT_EQ(pacedMilliseconds(0, 99), 114);        // 99 x 1.146 ms, rounded up
+  EXPECT_EQ(pacedMilliseconds(0, 99), 114);         // 99 x 1.146 ms, rounded up
   EXPECT_EQ(pacedMilliseconds(0, 100), 115 + 100);  // the pause after byte 100
   EXPECT_EQ(pacedMilliseconds(100, 250), 172 + 100);
   EXPECT_EQ(pacedMilliseconds(250, 250), 0);

@@ -89,7 +89,8 @@ struct TipEdges : Tips, ::testing::WithParamInterface<PointerRow> {};
 TEST_P(TipEdges, OnlyAPointerStrictlyInsideTheRectangleShowsATip) {
   start();
   const PointerRow& row = GetParam();
-  const platform::Rect r = screenRect(row.onMessageBar ? set().messageBar : set().toolbarBar, row.id);
+  const platform::Rect r =
+      screenRect(row.onMessageBar ? set().messageBar : set().toolbarBar, row.id);
   platform::Point at = middle(r);
   if (row.fromRight) at.x = r.right + row.dx;
   if (row.fromBottom) at.y = r.bottom + row.dy;
@@ -107,10 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         PointerRow{"OneInsideTheRightEdgeShows", true, kSendAllButton, -1, 0, true, false, true},
         PointerRow{"BottomEdgeOfCutIsOutside", false, kCutButton, 0, 0, false, true, false},
         PointerRow{"OneAboveTheBottomEdgeShows", false, kCutButton, 0, -1, false, true, true},
-        PointerRow{"TwoLeftOfTheControlIsInsideTheMargin", true, kOnOffButton, -2, 0, false,
-                   false, true},
-        PointerRow{"ThreeAboveTheControlIsTheMarginsEdge", true, kOnOffButton, 0, -3, false,
-                   false, false}),
+        PointerRow{"TwoLeftOfTheControlIsInsideTheMargin", true, kOnOffButton, -2, 0, false, false,
+                   true},
+        PointerRow{"ThreeAboveTheControlIsTheMarginsEdge", true, kOnOffButton, 0, -3, false, false,
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tips, MovingFromCutToCopyBetweenTicksReplacesTheTipAndCountsFromFiveAgain) {
@@ -148,8 +149,8 @@ TEST_F(Tips, ATipGoesFiveTicksAfterTheTickThatShowedItAndTheTimerStops) {
 TEST_F(Tips, NoTipWhileAPopUpPanelIsOpen) {
   start();
   PopUpPanels& popUps = run->screen().windows.popUps;
-  for (const PopUp popUp : {PopUp::Palette, PopUp::SmallSizeFonts, PopUp::Fonts,
-                            PopUp::Animations}) {
+  for (const PopUp popUp :
+       {PopUp::Palette, PopUp::SmallSizeFonts, PopUp::Fonts, PopUp::Animations}) {
     popUps.open(popUp, popUpAnchor(run->screen()));
     tickAt(middle(cut()));
     EXPECT_FALSE(tipWindow().visible) << static_cast<int>(popUp);
@@ -175,8 +176,8 @@ TEST_F(Tips, TheMouseAndTheBarsCommandsEndTheTip) {
   ASSERT_TRUE(tipWindow().visible);
   // Over the toolbar but on no tip control: the tip goes, the timer restarts.
   windows.setPointerPosition({cut().left + 1, cut().bottom + 2});
-  ASSERT_TRUE(windows.postMessage({.kind = platform::MessageKind::MouseMove,
-                                   .window = set().toolbarBar, .x = 1, .y = 26}));
+  ASSERT_TRUE(windows.postMessage(
+      {.kind = platform::MessageKind::MouseMove, .window = set().toolbarBar, .x = 1, .y = 26}));
   EXPECT_EQ(run->run(), platform::kNoQuit);
   EXPECT_FALSE(tipWindow().visible);
   EXPECT_EQ(windows.window(main()).timerPeriod, 800);
