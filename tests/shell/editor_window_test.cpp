@@ -14,8 +14,8 @@
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/program_files.h"
-#include "tests/shell/headless_editor.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/headless_editor.h"
 
 namespace orvex {
 namespace {
@@ -23,8 +23,7 @@ namespace {
 using platform::MessageKind;
 using testing_support::readFile;
 
-constexpr std::int32_t kLeftKey = 0x25, kShiftKey = 0x10, kF11 = 0x7A, kF12 = 0x7B,
-                       kPause = 0x13;
+constexpr std::int32_t kLeftKey = 0x25, kShiftKey = 0x10, kF11 = 0x7A, kF12 = 0x7B, kPause = 0x13;
 
 // The shipped folder (an OV2416, or `display`) with no COM port, so that no
 // query waits, and the editor started on it.
@@ -40,10 +39,8 @@ struct RunningEditor : ::testing::Test, testing_support::HeadlessEditor<> {
     }));
     boxes.clearLog();  // box 9: no port for the time format
   }
-  // Lets the loop deliver what is queued (and paint); no quit yet.
-  void settle() { EXPECT_EQ(run->run(), platform::kNoQuit); }
-  void post(MessageKind kind, platform::WindowId window, std::int32_t code = 0,
-            std::int32_t x = 0, std::int32_t y = 0, std::int32_t keyFlags = 0) {
+  void post(MessageKind kind, platform::WindowId window, std::int32_t code = 0, std::int32_t x = 0,
+            std::int32_t y = 0, std::int32_t keyFlags = 0) {
     platform::Message m;
     m.kind = kind;
     m.window = window;
@@ -52,9 +49,6 @@ struct RunningEditor : ::testing::Test, testing_support::HeadlessEditor<> {
     m.y = y;
     m.keyFlags = keyFlags;
     ASSERT_TRUE(windows.postMessage(m));
-  }
-  void TearDown() override {
-    for (const std::string& refusal : windows.refusals()) ADD_FAILURE() << "refused: " << refusal;
   }
 };
 
@@ -237,7 +231,8 @@ TEST_F(RunningEditor, AClickPlacesTheCaretByTheCharactersHalvesAndADragSelects) 
   const int pitch = e().preview.metrics.dotPitch;
   const int x0 = static_cast<int>(e().view.lineStartX[0] * scale);
   const int rows = kSignFontLayouts[e().store.font[0]].cellRows;
-  const int y = static_cast<int>(e().metrics.textTop / 2 * scale) + static_cast<int>(rows * 4 * scale);
+  const int y =
+      static_cast<int>(e().metrics.textTop / 2 * scale) + static_cast<int>(rows * 4 * scale);
   const int widthOfH = e().fonts.slot[e().store.font[0]].advance['H' - 32][0] * pitch;
   EXPECT_EQ(positionAtMouse(e(), x0, y), 0);
   EXPECT_EQ(positionAtMouse(e(), x0 + widthOfH - 1, y), 1);
@@ -284,22 +279,20 @@ TEST_P(StatusText, FillsTheTemplate) {
   EXPECT_STREQ(out, row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StatusText,
-    ::testing::Values(
-        StatusRow{"FirstMessageKeepsTheTemplatesOne", 1, 1, "", 0, false, 0, 0,
-                  "Page 1  - Message 1  /1  "},
-        StatusRow{"FiveBreaksOnTwoLinesIsPageThree", 1, 2, "", 5, false, 0, 0,
-                  "Page 3  - Message 1  /1  "},
-        StatusRow{"PageTwelveFillsTwoDigits", 1, 1, "", 11, false, 0, 0,
-                  "Page 12 - Message 1  /1  "},
-        StatusRow{"HeaderFillsOnlyMessageAndCount", 1, 2, "", 0, true, 4, 9,
-                  "Header  - Message 5  /10 "},
-        StatusRow{"EightLinesAfterNineBreaks", 2, 1, "", 9, false, 0, 0,
-                  "Ln 2 - Pg 2  - Message 1  /1  "},
-        StatusRow{"CountNeverBelowTheCurrentNumber", 1, 1, "", 0, false, 12, 4,
-                  "Page 1  - Message 13 /13 "}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StatusText,
+                         ::testing::Values(StatusRow{"FirstMessageKeepsTheTemplatesOne", 1, 1, "",
+                                                     0, false, 0, 0, "Page 1  - Message 1  /1  "},
+                                           StatusRow{"FiveBreaksOnTwoLinesIsPageThree", 1, 2, "", 5,
+                                                     false, 0, 0, "Page 3  - Message 1  /1  "},
+                                           StatusRow{"PageTwelveFillsTwoDigits", 1, 1, "", 11,
+                                                     false, 0, 0, "Page 12 - Message 1  /1  "},
+                                           StatusRow{"HeaderFillsOnlyMessageAndCount", 1, 2, "", 0,
+                                                     true, 4, 9, "Header  - Message 5  /10 "},
+                                           StatusRow{"EightLinesAfterNineBreaks", 2, 1, "", 9,
+                                                     false, 0, 0, "Ln 2 - Pg 2  - Message 1  /1  "},
+                                           StatusRow{"CountNeverBelowTheCurrentNumber", 1, 1, "", 0,
+                                                     false, 12, 4, "Page 1  - Message 13 /13 "}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvex

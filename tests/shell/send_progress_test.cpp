@@ -15,7 +15,7 @@
 #include "editor/store/message_list.h"
 #include "editor/toolbar/toolbar_controls.h"
 #include "tests/serialport/pty_pair.h"
-#include "tests/shell/headless_editor.h"
+#include "tests/support/headless_editor.h"
 
 namespace orvex {
 namespace {
@@ -67,10 +67,7 @@ struct Sends : ::testing::Test, testing_support::HeadlessEditor<SleepingClock> {
   }
   void sendAll() {
     ASSERT_TRUE(windows.userClicks(set().messageBar, kSendAllButton));
-    EXPECT_EQ(run->run(), platform::kNoQuit);
-  }
-  void TearDown() override {
-    for (const std::string& refusal : windows.refusals()) ADD_FAILURE() << "refused: " << refusal;
+    settle();
   }
 };
 

@@ -12,14 +12,10 @@
 
 #include "editor/preview/led_renderer.h"
 #include "editor/preview/sign_fonts.h"
-#include "editor/shell/editor_run.h"
 #include "editor/toolbar/toolbar_controls.h"
 #include "platform/headless/headless_canvas.h"
-#include "platform/headless/headless_document_viewer.h"
-#include "platform/headless/headless_message_boxes.h"
 #include "platform/headless/headless_windows.h"
-#include "platform/program_files.h"
-#include "tests/support/editor_fixture.h"
+#include "tests/support/headless_editor.h"
 
 namespace orvex {
 namespace {
@@ -34,40 +30,23 @@ constexpr int kSize5 = 0, kSize7 = 1, kSize16 = 3;
 // The editor started on the shipped OV2416 folder without a COM port, "AB"
 // typed and selected. `profileLine`, when given, replaces the line of the
 // profile that starts with the same key.
-struct Session {
-  platform::HeadlessWindows windows;
-  platform::HeadlessMessageBoxes boxes;
-  platform::HeadlessProcess process;
-  testing_support::ManualClock clock;
-  platform::HeadlessDocumentViewer viewer;
-  std::unique_ptr<EditorRun> run;
-
+struct Session : testing_support::HeadlessEditor<> {
   explicit Session(const std::string& profileLine = "") {
-    testing_support::copyShippedData();
-    std::string ini = readFile("Editor.ini");
-    ini.replace(ini.find("COM=1"), 5, "COM=0");
-    testing_support::writeFile("Editor.ini", ini);
-    if (!profileLine.empty()) {
+    EXPECT_TRUE(startWith([&](std::string& ini) {
+      replace(ini, "COM=1", "COM=0");
+      if (profileLine.empty()) return;
       std::string profile = readFile("OV2416.ini");
       const std::string key = profileLine.substr(0, profileLine.find('=') + 1);
       const std::size_t at = profile.find("\n" + key) + 1;
       profile.replace(at, profile.find('\n', at) - at, profileLine);
       testing_support::writeFile("OV2416.ini", profile);
-    }
-    run = std::make_unique<EditorRun>(EditorServices{windows, boxes, process, clock, viewer,
-                                                     platform::resourceFolder(), "help.html"});
-    EXPECT_TRUE(run->start());
+    }));
     for (const char c : std::string("AB")) windows.userTypesCharacter(c);
     settle();
     store().selAnchor = 0;
     store().selEnd = 2;
   }
-  ~Session() {
-    for (const std::string& refusal : windows.refusals()) ADD_FAILURE() << "refused: " << refusal;
-  }
-  void settle() { EXPECT_EQ(run->run(), platform::kNoQuit); }
   MessageStore& store() { return run->editor().store; }
-  const WindowSet& set() { return run->screen().windows; }
   const PopUpPanels& popUps() { return set().popUps; }
   platform::WindowId panel(PopUp p) { return popUps().panel(p); }
   bool visible(PopUp p) { return windows.window(panel(p)).visible; }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "editor/toolbar/toolbar_controls.h"
-#include "tests/shell/headless_editor.h"
+#include "tests/support/headless_editor.h"
 
 namespace orvex {
 namespace {
@@ -40,10 +40,7 @@ struct Tips : ::testing::Test, testing_support::HeadlessEditor<> {
   void tickAt(platform::Point at) {
     windows.setPointerPosition(at);
     ASSERT_TRUE(windows.timerTick(main()));
-    EXPECT_EQ(run->run(), platform::kNoQuit);
-  }
-  void TearDown() override {
-    for (const std::string& refusal : windows.refusals()) ADD_FAILURE() << "refused: " << refusal;
+    settle();
   }
 };
 
@@ -178,14 +175,14 @@ TEST_F(Tips, TheMouseAndTheBarsCommandsEndTheTip) {
   windows.setPointerPosition({cut().left + 1, cut().bottom + 2});
   ASSERT_TRUE(windows.postMessage(
       {.kind = platform::MessageKind::MouseMove, .window = set().toolbarBar, .x = 1, .y = 26}));
-  EXPECT_EQ(run->run(), platform::kNoQuit);
+  settle();
   EXPECT_FALSE(tipWindow().visible);
   EXPECT_EQ(windows.window(main()).timerPeriod, 800);
 
   tickAt(middle(copy()));
   ASSERT_TRUE(tipWindow().visible);
   ASSERT_TRUE(windows.userClicks(set().toolbarBar, kCopyButton));
-  EXPECT_EQ(run->run(), platform::kNoQuit);
+  settle();
   EXPECT_FALSE(tipWindow().visible);
   EXPECT_FALSE(tips().tipShown);
   EXPECT_FALSE(windows.window(main()).timerRunning);
@@ -195,12 +192,12 @@ TEST_F(Tips, TheMouseAndTheBarsCommandsEndTheTip) {
   windows.setPointerPosition(middle(copy()));
   ASSERT_TRUE(windows.postMessage(
       {.kind = platform::MessageKind::MouseMove, .window = set().toolbarBar, .x = 45, .y = 12}));
-  EXPECT_EQ(run->run(), platform::kNoQuit);
+  settle();
   tickAt(middle(copy()));
   ASSERT_TRUE(tipWindow().visible);
   ASSERT_TRUE(windows.postMessage(
       {.kind = platform::MessageKind::MouseMove, .window = main(), .x = 5, .y = 5}));
-  EXPECT_EQ(run->run(), platform::kNoQuit);
+  settle();
   EXPECT_FALSE(tipWindow().visible);
   EXPECT_TRUE(windows.window(main()).timerRunning);
 }

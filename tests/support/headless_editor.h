@@ -1,7 +1,10 @@
 #pragma once
 // The editor started as a user starts it (EditorRun), on the headless window
 // system, in a temporary working folder with the shipped data, on a clock
-// that the test chooses.
+// that the test chooses. When it goes, the test fails if anything asked the
+// window system for a window or control that did not exist.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +28,13 @@ struct HeadlessEditor {
   platform::HeadlessDocumentViewer viewer;
   std::unique_ptr<orvex::EditorRun> run;
 
+  HeadlessEditor() = default;
+  HeadlessEditor(const HeadlessEditor&) = delete;
+  HeadlessEditor& operator=(const HeadlessEditor&) = delete;
+  ~HeadlessEditor() {
+    for (const std::string& refusal : windows.refusals()) ADD_FAILURE() << "refused: " << refusal;
+  }
+
   // Copies the shipped data, lets `editIni` change the text of Editor.ini
   // and starts the editor there; false when the start-up ended the program.
   bool startWith(const std::function<void(std::string& ini)>& editIni) {
@@ -36,6 +46,8 @@ struct HeadlessEditor {
         windows, boxes, process, clock, viewer, platform::resourceFolder(), "help/index.html"});
     return run->start();
   }
+  // Lets the loop deliver what is queued (and paint); no quit yet.
+  void settle() { EXPECT_EQ(run->run(), platform::kNoQuit); }
   orvex::Editor& e() { return run->editor(); }
   const orvex::WindowSet& set() { return run->screen().windows; }
   std::string text() {
