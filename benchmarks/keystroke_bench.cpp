@@ -19,6 +19,7 @@
 #include "editor/shell/window_set.h"
 #include "editor/store/line_breaking.h"
 #include "editor/toolbar/bar_commands.h"
+#include "editor/toolbar/popup_commands.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/headless/headless_windows.h"
@@ -125,14 +126,16 @@ struct KeystrokeBench {
     orvex::paintMessageText(e, *canvas);
   }
 
-  // A click on a button of the attribute toolbar with all of the text
-  // selected, then the paint of the whole window.
+  // A click on a button of the attribute toolbar or of a pop-up panel with
+  // all of the text selected, as the bars' procedure runs it, then the paint
+  // of the whole window.
   void toolbarChoice(std::int32_t button) {
     orvex::Editor& e = editor;
     orvex::MessageStore& s = e.store;
     s.selAnchor = 0;
     s.selEnd = s.cursor = s.length;
     orvex::barCommand(e, windowSet.toolbar, button);
+    orvex::popUpCommand(e, windowSet.popUps, orvex::PopUpAnchor{}, windowSet.sampleWindow, button);
     orvex::paintTextBackground(e, *canvas);
     orvex::paintMessageText(e, *canvas);
   }
@@ -184,10 +187,13 @@ void toolbarChoice(benchmark::State& state) {
   state.counters["characters"] = bench->editor.store.length;
 }
 
-// Flashing on and off in turn, over all 1499 characters.
+// Over all 1499 characters: flashing on and off in turn, the palette's
+// third colour, the font panel's wide face of the normal row.
 BENCHMARK(toolbarChoice)
     ->ArgName("button")
     ->Arg(orvex::kFlashButton)
+    ->Arg(orvex::kFirstPaletteButton + 2)
+    ->Arg(orvex::kFontButtons[orvex::kAspectsPerRow + 1])
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,6 +22,8 @@ GOALS = {
     "typedCharacter/slot:1/aspect:0": "under 1 ms (headless canvas, full paint)",
     "typedCharacter/slot:3/aspect:3": "under 1 ms (headless canvas, full paint)",
     "toolbarChoice/button:1084": "under 16 ms (flash over 1499 characters, reflow, full paint)",
+    "toolbarChoice/button:1028": "under 16 ms (a palette colour over 1499 characters, reflow, full paint)",
+    "toolbarChoice/button:1039": "under 16 ms (a font panel face over 1499 characters, reflow, full paint)",
     "typedCharacterOnQt": "under 1 ms (Qt canvas, what the keystroke invalidated)",
     "startToFirstPaint": "under 100 ms (in process, to the first painted text window)",
     "keystrokeMemory/iterations:1": "no growth after 100,000 keystrokes",
