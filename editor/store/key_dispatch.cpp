@@ -33,8 +33,10 @@ KeyAction actionOf(int code) {
       break;
   }
   // Control codes other than Enter are ignored, and so is 0, which would end
-  // the text where it stood. Esc and the codes 28 to 31 are characters.
-  const bool control = code < 27 && code != kKeyEnter;
+  // the text where it stood. Esc and the codes 28 to 31 too: they have no
+  // glyph, the line breaking would report each of them at every reflow, and
+  // sent to the sign they would be its own ESC and colour control bytes.
+  const bool control = code < ' ' && code != kKeyEnter;
   return control ? KeyAction::ignore : KeyAction::insert;
 }
 

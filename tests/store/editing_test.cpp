@@ -43,7 +43,9 @@ const KeyCase kKeyCases[] = {
     {"TypedPlaceholderCodeIsRefused", "AB", "", 1, {254}, "AB", 1},
     {"TabAndCtrlLAreIgnored", "AB", "", 1, {9, 12}, "AB", 1},
     {"CodeZeroIsIgnored", "AB", "", 1, {0}, "AB", 1},
-    {"EscIsStoredAsCode27", "", "", 0, {27}, "\x1B", 1},
+    // Esc and Ctrl+\ ] ^ _ have no glyph; stored, they would reach the sign
+    // as its ESC and colour control bytes.
+    {"EscAndCodes28To31AreIgnored", "AB", "", 1, {27, 28, 29, 30, 31}, "AB", 1},
     {"EnterSplitsTheLine", "ABCD", "", 2, {kKeyEnter}, "AB\rCD", 3},
     {"BackspaceRemovesTheCharacterBeforeTheCaret", "ABC", "", 2, {kKeyBackspace}, "AC", 1},
     {"DeleteRemovesTheCharacterAtTheCaret", "ABC", "", 1, {kKeyDelete}, "AC", 1},
