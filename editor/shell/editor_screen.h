@@ -6,6 +6,7 @@
 
 #include "editor/shell/editor.h"
 #include "editor/shell/main_window.h"
+#include "editor/shell/play_window.h"
 #include "editor/shell/status_line.h"
 #include "editor/shell/text_window.h"
 #include "editor/shell/window_set.h"
@@ -27,7 +28,8 @@ struct EditorScreen {
   MainWindowState main;
   TextWindowState text;
   StatusLine status;
-  WindowSet windows;  // last: its procedures reach everything above
+  WindowSet windows;  // its procedures reach everything above
+  PlayWindow playWindow{windows.windows, editor.clock};  // F9 (message_play.h)
 };
 
 }  // namespace orvex
