@@ -16,7 +16,9 @@ enum Mode : int {
 
 constexpr int kMoveSteps = 16;    // rolls, wipes, interlock, switch, starburst
 constexpr int kScatterSteps = 20;  // sparkle, twinkle, spray
-constexpr int kFallSteps = 24;     // snow, slide
+constexpr int kFallSteps = 24;     // snow
+constexpr int kSlideSteps = 40;    // slide: the cells one after the other
+constexpr int kSlideTravelSteps = 8;
 constexpr int kScrollSteps = 32;   // out to blank, then in
 constexpr int kCellColumns = 6;    // a character cell, for slide and switch
 constexpr int kSprayBand = 8;      // columns the spray runs ahead of its front
@@ -104,19 +106,19 @@ void interlock(Entry& e) {
 }
 
 // Each character cell of the new screen slides in from the right edge in
-// turn, over a cleared sign.
+// turn, over a cleared sign; a cell takes kSlideTravelSteps to arrive.
 void slide(Entry& e) {
   const int cells = (e.width + kCellColumns - 1) / kCellColumns;
   for (int y = 0; y < e.rows; ++y)
     for (int x = 0; x < e.width; ++x) e.put(x, e.top + y, platform::kBlack);
+  const int spread = std::max(1, cells - 1);
   for (int c = 0; c < cells; ++c) {
-    // Cell c moves during its own share of the steps.
-    const int begin = e.steps * c / (cells + 1);
-    const int end = e.steps * (c + 2) / (cells + 1);
+    const int begin = (e.steps - kSlideTravelSteps) * c / spread;
     if (e.step <= begin) break;
     const int home = c * kCellColumns;
     const int travel = e.width - home;
-    const int offset = e.step >= end ? 0 : travel - travel * (e.step - begin) / (end - begin);
+    const int moved = std::min(e.step - begin, kSlideTravelSteps);
+    const int offset = travel - travel * moved / kSlideTravelSteps;
     for (int y = 0; y < e.rows; ++y)
       for (int k = 0; k < kCellColumns && home + k < e.width; ++k) {
         const int x = home + k + offset;
@@ -184,8 +186,9 @@ int entrySteps(int mode) {
     case kSpray:
       return kScatterSteps;
     case kSnow:
-    case kSlide:
       return kFallSteps;
+    case kSlide:
+      return kSlideSteps;
     case kScroll:
       return kScrollSteps;
     default:

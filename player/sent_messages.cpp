@@ -7,6 +7,7 @@
 
 #include "editor/protocol/packets.h"
 #include "editor/protocol/recording_transmitter.h"
+#include "editor/protocol/sign_protocol.h"
 #include "editor/protocol/sign_session.h"
 #include "editor/protocol/text_encoder.h"
 #include "editor/store/message_store.h"
@@ -28,6 +29,9 @@ class Recording {
         port_(e.settings.comPort) {
     e.protocol.transmitter = &recorder_;
     if (e.settings.comPort == 0) e.settings.comPort = kRecordingPort;
+    // The encoder writes the codes of the profile's protocol, as after the
+    // editor's start-up.
+    orvex::configureSignProtocol(e.protocol, e.profile.protocol, e.settings.comPort);
   }
   ~Recording() {
     e_.protocol = *saved_;
