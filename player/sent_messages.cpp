@@ -2,14 +2,12 @@
 
 #include <ctime>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "editor/protocol/packets.h"
 #include "editor/protocol/recording_transmitter.h"
 #include "editor/protocol/sign_protocol.h"
 #include "editor/protocol/sign_session.h"
-#include "editor/protocol/text_encoder.h"
 #include "editor/store/message_store.h"
 #include "signmodel/packet_decoder.h"
 #include "signmodel/sign_state.h"
@@ -17,7 +15,6 @@
 namespace player {
 namespace {
 
-constexpr char kPreviewLabel = '?';
 // Any configured port lets a packet through to the recorder.
 constexpr int kRecordingPort = 1;
 
@@ -92,21 +89,6 @@ bool receivePreview(orvex::SignSession& e, int number, virtualsign::SignState& s
   }
   knownClock(e, state);
   return sent;
-}
-
-void receiveOnScreen(orvex::SignSession& e, virtualsign::SignState& state) {
-  {
-    Recording recording(e);
-    orvex::resetEncoder(e.protocol);
-    orvex::encodeBody(e);
-    const orvex::EncodedText& text = e.protocol.encodedText;
-    virtualsign::TextFile& file = state.files[virtualsign::fileLabelIndex(kPreviewLabel)];
-    file.present = true;
-    file.text.assign(text.data(), text.data() + text.size());
-    state.runSequenceSet = true;
-    state.runSequence = std::string(1, kPreviewLabel);
-  }
-  knownClock(e, state);
 }
 
 }  // namespace player

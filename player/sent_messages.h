@@ -23,9 +23,4 @@ bool receiveSendAll(orvex::SignSession& session, virtualsign::SignState& state);
 // The preview packet of message `number` from its files. False as above.
 bool receivePreview(orvex::SignSession& session, int number, virtualsign::SignState& state);
 
-// The preview of what the buffers hold now, saved or not (the text, or the
-// header while it is edited), encoded straight from the buffers under the
-// preview's label "?".
-void receiveOnScreen(orvex::SignSession& session, virtualsign::SignState& state);
-
 }  // namespace player

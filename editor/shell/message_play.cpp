@@ -17,15 +17,20 @@ constexpr char kNothingPlayed[] = "Nothing is played; the message stays on scree
 // The play window stands this far below the main window.
 constexpr int kBelowMainWindow = 8;
 
-// Send All's picture of the sign, with the message on screen put back.
-bool receiveAllActive(Editor& e, virtualsign::SignState& state) {
+// What the sign would hold after `receive` (the preview of the message on
+// screen, or Send All), built from the message files with the message on
+// screen saved first as the send buttons do; afterwards that message is back
+// on screen with its caret and selection.
+bool receiveSaved(Editor& e, bool allActive, virtualsign::SignState& state) {
   MessageStore& s = e.store;
   const bool header = s.editingHeader != 0;
   if (!saveOrReport(e, s.currentMessage, header, kNothingPlayed)) return false;
   const int shown = s.currentMessage;
   const int cursor = s.cursor, anchor = s.selAnchor, end = s.selEnd;
-  const bool readable = readableOrReport(e, 0, countMessages(e.profile), kNothingPlayed);
-  if (readable) player::receiveSendAll(e, state);
+  const int first = allActive ? 0 : shown, last = allActive ? countMessages(e.profile) : shown;
+  const bool readable = readableOrReport(e, first, last, kNothingPlayed);
+  if (readable && allActive) player::receiveSendAll(e, state);
+  if (readable && !allActive) player::receivePreview(e, shown, state);
   s.currentMessage = shown;
   clearBuffers(e, false);
   if (header)
@@ -42,11 +47,7 @@ bool receiveAllActive(Editor& e, virtualsign::SignState& state) {
 void playMessages(EditorScreen& screen, bool allActive) {
   Editor& e = screen.editor;
   auto state = std::make_unique<virtualsign::SignState>();
-  if (allActive) {
-    if (!receiveAllActive(e, *state)) return;
-  } else {
-    player::receiveOnScreen(e, *state);
-  }
+  if (!receiveSaved(e, allActive, *state)) return;
   const platform::Rect main = screen.windows.windows.windowRect(screen.windows.mainWindow);
   screen.playWindow.play(*state, e.profile, e.fonts, e.preview, e.boxes, kTitle, main.left,
                          main.bottom + kBelowMainWindow);

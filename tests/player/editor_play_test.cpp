@@ -1,7 +1,7 @@
 // The editor plays messages in the sign player's window without sending
-// anything: F9 the message on screen as it is typed, Shift+F9 every active
-// message as Send All would leave them; the editor's own keys and the
-// message on screen stay as they were.
+// anything: F9 the message on screen as its preview would leave it in the
+// sign, Shift+F9 every active message as Send All would; the editor's own
+// keys and the message on screen stay as they were.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -70,7 +70,7 @@ struct EditorPlay : ::testing::Test {
   }
 };
 
-TEST_F(EditorPlay, F9PlaysTheMessageAsTypedWithoutSavingOrSending) {
+TEST_F(EditorPlay, F9PlaysTheMessageAsTypedWithoutSendingIt) {
   type("HI");
   key(kPlayKey);
   settle();
@@ -83,6 +83,8 @@ TEST_F(EditorPlay, F9PlaysTheMessageAsTypedWithoutSavingOrSending) {
   EXPECT_TRUE(boxes.log().empty());
   EXPECT_EQ(windows.focus(), main());  // typing goes on in the editor
   EXPECT_EQ(e().store.length, 2);
+  EXPECT_EQ(e().store.cursor, 2);
+  EXPECT_TRUE(testing_support::fileExists("msg0"));  // saved, as the preview button does
   // A still screen asks for no repaint.
   const int paints = player().paints();
   step(player::kStepMilliseconds);
