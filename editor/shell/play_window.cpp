@@ -61,6 +61,8 @@ void PlayWindow::step() {
   const std::int64_t elapsed = clock_.steadyMilliseconds() - start_;
   const std::int64_t now = elapsed / player::kStepMilliseconds;
   if (player_ && now != lastStep_) {
+    if (lastStep_ >= 0 && now > lastStep_ + 1) skipped_ += now - lastStep_ - 1;
+    ++steps_;
     lastStep_ = now;
     const player::DotFrame& frame = player_->frameAt(elapsed);
     if (!(frame == shown_)) {

@@ -36,6 +36,10 @@ class PlayWindow {
   int paints() const { return paints_; }
   // The picture on the screen.
   const player::DotFrame& shown() const { return shown_; }
+  // Steps played, and those among them that passed without a tick of their
+  // own (a late timer): the picture then jumps to the present step.
+  std::int64_t steps() const { return steps_; }
+  std::int64_t skippedSteps() const { return skipped_; }
 
   // Called after every step (to look for news), and once when the user has
   // closed the window.
@@ -57,6 +61,7 @@ class PlayWindow {
   std::int64_t start_ = 0;
   std::int64_t lastStep_ = -1;
   int paints_ = 0;
+  std::int64_t steps_ = 0, skipped_ = 0;
 };
 
 }  // namespace orvex

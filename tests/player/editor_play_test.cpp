@@ -89,6 +89,12 @@ TEST_F(EditorPlay, F9PlaysTheMessageAsTypedWithoutSendingIt) {
   const int paints = player().paints();
   step(player::kStepMilliseconds);
   EXPECT_EQ(player().paints(), paints);
+  // A tick for every step skips none; a late one jumps to the present step.
+  const std::int64_t skipped = player().skippedSteps();
+  for (int k = 0; k < 5; ++k) step(player::kStepMilliseconds);
+  EXPECT_EQ(player().skippedSteps(), skipped);
+  step(4 * player::kStepMilliseconds);
+  EXPECT_EQ(player().skippedSteps(), skipped + 3);
 }
 
 TEST_F(EditorPlay, ShiftF9PlaysEveryActiveMessageAndLeavesTheOneOnScreen) {

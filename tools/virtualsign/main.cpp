@@ -43,6 +43,9 @@ int runShown(int argc, char** argv, const virtualsign::Options& options) {
   show.run();
   kill(getpid(), SIGTERM);
   sign.join();
+  std::printf("window: %lld steps of %d ms shown, %lld skipped\n",
+              static_cast<long long>(show.window().steps()), player::kStepMilliseconds,
+              static_cast<long long>(show.window().skippedSteps()));
   return status;
 }
 #else
