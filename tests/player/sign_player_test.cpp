@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/preview/animation_pictures.h"
+#include "platform/program_files.h"
 #include "player/motions.h"
 #include "tests/player/player_rig.h"
 
@@ -156,6 +158,19 @@ TEST_F(SignPlayerTest, TheSignClockRunsWhileItPlays) {
   // One minute later, at the same point of the pass.
   EXPECT_EQ(p->frameAt(60000), midnight->frameAt(0));
   EXPECT_EQ(p->clockAt(60000).day, 2);  // the day after 1 January
+}
+
+TEST_F(SignPlayerTest, AnAnimationShowsItsPictureForThreeSecondsBetweenTheTexts) {
+  ASSERT_EQ(orvex::loadPreviewPictures(rig.e.preview, platform::resourceFolder().c_str()), 0);
+  rig.file('A', bytes("1B '0b' 1C '1' 07 '0' 1A '3' 1D '0' '0' 1D '1' '0' 17 'A' 1B '0nS' 'B'"));
+  auto p = rig.play();
+  const DotFrame text = p->frameAt(0);
+  const DotFrame picture = p->frameAt(3000);
+  const DotFrame after = p->frameAt(6000);
+  EXPECT_GT(litDots(picture), litDots(text));  // the picture's dots, not a letter
+  EXPECT_NE(picture, after);
+  EXPECT_EQ(p->frameAt(5999), picture);
+  EXPECT_EQ(p->passMilliseconds(), 9000);
 }
 
 TEST_F(SignPlayerTest, AutomodeShowsEachScreenInAMovingMode) {
