@@ -37,11 +37,13 @@ if [ ! -e "$demo/msg0" ] && [ ! -e "$demo/MSG0" ]; then
 fi
 
 # The virtual sign answers as the demo's display type, on a link that COM1
-# of the demo's Editor.ini names.
+# of the demo's Editor.ini names, and shows in a window of its own what it
+# holds, played as the sign would (closing that window stops the sign).
 sign_link="$PWD/$demo/virtual-sign"
 signature=$(sed -n 's/^Signature=//p' "$demo/$(sed -n 's/^Display=//p' "$demo/Editor.ini" | tr -d '\r').ini" | tr -d '\r' | head -n 1)
 build-run/bin/virtualsign --signature "${signature:-2416}" --link "$sign_link" \
-  --transcript "$demo/sign-transcript.txt" --state "$demo/sign-state.json" >/dev/null &
+  --transcript "$demo/sign-transcript.txt" --state "$demo/sign-state.json" \
+  --show --folder "$demo" >/dev/null &
 sign_pid=$!
 trap 'kill "$sign_pid" 2>/dev/null || true; wait "$sign_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "$sign_link" ] && break; sleep 0.1; done

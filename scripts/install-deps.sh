@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libpng-dev              # headless canvas written as PNG
+  libgif-dev              # animated GIFs of signtool play
   nlohmann-json3-dev      # JSON state files of virtualsign
   xvfb xauth xdotool x11-apps x11-utils netpbm  # screenshots of the desktop programs (xwd, xwdtopnm, xdpyinfo), driven by xdotool
   clang libclang-rt-14-dev  # the libFuzzer targets of tests/fuzz (scripts/fuzz.sh)

@@ -6,6 +6,7 @@
 
 #include "editor/shell/editor.h"
 #include "editor/shell/main_window.h"
+#include "editor/shell/play_window.h"
 #include "editor/shell/send_progress.h"
 #include "editor/shell/status_line.h"
 #include "editor/shell/text_window.h"
@@ -34,6 +35,7 @@ struct EditorScreen {
   // What the sends go through to show their progress (EditorRun hands it
   // to the protocol).
   SendProgress progress;
+  PlayWindow playWindow{windows.windows, editor.clock};  // F9 (message_play.h)
 };
 
 // Where the pop-up panels are placed from: the main window as it stands now.

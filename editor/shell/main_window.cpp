@@ -3,6 +3,7 @@
 #include "editor/preview/preview_metrics.h"
 #include "editor/shell/editor_screen.h"
 #include "editor/shell/message_dump.h"
+#include "editor/shell/message_play.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/editing.h"
 #include "editor/store/message_list.h"
@@ -82,6 +83,7 @@ void onKeyDown(EditorScreen& screen, std::int32_t key) {
   if (key >= kFirstNavigationKey && key <= kLastNavigationKey)
     handleKey(e, key + kNavigationCodeOffset);
   watchHiddenSequences(e.boxes, e.store, key, screen.main.lastKey, screen.main.keyBeforeLast);
+  if (key == kPlayKey) playMessages(screen, e.store.shiftHeld != 0);
 }
 
 void onKeyUp(EditorScreen& screen, std::int32_t key) {

@@ -27,6 +27,7 @@ constexpr LayerRule kLayers[] = {
     {"platform/headless/", 1},
     {"platform/", 0},
     {"serialport/", 0},
+    {"signmodel/", 0},
     {"editor/shell/character_codes", 2},
     {"editor/shell/texts", 2},
     {"editor/shell/boxes", 2},
@@ -40,6 +41,7 @@ constexpr LayerRule kLayers[] = {
     {"editor/store/", 4},
     {"editor/preview/", 5},
     {"editor/protocol/", 6},
+    {"player/", 6},
     {"editor/toolbar/", 7},
     {"editor/shell/", 8},
     {"editor/", 9},
@@ -68,7 +70,7 @@ struct Include {
 std::vector<Include> includesOfTree() {
   std::vector<Include> found;
   const fs::path root = ORVEX_SOURCE_DIR;
-  for (const char* top : {"platform", "serialport", "editor", "setup", "tools"}) {
+  for (const char* top : {"platform", "serialport", "signmodel", "player", "editor", "setup", "tools"}) {
     if (!fs::exists(root / top)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
       if (!entry.is_regular_file() || !isSource(entry.path())) continue;
@@ -110,7 +112,7 @@ TEST(IncludeLayers, QtStaysInItsBackendAndTheGuiPrograms) {
     const bool qt = i.target.rfind("Q", 0) == 0 || i.target.rfind("qt", 0) == 0;
     if (!qt || !i.angled) continue;
     const bool allowed = i.file.rfind("platform/qt/", 0) == 0 || i.file == "editor/main.cpp" ||
-                         i.file == "setup/main.cpp";
+                         i.file == "setup/main.cpp" || i.file == "tools/virtualsign/main.cpp";
     EXPECT_TRUE(allowed) << where(i);
   }
 }

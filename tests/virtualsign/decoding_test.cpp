@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/virtualsign/sign_examples.h"
-#include "tools/virtualsign/packet_decoder.h"
+#include "signmodel/packet_decoder.h"
 
 namespace virtualsign {
 namespace {

@@ -1,7 +1,9 @@
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "editor/shell/startup.h"
 #include "tools/signtool/signtool.h"
@@ -39,6 +41,16 @@ std::string countOf(int count, const char* noun) {
 std::string callerPath(const SignTool& tool, const std::string& path) {
   if (path.empty() || path[0] == '/' || tool.callerFolder.empty()) return path;
   return tool.callerFolder + "/" + path;
+}
+
+bool hasExtension(const std::string& path, const char* extension) {
+  const std::size_t length = std::strlen(extension);
+  if (path.size() < length) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char c = path[path.size() - length + i];
+    if (std::tolower(static_cast<unsigned char>(c)) != extension[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace signtool

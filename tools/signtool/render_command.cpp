@@ -5,7 +5,6 @@
 // and as tall as the laid-out text.
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -45,13 +44,6 @@ struct RenderArguments {
   std::string output;  // "-": standard output
 };
 
-bool endsWithPng(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string end = path.substr(path.size() - 4);
-  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return end == ".png";
-}
-
 int parseRenderArguments(SignTool& tool, RenderArguments& a) {
   Arguments& args = tool.args;
   a.header = args.flag("--header");
@@ -66,7 +58,7 @@ int parseRenderArguments(SignTool& tool, RenderArguments& a) {
   if (!parseMessageNumber(args.words()[0], a.number))
     return usageError(tool, "not a message number (0 to 254): " + args.words()[0]);
   if (!haveOutput) return usageError(tool, "-o FILE.png (or -o - for standard output) is missing");
-  if (a.output != "-" && !endsWithPng(a.output))
+  if (a.output != "-" && !hasExtension(a.output, ".png"))
     return usageError(tool, "-o " + a.output + ": the picture is a PNG, so its name ends in .png");
   return kOk;
 }

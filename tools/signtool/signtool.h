@@ -61,9 +61,13 @@ std::string countOf(int count, const char* noun);
 // A path the user named, relative to where signtool was started.
 std::string callerPath(const SignTool& tool, const std::string& path);
 
+// Whether the path ends in `extension` (lower case, ".png"), in any case.
+bool hasExtension(const std::string& path, const char* extension);
+
 int configCommand(SignTool& tool);
 int dumpCommand(SignTool& tool);
 int renderCommand(SignTool& tool);
+int playCommand(SignTool& tool);
 int packetCommand(SignTool& tool);
 int queryCommand(SignTool& tool);
 int sendCommand(SignTool& tool);

@@ -40,6 +40,12 @@ const Command kCommands[] = {
     {"render", renderCommand, "render N [--header] [--zoom 0|1|2] -o FILE.png|-",
      "Message N (or its header) as the editor's preview shows it, as a PNG picture;\n"
      "- writes it to standard output. The zoom defaults to the one of Editor.ini.\n"},
+    {"play", playCommand, "play [all|N] [--seconds S] -o FILE.gif",
+     "What the sign would show after Send All (all, the default) or after the preview of\n"
+     "message N, played as an animated GIF: the run sequence in order with each mode's\n"
+     "motion, the pauses, flashing and the clock, one frame every 50 ms at the zoom of\n"
+     "Editor.ini. --seconds defaults to one pass of the run sequence (at most 600).\n"
+     "Nothing is sent.\n"},
     {"packet", packetCommand,
      "packet preview N\n"
      "packet send-all [--at YYYY-MM-DDTHH:MM]\n"

@@ -68,6 +68,12 @@ Files:
   --state FILE       write the sign's state as JSON, rewritten after each packet
   --raw FILE         write every byte received, exactly as received
 
+Window (needs a display; without it virtualsign stays a terminal tool):
+  --show             open a window that plays what the sign holds, as the sign
+                     would show it, again from the start after every packet
+  --folder DIR       the working folder (Editor.ini, display profile, fonts)
+                     whose editor settings draw the window (default: .)
+
 Other:
   --packets N        stop after N packets (accepted or rejected)
   --quiet-ms MS      an unfinished packet is reported as cut off after MS
@@ -87,6 +93,10 @@ CommandLine parseCommandLine(int argc, char** argv, Options& options, std::strin
     std::string_view option = argv[i];
     if (option == "--help" || option == "-h") return CommandLine::help;
     if (option == "--version") return CommandLine::version;
+    if (option == "--show") {
+      options.show = true;
+      continue;
+    }
     if (option == "--silent") {
       ++answerChoices;
       options.queryAnswer.clear();
@@ -94,7 +104,8 @@ CommandLine parseCommandLine(int argc, char** argv, Options& options, std::strin
     }
     constexpr std::string_view kValueOptions[] = {"--signature",  "--answer-hex", "--link",
                                                   "--transcript", "--state",      "--raw",
-                                                  "--packets",    "--quiet-ms"};
+                                                  "--folder",     "--packets",
+                                                  "--quiet-ms"};
     bool known = false;
     for (std::string_view name : kValueOptions) known = known || option == name;
     if (!known) {
@@ -129,6 +140,8 @@ CommandLine parseCommandLine(int argc, char** argv, Options& options, std::strin
       options.statePath = value;
     } else if (option == "--raw") {
       options.rawPath = value;
+    } else if (option == "--folder") {
+      options.showFolder = value;
     } else if (option == "--packets") {
       if (!readNumber(value, 1, number)) {
         error = "--packets wants a whole number of 1 or more, not \"" + std::string(value) + "\"";
@@ -146,6 +159,10 @@ CommandLine parseCommandLine(int argc, char** argv, Options& options, std::strin
   }
   if (answerChoices > 1) {
     error = "choose one of --signature, --answer-hex and --silent";
+    return CommandLine::invalid;
+  }
+  if (options.showFolder != "." && !options.show) {
+    error = "--folder belongs to --show";
     return CommandLine::invalid;
   }
   return CommandLine::run;

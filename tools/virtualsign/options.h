@@ -14,6 +14,8 @@ struct Options {
   std::string rawPath;
   long packetLimit = 0;          // 0: no limit
   int quietMilliseconds = 2000;  // silence that cuts off an unfinished packet
+  bool show = false;             // a window plays what the sign holds
+  std::string showFolder = ".";  // the working folder whose editor settings draw it
 };
 
 enum class CommandLine { run, help, version, invalid };

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "tools/virtualsign/packet_decoder.h"
-#include "tools/virtualsign/packet_framer.h"
-#include "tools/virtualsign/sign_state.h"
+#include "signmodel/packet_decoder.h"
+#include "signmodel/packet_framer.h"
+#include "signmodel/sign_state.h"
 
 namespace virtualsign {
 

@@ -1,6 +1,6 @@
 #include "tools/virtualsign/signature_answer.h"
 
-#include "tools/virtualsign/sign_wire.h"
+#include "signmodel/sign_wire.h"
 
 namespace virtualsign {
 namespace {

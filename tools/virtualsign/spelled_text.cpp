@@ -3,38 +3,19 @@
 #include <cstdio>
 #include <string_view>
 
+#include "signmodel/text_codes.h"
+
 namespace virtualsign {
 namespace {
 
-constexpr std::uint8_t kEsc = 0x1B;
-constexpr std::uint8_t kColour = 0x1C;
-constexpr std::uint8_t kFlash = 0x07;
-constexpr std::uint8_t kFont = 0x1A;
-constexpr std::uint8_t kAttribute = 0x1D;  // wide, double wide, 24 rows, justification
-constexpr std::uint8_t kJustify = 0x1E;
-constexpr std::uint8_t kTime = 0x13;
-constexpr std::uint8_t kDate = 0x0B;
-constexpr std::uint8_t kExtended = 0x08;  // then the code less 0x60
-constexpr std::uint8_t kNoHold = 0x09;
-constexpr std::uint8_t kSoftBreak = 12;
-constexpr std::uint8_t kHardBreak = 13;
+// The names of the modes, in the order of kModeCodes.
+constexpr const char* kModeNames[kModeCodeCount] = {
+    "Automode",  "Flash",      "Hold",      "Interlock", "Rotate s.", "Rotate c.", "Roll up",
+    "Roll down", "Roll left",  "Roll right", "Roll in",  "Roll out",  "Scroll",    "Slide",
+    "Snow",      "Sparkle",    "Spray",     "Starburst", "Switch",    "Twinkle",   "Wipe up",
+    "Wipe down", "Wipe left",  "Wipe right", "Wipe in",  "Wipe out"};
 
-// Mode codes: one letter, or "n" and a digit.
-struct ModeCode {
-  std::string_view code;
-  const char* name;
-};
-constexpr ModeCode kModes[] = {
-    {"o", "Automode"},  {"c", "Flash"},      {"b", "Hold"},      {"n3", "Interlock"},
-    {"a", "Rotate s."}, {"t", "Rotate c."},  {"e", "Roll up"},   {"f", "Roll down"},
-    {"g", "Roll left"}, {"h", "Roll right"}, {"p", "Roll in"},   {"q", "Roll out"},
-    {"m", "Scroll"},    {"n5", "Slide"},     {"n2", "Snow"},     {"n1", "Sparkle"},
-    {"n6", "Spray"},    {"n7", "Starburst"}, {"n4", "Switch"},   {"n0", "Twinkle"},
-    {"i", "Wipe up"},   {"j", "Wipe down"},  {"k", "Wipe left"}, {"l", "Wipe right"},
-    {"r", "Wipe in"},   {"s", "Wipe out"}};
-
-// The byte after 0x1C for colours 0 to 11, and their names.
-constexpr std::string_view kColourCodes = "142583769ABC";
+// The names of colours 0 to 11, in the order of kColourCodes.
 constexpr const char* kColourNames[] = {"Red",     "Dark red", "Green", "Dark green",
                                         "Yellow",  "Orange",   "Brown", "Amber",
                                         "Rainbow", "Mix",      "Auto",  "White"};
@@ -55,13 +36,14 @@ std::size_t spellSequence(Bytes t, std::size_t i, std::string& out) {
   if (i + 2 >= t.size()) return 2;
   const char first = static_cast<char>(t[i + 2]);
   const char second = i + 3 < t.size() ? static_cast<char>(t[i + 3]) : 0;
-  for (const ModeCode& m : kModes) {
-    if (m.code.size() == 1 && m.code[0] == first) {
-      out += std::string("<mode ") + m.name + ">";
+  for (int m = 0; m < kModeCodeCount; ++m) {
+    const std::string_view code = kModeCodes[m];
+    if (code.size() == 1 && code[0] == first) {
+      out += std::string("<mode ") + kModeNames[m] + ">";
       return 3;
     }
-    if (m.code.size() == 2 && m.code[0] == first && m.code[1] == second) {
-      out += std::string("<mode ") + m.name + ">";
+    if (code.size() == 2 && code[0] == first && code[1] == second) {
+      out += std::string("<mode ") + kModeNames[m] + ">";
       return 4;
     }
   }
@@ -86,9 +68,9 @@ std::size_t spellAttribute(Bytes t, std::size_t i, std::string& out) {
     out += "<24 rows>";
   } else if (what == '4') {
     out += on ? "<justify left>" : "<justify centre>";
-    if (i + 4 < t.size() && t[i + 3] == kJustify) return 5;
+    if (i + 4 < t.size() && t[i + 3] == kJustifyPart) return 5;
   } else {
-    out += hexTag(kAttribute);
+    out += hexTag(kAttributeCode);
     return 1;
   }
   return 3;
@@ -116,36 +98,36 @@ std::string spelledText(Bytes t) {
     std::string tag;  // what a control code says; empty for a character
     if (b == kEsc) {
       used = spellSequence(t, i, tag);
-    } else if (b == kColour && hasNext) {
+    } else if (b == kColourCode && hasNext) {
       const std::size_t index = kColourCodes.find(next);
       tag = index == std::string_view::npos ? "<colour ?>"
                                             : std::string("<colour ") + kColourNames[index] + ">";
       used = 2;
-    } else if (b == kFlash && hasNext) {
+    } else if (b == kFlashCode && hasNext) {
       tag = next == '1' ? "<flash on>" : "<flash off>";
       used = 2;
-    } else if (b == kFont && hasNext) {
+    } else if (b == kFontCode && hasNext) {
       tag = std::string("<font ") + next + ">";
       used = 2;
-    } else if (b == kAttribute) {
+    } else if (b == kAttributeCode) {
       used = spellAttribute(t, i, tag);
-    } else if (b >= 0x15 && b <= 0x19) {
+    } else if (b >= kSlowestSpeedCode && b <= kFastestSpeedCode) {
       tag = "<speed " + std::to_string(0x1A - b) + ">";
-    } else if (b == kNoHold) {
+    } else if (b == kNoHoldCode) {
       tag = "<speed No hold>";
-    } else if (b == kTime) {
+    } else if (b == kTimeCode) {
       tag = "<time>";
-    } else if (b == kDate && hasNext) {
+    } else if (b == kDateCode && hasNext) {
       tag = next == '7' ? "<date numeric>" : "<date>";
       used = 2;
-    } else if (b == kExtended && hasNext) {
+    } else if (b == kExtendedCode && hasNext) {
       char code[24];
-      std::snprintf(code, sizeof code, "<character %02X>", t[i + 1] + 0x60);
+      std::snprintf(code, sizeof code, "<character %02X>", t[i + 1] + kExtendedOffset);
       tag = code;
       used = 2;
-    } else if (b == kSoftBreak) {
+    } else if (b == kSoftBreakCode) {
       tag = "<soft break>";
-    } else if (b == kHardBreak) {
+    } else if (b == kHardBreakCode) {
       tag = "<hard break>";
     } else if (b < 0x20 || b >= 0x7F || b == '<') {
       tag = hexTag(b);

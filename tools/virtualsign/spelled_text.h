@@ -6,7 +6,7 @@
 //   <position 0> <mode Hold> <colour Red> <flash off> <font 3> <speed 3> HI
 #include <string>
 
-#include "tools/virtualsign/sign_wire.h"
+#include "signmodel/sign_wire.h"
 
 namespace virtualsign {
 

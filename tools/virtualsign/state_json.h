@@ -18,7 +18,7 @@
 // does not name. Only the files that are present are listed.
 #include <nlohmann/json.hpp>
 
-#include "tools/virtualsign/sign_state.h"
+#include "signmodel/sign_state.h"
 
 namespace virtualsign {
 

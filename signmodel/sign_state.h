@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/virtualsign/block_decoder.h"
-#include "tools/virtualsign/packet_decoder.h"
-#include "tools/virtualsign/sign_wire.h"
+#include "signmodel/block_decoder.h"
+#include "signmodel/packet_decoder.h"
+#include "signmodel/sign_wire.h"
 
 namespace virtualsign {
 

@@ -1,4 +1,4 @@
-#include "tools/virtualsign/sign_state.h"
+#include "signmodel/sign_state.h"
 
 namespace virtualsign {
 namespace {

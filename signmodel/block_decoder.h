@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/virtualsign/sign_wire.h"
+#include "signmodel/sign_wire.h"
 
 namespace virtualsign {
 

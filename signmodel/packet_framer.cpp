@@ -1,6 +1,6 @@
-#include "tools/virtualsign/packet_framer.h"
+#include "signmodel/packet_framer.h"
 
-#include "tools/virtualsign/sign_wire.h"
+#include "signmodel/sign_wire.h"
 
 namespace virtualsign {
 

@@ -1,4 +1,4 @@
-#include "tools/virtualsign/block_decoder.h"
+#include "signmodel/block_decoder.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "tools/virtualsign/sign_wire.h"
+#include "signmodel/sign_wire.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "tools/virtualsign/packet_decoder.h"
+#include "signmodel/packet_decoder.h"
 
 #include <algorithm>
 #include <string_view>
