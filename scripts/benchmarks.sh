@@ -6,12 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j "$(nproc)" --target keystroke_bench protocol_bench desktop_bench >/dev/null
+cmake --build build-release -j "$(nproc)" --target keystroke_bench protocol_bench desktop_bench player_bench >/dev/null
 export QT_QPA_PLATFORM=offscreen
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-for bench in keystroke_bench protocol_bench desktop_bench; do
+for bench in keystroke_bench protocol_bench desktop_bench player_bench; do
   "build-release/bin/$bench" --benchmark_format=json >"$results/$bench.json" 2>/dev/null
 done
 
@@ -24,12 +24,14 @@ GOALS = {
     "toolbarChoice/button:1084": "under 16 ms (flash over 1499 characters, reflow, full paint)",
     "toolbarChoice/button:1028": "under 16 ms (a palette colour over 1499 characters, reflow, full paint)",
     "toolbarChoice/button:1039": "under 16 ms (a font panel face over 1499 characters, reflow, full paint)",
+    "playerFrame/at:1000": "under 1 ms (a frame of the largest profile, drawn and painted)",
+    "playerFrame/at:3000": "under 1 ms (a frame of the largest profile, drawn and painted)",
     "typedCharacterOnQt": "under 1 ms (Qt canvas, what the keystroke invalidated)",
     "startToFirstPaint": "under 100 ms (in process, to the first painted text window)",
     "keystrokeMemory/iterations:1": "no growth after 100,000 keystrokes",
 }
 print(f"{'benchmark':44} {'time':>14}   goal")
-for name in ("keystroke_bench", "protocol_bench", "desktop_bench"):
+for name in ("keystroke_bench", "protocol_bench", "desktop_bench", "player_bench"):
     with open(os.path.join(sys.argv[1], name + ".json")) as f:
         for run in json.load(f)["benchmarks"]:
             figure = f"{run['real_time']:.3f} {run['time_unit']}"
