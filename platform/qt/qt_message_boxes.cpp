@@ -1,5 +1,6 @@
 #include "platform/qt/qt_message_boxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include "platform/qt/qt_text.h"
@@ -28,9 +29,12 @@ QMessageBox::Icon qtIconOf(BoxIcon icon) {
 BoxAnswer QtMessageBoxes::showBox(const char* text, const char* caption, BoxButtons buttons,
                                   BoxIcon icon) {
   const bool question = buttons == BoxButtons::YesNo;
+  // The box belongs to the dialog the user is answering (a page of setup),
+  // else to the main window, so that the desktop shows it over that one.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (owner == nullptr) owner = windows_.mainWindowWidget();
   QMessageBox box(qtIconOf(icon), toQString(caption), toQString(text),
-                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                  windows_.mainWindowWidget());
+                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
   // The texts are the program's own, never markup.
   box.setTextFormat(Qt::PlainText);
   const int answer = box.exec();

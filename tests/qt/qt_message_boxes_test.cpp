@@ -1,7 +1,8 @@
 // Message boxes on the desktop show the caption and the text (Windows-1252
 // made Unicode), OK or Yes and No, the icon asked for, belong to the main
-// window once it exists, answer with the button the user pressed, and are
-// painted while they wait, also when a button's command shows them.
+// window once it exists (or to the modal dialog open then), answer with the
+// button the user pressed, and are painted while they wait, also when a
+// button's command shows them.
 #include "platform/qt/qt_message_boxes.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,25 @@ TEST_F(QtBoxesTest, TextsAreWindows1252AndTheMainWindowOwnsTheBox) {
   EXPECT_EQ(seen.text, QString::fromUtf8("Message pr\u00e9c\u00e9dent <b>\u20ac</b>"));
 }
 
+TEST_F(QtBoxesTest, ABoxShownWhileAModalDialogIsOpenBelongsToThatDialog) {
+  QtMessageBoxes boxes(windows);
+  const WindowId main = make(kStyleCaption);
+  SeenBox seen;
+  QWidget* page = nullptr;
+  const WindowProcedure procedure = [&](const Message& m) {
+    if (m.kind != MessageKind::Create) return;
+    const WindowId dialog = m.window;
+    QTimer::singleShot(0, [&, dialog] {
+      page = windows.frameWidget(dialog);
+      answerBox(boxes, "x", "Setup", BoxButtons::Ok, BoxIcon::None, QMessageBox::Ok, seen);
+      windows.endDialog(dialog, 1);
+    });
+  };
+  EXPECT_EQ(windows.runModalDialog({"PAGE", "Page", 200, 100, {}}, main, procedure), 1);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(seen.owner, page);
+}
+
 // Counts the paints that reach a message box or any widget in it.
 struct BoxPaints : QObject {
   int paints = 0;
@@ -141,9 +161,8 @@ TEST_F(QtBoxesTest, ABoxShownByABarButtonsCommandIsPaintedWhileItWaits) {
   });
   waited.start();
   user.start(10);
-  const int exitCode = runLoop([&] {
-    static_cast<QPushButton*>(windows.controlWidget(bar, kSendAll))->click();
-  });
+  const int exitCode =
+      runLoop([&] { static_cast<QPushButton*>(windows.controlWidget(bar, kSendAll))->click(); });
   application.removeEventFilter(&seen);
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(owner, windows.frameWidget(main));
