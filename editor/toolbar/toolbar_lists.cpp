@@ -2,16 +2,13 @@
 
 #include "editor/shell/settings.h"
 #include "editor/toolbar/toolbar_controls.h"
+#include "signmodel/text_codes.h"
 
 namespace orvex {
 namespace {
 
-// The mode list's texts, by mode index.
-constexpr const char* kModeNames[kModeCount] = {
-    "Automode",  "Flash",     "Hold",       "Interlock", "Rotate s.", "Rotate c.", "Roll up",
-    "Roll down", "Roll left", "Roll right", "Roll in",   "Roll out",  "Scroll",    "Slide",
-    "Snow",      "Sparkle",   "Spray",      "Starburst", "Switch",    "Twinkle",   "Wipe up",
-    "Wipe down", "Wipe left", "Wipe right", "Wipe in",   "Wipe out"};
+// The mode list shows the modes' names by mode index.
+static_assert(virtualsign::kModeCodeCount == kModeCount);
 
 constexpr const char* kZoomNames[] = {" 50 %", " 75 %", "100 %"};
 
@@ -24,9 +21,12 @@ void fillSizes(ToolbarControls& t, const DisplayProfile& p) {
     bool offered;
     std::int32_t slot;
     const char* text;
-  } sizes[] = {{f[ss5], 0, "5"},           {f[ss7] || f[sf7], 1, "7"},
-               {f[sf10], 2, "10"},         {f[ss16] || f[sf16], 3, "16"},
-               {f[ss15] || f[sf15], 8, "15"}, {f[ss24], 4, "24"}};
+  } sizes[] = {{f[ss5], 0, "5"},
+               {f[ss7] || f[sf7], 1, "7"},
+               {f[sf10], 2, "10"},
+               {f[ss16] || f[sf16], 3, "16"},
+               {f[ss15] || f[sf15], 8, "15"},
+               {f[ss24], 4, "24"}};
   t.resetList(ToolbarList::Size);
   for (const auto& size : sizes)
     if (size.offered) t.addListItem(ToolbarList::Size, size.slot, size.text);
@@ -34,12 +34,11 @@ void fillSizes(ToolbarControls& t, const DisplayProfile& p) {
 
 }  // namespace
 
-void fillToolbarLists(ToolbarControls& t, const EditorSettings& settings,
-                      const DisplayProfile& p) {
+void fillToolbarLists(ToolbarControls& t, const EditorSettings& settings, const DisplayProfile& p) {
   fillSizes(t, p);
   t.resetList(ToolbarList::Mode);
   for (int mode = 0; mode < kModeCount; ++mode)
-    if (p.modeEnabled[mode]) t.addListItem(ToolbarList::Mode, mode, kModeNames[mode]);
+    if (p.modeEnabled[mode]) t.addListItem(ToolbarList::Mode, mode, virtualsign::kModeNames[mode]);
   t.resetList(ToolbarList::Speed);
   for (int speed = 0; speed < kSpeedCount; ++speed)
     t.addListItem(ToolbarList::Speed, speed, p.speedText[speed]);

@@ -8,13 +8,6 @@
 namespace virtualsign {
 namespace {
 
-// The names of the modes, in the order of kModeCodes.
-constexpr const char* kModeNames[kModeCodeCount] = {
-    "Automode",  "Flash",      "Hold",      "Interlock", "Rotate s.", "Rotate c.", "Roll up",
-    "Roll down", "Roll left",  "Roll right", "Roll in",  "Roll out",  "Scroll",    "Slide",
-    "Snow",      "Sparkle",    "Spray",     "Starburst", "Switch",    "Twinkle",   "Wipe up",
-    "Wipe down", "Wipe left",  "Wipe right", "Wipe in",  "Wipe out"};
-
 // The names of colours 0 to 11, in the order of kColourCodes.
 constexpr const char* kColourNames[] = {"Red",     "Dark red", "Green", "Dark green",
                                         "Yellow",  "Orange",   "Brown", "Amber",
