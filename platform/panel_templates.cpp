@@ -76,6 +76,49 @@ std::optional<std::int32_t> number(const Token& token) {
   return value;
 }
 
+// Reads a title record into `title`; what is wrong with it, "" when nothing.
+std::string readTitle(const std::vector<Token>& t, std::string& title) {
+  if (t.size() != 2 || !t[1].quoted) return "a title needs one quoted text";
+  std::string bad;
+  if (!utf8ToWindows1252(t[1].text, title, bad))
+    return "the title holds a character the programs cannot show: " + bad;
+  return "";
+}
+
+// Reads a control record into `c`, its text (Windows-1252) into `text`;
+// what is wrong with it, "" when nothing. `c.text` is left to the caller,
+// who keeps the text.
+std::string readControl(const std::vector<Token>& t, ControlTemplate& c, std::string& text) {
+  const auto id = t.size() >= 7 ? number(t[1]) : std::nullopt;
+  const KindName* kind = t.size() >= 7
+                             ? std::find_if(std::begin(kKinds), std::end(kKinds),
+                                            [&](const KindName& k) { return k.name == t[2].text; })
+                             : std::end(kKinds);
+  std::optional<std::int32_t> edges[4];
+  for (int k = 0; k < 4 && t.size() >= 7; ++k) edges[k] = number(t[3 + k]);
+  if (!id || kind == std::end(kKinds) || !edges[0] || !edges[1] || !edges[2] || !edges[3] ||
+      *edges[2] < *edges[0] || *edges[3] < *edges[1])
+    return "a control needs an id, a kind and its left, top, right and bottom edges";
+  c.id = *id;
+  c.kind = kind->kind;
+  c.rect = {*edges[0], *edges[1], *edges[2], *edges[3]};
+
+  std::size_t next = 7;
+  if (next < t.size() && t[next].quoted) {
+    std::string bad;
+    if (!utf8ToWindows1252(t[next].text, text, bad))
+      return "the text holds a character the programs cannot show: " + bad;
+    ++next;
+  }
+  for (; next < t.size(); ++next) {
+    const FlagName* flag = std::find_if(std::begin(kFlags), std::end(kFlags),
+                                        [&](const FlagName& f) { return f.name == t[next].text; });
+    if (flag == std::end(kFlags) || t[next].quoted) return "unknown flag " + t[next].text;
+    c.style |= flag->flag;
+  }
+  return "";
+}
+
 // The panel being read and the lines left out of it.
 struct FileReader {
   std::string file;  // its name, for the report
@@ -175,73 +218,26 @@ bool PanelTemplates::readFile(const std::string& path, std::string& error) {
       if (!panelBroken) reader.report(line, keyword + " before the first panel");
       continue;
     }
-    std::string converted, bad;
     if (keyword == "title") {
-      if (t.size() != 2 || !t[1].quoted) {
-        reader.report(line, "a title needs one quoted text");
-        panelBroken = true;
-      } else if (!utf8ToWindows1252(t[1].text, panel->title, bad)) {
-        reader.report(line, "the title holds a character the programs cannot show: " + bad);
-        panelBroken = true;
+      why = readTitle(t, panel->title);
+    } else if (keyword == "control") {
+      ControlTemplate c;
+      std::string caption;
+      why = readControl(t, c, caption);
+      if (why.empty() && std::any_of(panel->controls.begin(), panel->controls.end(),
+                                     [&](const ControlTemplate& o) { return o.id == c.id; }))
+        why = "a second control " + std::to_string(c.id);
+      if (why.empty()) {
+        c.text = panel->texts.emplace_back(std::move(caption)).c_str();
+        panel->controls.push_back(c);
       }
-      continue;
+    } else {
+      why = "unknown record " + keyword;
     }
-    if (keyword != "control") {
-      reader.report(line, "unknown record " + keyword);
+    if (!why.empty()) {
+      reader.report(line, why);
       panelBroken = true;
-      continue;
     }
-    ControlTemplate c;
-    const auto id = t.size() >= 7 ? number(t[1]) : std::nullopt;
-    const KindName* kind =
-        t.size() >= 7 ? std::find_if(std::begin(kKinds), std::end(kKinds),
-                                     [&](const KindName& k) { return k.name == t[2].text; })
-                      : std::end(kKinds);
-    std::optional<std::int32_t> edges[4];
-    for (int k = 0; k < 4 && t.size() >= 7; ++k) edges[k] = number(t[3 + k]);
-    if (!id || kind == std::end(kKinds) || !edges[0] || !edges[1] || !edges[2] || !edges[3] ||
-        *edges[2] < *edges[0] || *edges[3] < *edges[1]) {
-      reader.report(line,
-                    "a control needs an id, a kind and its left, top, right and bottom edges");
-      panelBroken = true;
-      continue;
-    }
-    std::size_t next = 7;
-    if (next < t.size() && t[next].quoted) {
-      if (!utf8ToWindows1252(t[next].text, converted, bad)) {
-        reader.report(line, "the text holds a character the programs cannot show: " + bad);
-        panelBroken = true;
-        continue;
-      }
-      ++next;
-    }
-    bool flagsKnown = true;
-    for (; next < t.size(); ++next) {
-      const FlagName* flag =
-          std::find_if(std::begin(kFlags), std::end(kFlags),
-                       [&](const FlagName& f) { return f.name == t[next].text; });
-      if (flag == std::end(kFlags) || t[next].quoted) {
-        reader.report(line, "unknown flag " + t[next].text);
-        flagsKnown = false;
-        break;
-      }
-      c.style |= flag->flag;
-    }
-    if (!flagsKnown) {
-      panelBroken = true;
-      continue;
-    }
-    if (std::any_of(panel->controls.begin(), panel->controls.end(),
-                    [&](const ControlTemplate& other) { return other.id == *id; })) {
-      reader.report(line, "a second control " + std::to_string(*id));
-      panelBroken = true;
-      continue;
-    }
-    c.id = *id;
-    c.kind = kind->kind;
-    c.text = panel->texts.emplace_back(std::move(converted)).c_str();
-    c.rect = {*edges[0], *edges[1], *edges[2], *edges[3]};
-    panel->controls.push_back(c);
   }
   finishPanel();
   return reader.ok;
