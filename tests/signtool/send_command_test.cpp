@@ -110,6 +110,13 @@ TEST_F(SendCommandTest, SendAllDeliversFiveNulsAndExactlyThePacketOfPacketSendAl
   const std::string packet = readFile("out.txt");
   EXPECT_TRUE(packet == before || packet == after);
   EXPECT_TRUE(holds(packet, "HELLO") && holds(packet, "WORLD") && !holds(packet, "NOT SENT"));
+  // Standard error is no terminal here: plain progress lines, the time left
+  // from the pacing, and a last one for the whole packet.
+  const std::string size = std::to_string(packet.size());
+  EXPECT_TRUE(holds(run.output, "sending: 1 of " + size + " bytes sent, about 1 s left\n"))
+      << run.output;
+  EXPECT_TRUE(holds(run.output, "sending: " + size + " of " + size + " bytes sent\n"))
+      << run.output;
   EXPECT_EQ(readFile(folder + "/raw.bin"), kQuery + std::string(5, '\0') + packet);
 }
 

@@ -14,8 +14,20 @@ struct sigaction previous;
 
 void askToStop(int) { stopAsked = 1; }
 
-// The line is rewritten after this many bytes, and at the last one.
+// On a terminal the line is rewritten after this many bytes, and at the
+// last one; elsewhere a line is written at every tenth of the packet.
 constexpr int kBytesPerUpdate = 50;
+constexpr int kPlainSteps = 10;
+constexpr int kBarWidth = 20;
+
+// "1200 of 5230 bytes sent, about 5 s left" (the time from the line's
+// pacing), or "5230 of 5230 bytes sent" at the end.
+int describe(char* line, std::size_t size, int done, int total) {
+  if (done >= total) return std::snprintf(line, size, "%d of %d bytes sent", done, total);
+  const auto seconds = (orvex::pacedMilliseconds(done, total) + 999) / 1000;
+  return std::snprintf(line, size, "%d of %d bytes sent, about %lld s left", done, total,
+                       static_cast<long long>(seconds));
+}
 
 }  // namespace
 
@@ -33,24 +45,47 @@ TerminalProgress::~TerminalProgress() {
 }
 
 void TerminalProgress::show(const char* line) {
-  if (!terminal_) return;
-  std::fprintf(stderr, "\r%s\033[K", line);
+  if (terminal_) {
+    std::fprintf(stderr, "\r%s\033[K", line);
+    shown_ = true;
+  } else {
+    std::fprintf(stderr, "%s\n", line);
+  }
   std::fflush(stderr);
-  shown_ = true;
 }
 
 void TerminalProgress::sending(int done, int total) {
   total_ = total;
-  if (done != total && done - lastShown_ < kBytesPerUpdate && done > lastShown_) return;
-  lastShown_ = done == total ? -1 : done;
-  char line[80];
-  std::snprintf(line, sizeof line, "sending: %d of %d bytes", done, total);
+  if (total <= 0) return;
+  char line[128];
+  if (terminal_) {
+    if (done != total && done - lastShown_ < kBytesPerUpdate && done > lastShown_) return;
+    lastShown_ = done == total ? -1 : done;
+    const int filled = static_cast<int>(static_cast<long long>(kBarWidth) * done / total);
+    int n = std::snprintf(line, sizeof line, "sending [%.*s%.*s] ", filled, "####################",
+                          kBarWidth - filled, "....................");
+    describe(line + n, sizeof line - n, done, total);
+  } else {
+    const int step = static_cast<int>(static_cast<long long>(kPlainSteps) * done / total);
+    if (step == lastShown_) return;
+    lastShown_ = step;
+    const int n = std::snprintf(line, sizeof line, "sending: ");
+    describe(line + n, sizeof line - n, done, total);
+  }
   show(line);
+  // The finished line stays; what the command says next goes below it.
+  if (terminal_ && done == total) {
+    std::fputs("\n", stderr);
+    shown_ = false;
+  }
 }
 
 void TerminalProgress::awaitingAnswer(int milliseconds) {
+  const int seconds = milliseconds / 1000;
+  if (!terminal_ && seconds == lastWait_) return;  // one plain line a second
+  lastWait_ = seconds;
   char line[80];
-  std::snprintf(line, sizeof line, "waiting for the sign's answer: %d s", milliseconds / 1000);
+  std::snprintf(line, sizeof line, "waiting for the sign's answer: %d s", seconds);
   show(line);
 }
 

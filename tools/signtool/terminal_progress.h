@@ -1,9 +1,10 @@
 #pragma once
-// How a send or query goes, on a terminal: one line on standard error,
-// rewritten as the bytes leave ("sending: 1200 of 5230 bytes") or the answer
-// is waited for. Ctrl-C (SIGINT) asks the link to stop: it closes the port
-// and the command says how many bytes went out. Without a terminal nothing
-// is shown, and Ctrl-C stops the same way.
+// How a send or query goes, on standard error. On a terminal one line with a
+// bar, rewritten as the bytes leave ("sending [####....] 1200 of 5230 bytes
+// sent, about 5 s left", the time from the line's pacing) or the answer is
+// waited for; elsewhere (a log, a pipe) plain lines, one at every tenth of
+// the packet and one a second while waiting. Ctrl-C (SIGINT) asks the link
+// to stop: it closes the port and the command says how many bytes went out.
 #include "editor/protocol/sign_link.h"
 
 namespace signtool {
@@ -26,7 +27,8 @@ class TerminalProgress final : public orvex::LinkProgress {
   bool terminal_;
   bool shown_ = false;
   int total_ = 0;
-  int lastShown_ = -1;
+  int lastShown_ = -1;  // bytes on a terminal, tenths elsewhere
+  int lastWait_ = -1;   // seconds
 };
 
 }  // namespace signtool
