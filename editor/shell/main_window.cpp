@@ -98,9 +98,8 @@ void onTimer(EditorScreen& screen) {
   showTipUnderPointer(t, screen.windows.popUps.anyShown());
   if (t.tipShown) --t.tipCountdown;
   if (t.tipCountdown >= 0) return;
-  hideTip(t);
+  endTip(t);
   t.tipCountdown = 0;
-  screen.windows.windows.stopTimer(screen.windows.mainWindow);
 }
 
 void onMouseMove(EditorScreen& screen, const Message& message) {
