@@ -12,11 +12,11 @@
 #include <cstring>
 #include <memory>
 
-#include "editor/preview/text_layout.h"
-#include "editor/shell/editor.h"
-#include "editor/shell/startup.h"
-#include "editor/shell/texts.h"
-#include "editor/shell/window_set.h"
+#include "editor/render/text_layout.h"
+#include "editor/app/editor.h"
+#include "editor/app/startup.h"
+#include "editor/config/texts.h"
+#include "editor/app/window_set.h"
 #include "editor/store/line_breaking.h"
 #include "editor/toolbar/bar_commands.h"
 #include "editor/toolbar/popup_commands.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/shell/editor.h"
-#include "editor/shell/startup.h"
+#include "editor/app/editor.h"
+#include "editor/app/startup.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/program_files.h"

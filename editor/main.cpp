@@ -10,7 +10,7 @@
 #include <csignal>
 #include <string>
 
-#include "editor/shell/editor_run.h"
+#include "editor/app/editor_run.h"
 #include "platform/program_files.h"
 #include "platform/qt/qt_platform.h"
 

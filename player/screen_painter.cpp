@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "editor/preview/animation_pictures.h"
-#include "editor/preview/led_renderer.h"
-#include "editor/preview/sign_fonts.h"
-#include "editor/shell/settings.h"
+#include "editor/render/animation_pictures.h"
+#include "editor/render/led_renderer.h"
+#include "editor/glyphs/sign_fonts.h"
+#include "editor/config/settings.h"
 
 namespace player {
 namespace {

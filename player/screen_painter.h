@@ -4,7 +4,7 @@
 // player exactly as in the editor's preview: its glyph, aspect, built-in
 // letters, shadow and colour, the rainbow by row and the automatic cycle
 // stepping once per character and line end.
-#include "editor/preview/led_preview.h"
+#include "editor/glyphs/led_preview.h"
 #include "player/dot_frame.h"
 #include "player/sign_clock.h"
 #include "player/sign_screens.h"

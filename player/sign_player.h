@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/preview/led_preview.h"
+#include "editor/glyphs/led_preview.h"
 #include "player/dot_frame.h"
 #include "player/screen_painter.h"
 #include "player/sign_clock.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editor/preview/sign_fonts.h"
-#include "editor/shell/settings.h"
+#include "editor/glyphs/sign_fonts.h"
+#include "editor/config/settings.h"
 
 namespace player {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "editor/preview/sign_fonts.h"
-#include "editor/shell/settings.h"
+#include "editor/glyphs/sign_fonts.h"
+#include "editor/config/settings.h"
 #include "signmodel/text_codes.h"
 
 namespace player {

@@ -1,7 +1,7 @@
 #pragma once
 // Which files of the working folder the display page offers as display
 // types, and under which name.
-#include "editor/shell/settings.h"
+#include "editor/config/settings.h"
 
 namespace orvex::setup {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "editor/protocol/sign_link.h"
-#include "editor/shell/boxes.h"
-#include "editor/shell/settings.h"
+#include "editor/config/boxes.h"
+#include "editor/config/settings.h"
 #include "platform/painting_clock.h"
 #include "setup/serial_devices.h"
 #include "setup/wizard.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editor/shell/boxes.h"
+#include "editor/config/boxes.h"
 
 namespace orvex {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "editor/protocol/serial_library.h"
 #include "editor/protocol/sign_protocol.h"
-#include "editor/shell/boxes.h"
-#include "editor/shell/settings.h"
+#include "editor/config/boxes.h"
+#include "editor/config/settings.h"
 
 namespace orvex {
 

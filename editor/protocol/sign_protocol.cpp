@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "editor/preview/sign_fonts.h"
+#include "editor/glyphs/sign_fonts.h"
 #include "editor/protocol/sign_session.h"
-#include "editor/shell/settings.h"
+#include "editor/config/settings.h"
 
 namespace orvex {
 

@@ -4,11 +4,11 @@
 // fonts and the preview, the view, and the boxes every part reports through.
 // The store's and the layout's operations take this much of the editor; the
 // sign protocol and the windows build on it.
-#include "editor/preview/led_preview.h"
-#include "editor/preview/sign_fonts.h"
-#include "editor/shell/boxes.h"
-#include "editor/shell/layout_metrics.h"
-#include "editor/shell/settings.h"
+#include "editor/glyphs/led_preview.h"
+#include "editor/glyphs/sign_fonts.h"
+#include "editor/config/boxes.h"
+#include "editor/config/layout_metrics.h"
+#include "editor/config/settings.h"
 #include "editor/store/message_store.h"
 #include "editor/store/view_state.h"
 

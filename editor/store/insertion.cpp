@@ -1,4 +1,4 @@
-#include "editor/preview/animation_codes.h"
+#include "editor/glyphs/animation_codes.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/edit_session.h"
 #include "editor/store/editing.h"

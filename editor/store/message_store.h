@@ -4,7 +4,7 @@
 // a one-step undo copy and the internal clipboard.
 #include <cstdint>
 
-#include "editor/shell/character_codes.h"
+#include "editor/config/character_codes.h"
 
 namespace orvex {
 

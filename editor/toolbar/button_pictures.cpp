@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "editor/shell/texts.h"
+#include "editor/config/texts.h"
 #include "editor/toolbar/toolbar_controls.h"
 
 namespace orvex {

@@ -1,7 +1,7 @@
 #include "editor/toolbar/font_sample.h"
 
-#include "editor/preview/led_renderer.h"
-#include "editor/preview/sign_fonts.h"
+#include "editor/render/led_renderer.h"
+#include "editor/glyphs/sign_fonts.h"
 #include "editor/store/edit_session.h"
 
 namespace orvex {

@@ -1,6 +1,6 @@
 #include "editor/toolbar/panel_variants.h"
 
-#include "editor/shell/texts.h"
+#include "editor/config/texts.h"
 
 namespace orvex {
 

@@ -5,7 +5,7 @@
 // the system font, the message bar in two more by language.
 #include <cstdint>
 
-#include "editor/preview/led_preview.h"
+#include "editor/glyphs/led_preview.h"
 #include "platform/panel_templates.h"
 #include "platform/window.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "editor/shell/settings.h"
+#include "editor/config/settings.h"
 #include "editor/toolbar/panel_variants.h"
 
 namespace orvex {

@@ -7,7 +7,7 @@
 // the place popUpPlacement gives.
 #include <cstdint>
 
-#include "editor/preview/led_preview.h"
+#include "editor/glyphs/led_preview.h"
 #include "editor/toolbar/popup_placement.h"
 #include "platform/panel_templates.h"
 #include "platform/window.h"

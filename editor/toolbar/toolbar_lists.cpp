@@ -1,6 +1,6 @@
 #include "editor/toolbar/toolbar_lists.h"
 
-#include "editor/shell/settings.h"
+#include "editor/config/settings.h"
 #include "editor/toolbar/toolbar_controls.h"
 #include "signmodel/text_codes.h"
 

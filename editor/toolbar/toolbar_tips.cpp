@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editor/shell/texts.h"
+#include "editor/config/texts.h"
 #include "editor/toolbar/panel_variants.h"
 #include "editor/toolbar/toolbar_controls.h"
 

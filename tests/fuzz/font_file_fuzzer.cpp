@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "editor/preview/sign_fonts.h"
+#include "editor/glyphs/sign_fonts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

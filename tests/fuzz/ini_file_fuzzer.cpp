@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/shell/editor.h"
-#include "editor/shell/settings.h"
+#include "editor/app/editor.h"
+#include "editor/config/settings.h"
 #include "platform/ini_profile.h"
 #include "tests/support/editor_fixture.h"
 

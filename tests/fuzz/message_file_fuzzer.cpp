@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "editor/shell/editor.h"
-#include "editor/shell/startup.h"
+#include "editor/app/editor.h"
+#include "editor/app/startup.h"
 #include "editor/store/line_breaking.h"
 #include "editor/store/message_files.h"
 #include "tests/support/editor_fixture.h"

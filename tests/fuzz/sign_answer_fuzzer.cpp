@@ -10,7 +10,7 @@
 
 #include "editor/protocol/serial_library.h"
 #include "editor/protocol/sign_startup.h"
-#include "editor/shell/editor.h"
+#include "editor/app/editor.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "tests/support/editor_fixture.h"
 

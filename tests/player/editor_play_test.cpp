@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/shell/editor_run.h"
-#include "editor/shell/message_play.h"
+#include "editor/app/editor_run.h"
+#include "editor/app/message_play.h"
 #include "platform/headless/headless_document_viewer.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/headless/headless_windows.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/preview/sign_fonts.h"
-#include "editor/shell/startup.h"
+#include "editor/glyphs/sign_fonts.h"
+#include "editor/app/startup.h"
 #include "player/sign_player.h"
 #include "signmodel/sign_state.h"
 #include "tests/protocol/protocol_fixture.h"

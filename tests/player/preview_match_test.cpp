@@ -7,7 +7,7 @@
 #include <climits>
 #include <vector>
 
-#include "editor/preview/text_layout.h"
+#include "editor/render/text_layout.h"
 #include "editor/protocol/text_encoder.h"
 #include "editor/store/line_breaking.h"
 #include "platform/headless/headless_canvas.h"

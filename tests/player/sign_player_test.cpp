@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/preview/animation_pictures.h"
+#include "editor/render/animation_pictures.h"
 #include "platform/program_files.h"
 #include "player/motions.h"
 #include "tests/player/player_rig.h"

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "editor/shell/settings.h"
+#include "editor/config/settings.h"
 #include "tests/protocol/protocol_fixture.h"
 
 namespace player {

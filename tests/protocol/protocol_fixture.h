@@ -15,7 +15,7 @@
 
 #include "editor/protocol/recording_transmitter.h"
 #include "editor/protocol/sign_protocol.h"
-#include "editor/shell/settings.h"
+#include "editor/config/settings.h"
 #include "editor/store/message_store.h"
 #include "tests/support/editor_fixture.h"
 

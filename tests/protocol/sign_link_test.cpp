@@ -24,7 +24,7 @@
 #include "editor/protocol/packets.h"
 #include "editor/protocol/serial_library.h"
 #include "editor/protocol/sign_startup.h"
-#include "editor/shell/editor.h"
+#include "editor/app/editor.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "tests/serialport/pty_pair.h"
 #include "tests/support/headless_view.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/shell/editor_run.h"
+#include "editor/app/editor_run.h"
 #include "editor/toolbar/toolbar_controls.h"
 #include "platform/headless/headless_document_viewer.h"
 #include "platform/headless/headless_message_boxes.h"

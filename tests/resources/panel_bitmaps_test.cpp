@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/preview/led_preview.h"
-#include "editor/preview/led_renderer.h"
-#include "editor/preview/preview_colours.h"
-#include "editor/preview/sign_fonts.h"
-#include "editor/shell/boxes.h"
-#include "editor/shell/settings.h"
+#include "editor/glyphs/led_preview.h"
+#include "editor/render/led_renderer.h"
+#include "editor/glyphs/preview_colours.h"
+#include "editor/glyphs/sign_fonts.h"
+#include "editor/config/boxes.h"
+#include "editor/config/settings.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/pictures.h"

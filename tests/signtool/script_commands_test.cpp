@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "editor/shell/startup.h"
+#include "editor/app/startup.h"
 #include "editor/store/editing.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"

@@ -5,8 +5,8 @@
 // store, the message files and the headless control state.
 #include <string>
 
-#include "editor/preview/text_layout.h"
-#include "editor/shell/startup.h"
+#include "editor/render/text_layout.h"
+#include "editor/app/startup.h"
 #include "editor/store/editing.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "editor/shell/settings.h"
+#include "editor/config/settings.h"
 #include "editor/store/message_files.h"
 #include "platform/ini_profile.h"
 #include "tests/support/editor_fixture.h"

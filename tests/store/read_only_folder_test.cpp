@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/shell/settings.h"
+#include "editor/config/settings.h"
 #include "tests/store/editing_fixture.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/run_command.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/shell/editor.h"
+#include "editor/app/editor.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "tests/support/test_folder.h"
 

@@ -5,9 +5,9 @@
 // for a window or control that did not exist.
 #include <gtest/gtest.h>
 
-#include "editor/shell/editor.h"
-#include "editor/shell/texts.h"
-#include "editor/shell/window_set.h"
+#include "editor/app/editor.h"
+#include "editor/config/texts.h"
+#include "editor/app/window_set.h"
 #include "platform/headless/headless_windows.h"
 #include "tests/support/shipped_panels.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/shell/window_set.h"
+#include "editor/app/window_set.h"
 #include "editor/toolbar/toolbar_controls.h"
 #include "platform/headless/headless_windows.h"
 #include "tests/support/shipped_panels.h"

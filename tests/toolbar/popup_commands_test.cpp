@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/preview/led_renderer.h"
-#include "editor/preview/sign_fonts.h"
+#include "editor/render/led_renderer.h"
+#include "editor/glyphs/sign_fonts.h"
 #include "editor/toolbar/toolbar_controls.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_windows.h"

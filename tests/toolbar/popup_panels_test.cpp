@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/preview/animation_pictures.h"
-#include "editor/shell/settings.h"
-#include "editor/shell/window_set.h"
+#include "editor/render/animation_pictures.h"
+#include "editor/config/settings.h"
+#include "editor/app/window_set.h"
 #include "editor/toolbar/panel_variants.h"
 #include "tests/support/headless_view.h"
 #include "tests/support/shipped_panels.h"

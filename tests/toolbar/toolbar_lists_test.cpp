@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/shell/settings.h"
+#include "editor/config/settings.h"
 #include "editor/toolbar/toolbar_controls.h"
 #include "tests/support/headless_view.h"
 

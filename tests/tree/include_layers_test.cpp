@@ -1,10 +1,14 @@
 // The shape of the house, read from the source tree: every #include goes to
-// the same layer or a lower one, so no subsystem depends on one above it and
-// no two depend on each other; Qt is known only to its backend and the GUI
+// the file's own folder or a lower layer, so no subsystem depends on one
+// above it and no two depend on each other, and no files include each other
+// in a circle; Qt is known only to its backend and the GUI
 // programs' main; the headless backend is known only to tests and tools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,46 +17,45 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Layers from the bottom. A path belongs to the first rule whose prefix it
-// starts with. The shell and the preview hold two layers each: the shell's
-// settings, texts and boxes serve everything while its start-up uses
-// everything; the preview's fonts and dot metrics serve the line breaking of
-// the store while its layout and renderer draw the store's message.
-struct LayerRule {
-  const char* prefix;
+// The folder table: each folder is one layer, from the bottom. A file
+// belongs to the folder with the longest matching prefix. A file includes
+// only its own folder or a folder of a lower layer; two folders of one layer
+// never include each other.
+struct Folder {
+  const char* path;
   int layer;
 };
-constexpr LayerRule kLayers[] = {
+constexpr Folder kFolders[] = {
+    {"platform/", 0},           // services: the platform interfaces
+    {"serialport/", 0},         // services: the serial port layer
+    {"signmodel/", 0},          // services: the sign's own reading of the wire
+    {"platform/headless/", 1},  // backends of the platform
     {"platform/qt/", 1},
-    {"platform/headless/", 1},
-    {"platform/", 0},
-    {"serialport/", 0},
-    {"signmodel/", 0},
-    {"editor/shell/character_codes", 2},
-    {"editor/shell/texts", 2},
-    {"editor/shell/boxes", 2},
-    {"editor/shell/settings", 2},
-    {"editor/shell/layout_metrics", 2},
-    {"editor/preview/sign_fonts", 3},
-    {"editor/preview/preview_", 3},
-    {"editor/preview/led_preview", 3},
-    {"editor/preview/builtin_letters", 3},
-    {"editor/preview/animation_codes", 3},
-    {"editor/store/", 4},
-    {"editor/preview/", 5},
-    {"editor/protocol/", 6},
-    {"player/", 6},
-    {"editor/toolbar/", 7},
-    {"editor/shell/", 8},
-    {"editor/", 9},
-    {"setup/", 9},
-    {"tools/", 10},
+    {"editor/config/", 2},    // character codes, settings, texts, boxes, layout metrics
+    {"editor/glyphs/", 3},    // sign fonts, built-in letters, dot metrics, colours
+    {"editor/store/", 4},     // the message model
+    {"editor/render/", 5},    // text layout, LED renderer, animation pictures
+    {"editor/protocol/", 6},  // encoder, packets, sign link, send commands
+    {"player/", 7},           // what a sign holds, as frames over time
+    {"editor/toolbar/", 8},   // message bar, attribute toolbar, pop-ups, tips
+    {"editor/app/", 9},       // start-up, the editor's run and its windows
+    {"tools/common/", 10},    // what the command-line tools share
+    {"editor/", 11},          // the programs: editor/main.cpp
+    {"setup/", 11},
+    {"tools/signtool/", 11},
+    {"tools/virtualsign/", 11},
 };
 
-int layerOf(const std::string& path) {
-  for (const LayerRule& rule : kLayers)
-    if (path.rfind(rule.prefix, 0) == 0) return rule.layer;
-  return -1;
+// The folder of a path: the longest prefix of the table it starts with.
+const Folder* folderOf(const std::string& path) {
+  const Folder* best = nullptr;
+  for (const Folder& folder : kFolders) {
+    const std::size_t length = std::char_traits<char>::length(folder.path);
+    if (path.compare(0, length, folder.path) == 0 &&
+        (!best || length > std::char_traits<char>::length(best->path)))
+      best = &folder;
+  }
+  return best;
 }
 
 bool isSource(const fs::path& p) {
@@ -94,17 +97,51 @@ std::string where(const Include& i) {
   return i.file + ":" + std::to_string(i.line) + " includes " + i.target;
 }
 
-TEST(IncludeLayers, NoFileIncludesAHigherLayer) {
+TEST(IncludeLayers, EveryFileIncludesItsOwnFolderOrALowerLayer) {
   const std::vector<Include> includes = includesOfTree();
   ASSERT_GT(includes.size(), 100u);  // the tree was found
   for (const Include& i : includes) {
     if (i.angled) continue;
-    const int from = layerOf(i.file);
-    const int to = layerOf(i.target);
-    ASSERT_GE(from, 0) << i.file << " lies in no layer";
-    if (to < 0) continue;  // not one of ours
-    EXPECT_LE(to, from) << where(i);
+    const Folder* from = folderOf(i.file);
+    const Folder* to = folderOf(i.target);
+    ASSERT_NE(from, nullptr) << i.file << " lies in no folder of the table";
+    if (!to || to == from) continue;  // not one of ours, or its own folder
+    EXPECT_LT(to->layer, from->layer) << where(i) << " (" << from->path << " is layer "
+                                      << from->layer << ", " << to->path << " layer "
+                                      << to->layer << ")";
   }
+}
+
+// The files of the tree as a graph of their includes: no file reaches
+// itself, also within one folder, where the layer rule allows every include.
+TEST(IncludeLayers, NoFilesIncludeEachOtherInACircle) {
+  std::map<std::string, std::vector<std::string>> graph;
+  for (const Include& i : includesOfTree())
+    if (!i.angled) graph[i.file].push_back(i.target);
+  // Depth first, colouring each file while its includes are walked: meeting
+  // a coloured file again closes a circle, which the path on the stack shows.
+  std::map<std::string, int> state;  // 0 unseen, 1 on the stack, 2 done
+  std::vector<std::string> stack;
+  std::string circle;
+  std::function<void(const std::string&)> visit = [&](const std::string& file) {
+    state[file] = 1;
+    stack.push_back(file);
+    for (const std::string& target : graph[file]) {
+      if (!circle.empty()) break;
+      if (state[target] == 1) {
+        const auto at = std::find(stack.begin(), stack.end(), target);
+        for (auto it = at; it != stack.end(); ++it) circle += *it + " -> ";
+        circle += target;
+      } else if (state[target] == 0) {
+        visit(target);
+      }
+    }
+    stack.pop_back();
+    state[file] = 2;
+  };
+  for (const auto& [file, targets] : graph)
+    if (state[file] == 0 && circle.empty()) visit(file);
+  EXPECT_EQ(circle, "") << "files include each other in a circle";
 }
 
 TEST(IncludeLayers, QtStaysInItsBackendAndTheGuiPrograms) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/shell/startup.h"
+#include "editor/app/startup.h"
 #include "tools/signtool/signtool.h"
 
 namespace signtool {

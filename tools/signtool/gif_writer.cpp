@@ -2,7 +2,7 @@
 
 #include <gif_lib.h>
 
-#include "editor/preview/preview_colours.h"
+#include "editor/glyphs/preview_colours.h"
 #include "player/frame_painter.h"
 
 namespace signtool {

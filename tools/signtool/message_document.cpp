@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "editor/shell/editor.h"
+#include "editor/app/editor.h"
 #include "tools/signtool/sign_characters.h"
 
 namespace signtool {

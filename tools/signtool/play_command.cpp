@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/shell/startup.h"
+#include "editor/app/startup.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/program_files.h"
 #include "player/frame_painter.h"

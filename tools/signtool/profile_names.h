@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/shell/settings.h"
+#include "editor/config/settings.h"
 
 namespace signtool {
 

@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
-#include "editor/preview/text_layout.h"
-#include "editor/shell/main_window.h"
-#include "editor/shell/startup.h"
-#include "editor/shell/window_set.h"
+#include "editor/render/text_layout.h"
+#include "editor/app/main_window.h"
+#include "editor/app/startup.h"
+#include "editor/app/window_set.h"
 #include "editor/store/line_breaking.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"

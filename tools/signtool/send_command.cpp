@@ -13,8 +13,8 @@
 
 #include "editor/protocol/packets.h"
 #include "editor/protocol/send_commands.h"
-#include "editor/shell/startup.h"
-#include "editor/shell/window_set.h"
+#include "editor/app/startup.h"
+#include "editor/app/window_set.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
 #include "platform/headless/headless_windows.h"

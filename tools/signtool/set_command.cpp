@@ -6,8 +6,8 @@
 // stays; its on/off flag changes only with --on or --off.
 #include <cstdio>
 
-#include "editor/shell/startup.h"
-#include "editor/shell/window_set.h"
+#include "editor/app/startup.h"
+#include "editor/app/window_set.h"
 #include "editor/store/editing.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "editor/protocol/serial_library.h"
-#include "editor/shell/editor.h"
+#include "editor/app/editor.h"
 #include "platform/clock.h"
 #include "tools/signtool/arguments.h"
 #include "tools/signtool/console_boxes.h"
 #include "tools/signtool/tool_clock.h"
-#include "tools/signtool/tool_status.h"
+#include "tools/common/tool_status.h"
 
 namespace signtool {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "tools/signtool/tool_status.h"
+#include "tools/common/tool_status.h"
 #include "tools/virtualsign/options.h"
 #include "tools/virtualsign/sign_loop.h"
 #if ORVEX_SIGN_WINDOW

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <optional>
 
-#include "tools/signtool/tool_status.h"
+#include "tools/common/tool_status.h"
 #include "tools/virtualsign/answer_writer.h"
 #include "tools/virtualsign/pseudo_terminal.h"
 #include "tools/virtualsign/sign_session.h"

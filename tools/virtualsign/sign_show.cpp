@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "editor/shell/startup.h"
+#include "editor/app/startup.h"
 #include "platform/program_files.h"
 
 namespace virtualsign {

@@ -11,8 +11,8 @@
 #include <mutex>
 #include <string>
 
-#include "editor/shell/editor.h"
-#include "editor/shell/play_window.h"
+#include "editor/app/editor.h"
+#include "editor/app/play_window.h"
 #include "signmodel/sign_state.h"
 
 namespace virtualsign {

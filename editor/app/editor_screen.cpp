@@ -1,0 +1,85 @@
+#include "editor/app/editor_screen.h"
+
+#include <utility>
+
+#include "editor/toolbar/bar_commands.h"
+#include "editor/toolbar/font_sample.h"
+#include "editor/toolbar/popup_commands.h"
+
+namespace orvex {
+namespace {
+
+// Both bars and the pop-up panels: a command ends any tip, then acts; the
+// pointer over a bar hides a tip it has left and restarts the tip timer.
+// The message bar also paints its message counter (its controls draw
+// themselves), and a paint counts as a pointer move.
+void barProcedure(EditorScreen& screen, const platform::Message& m) {
+  platform::Windows& w = screen.windows.windows;
+  const platform::WindowId main = screen.windows.mainWindow;
+  switch (m.kind) {
+    case platform::MessageKind::Command:
+      endTip(screen.tips);
+      barCommand(screen.editor, screen.windows.toolbar, m.code);
+      popUpCommand(screen.editor, screen.windows.popUps, popUpAnchor(screen),
+                   screen.windows.sampleWindow, m.code);
+      return;
+    case platform::MessageKind::Paint:
+      if (m.window == screen.windows.messageBar && m.canvas != nullptr) {
+        const MessageStore& s = screen.editor.store;
+        drawMessageCounter(*m.canvas, screen.status, s, s.currentMessage);
+      }
+      hideTipIfOutside(screen.tips, screen.windows.popUps.anyShown());
+      w.startTimer(main, kTipRestartMilliseconds);
+      return;
+    case platform::MessageKind::MouseMove:
+      screen.main.mouseX = m.x;
+      screen.main.mouseY = m.y;
+      hideTipIfOutside(screen.tips, screen.windows.popUps.anyShown());
+      w.startTimer(main, kTipRestartMilliseconds);
+      return;
+    default:
+      return;
+  }
+}
+
+// A click into the main window or the text entry window closes the pop-up
+// panels. The panels never take the keyboard, so the main window keeps it
+// while one is open and gets no focus back that would close them.
+void closePopUpsOnClick(EditorScreen& screen, const platform::Message& m) {
+  if (m.kind == platform::MessageKind::MouseActivate) screen.windows.popUps.hideAll();
+}
+
+}  // namespace
+
+PopUpAnchor popUpAnchor(EditorScreen& screen) {
+  const MainWindowState& m = screen.main;
+  return {m.mainLeft, m.mainTop, m.clientHeight,
+          screen.windows.windows.systemMetrics().screenHeight};
+}
+
+EditorScreen::EditorScreen(Editor& e, platform::Windows& windowSystem,
+                           platform::DocumentViewer& documentViewer, std::string help)
+    : editor(e),
+      viewer(documentViewer),
+      helpDocument(std::move(help)),
+      windows(
+          windowSystem, e.panels, e.settings.countryLetter,
+          WindowProcedures{[this](const platform::Message& m) {
+                             closePopUpsOnClick(*this, m);
+                             mainWindowProcedure(*this, m);
+                           },
+                           [this](const platform::Message& m) {
+                             closePopUpsOnClick(*this, m);
+                             textWindowProcedure(*this, m);
+                           },
+                           [this](const platform::Message& m) { barProcedure(*this, m); },
+                           [this](const platform::Message& m) { barProcedure(*this, m); },
+                           [this](const platform::Message& m) { fontSampleWindowProc(editor, m); }},
+          e.settings.windowTitle, e.preview.pictureSet),
+      tips(windowSystem, e.panels, windows.mainWindow, windows.messageBar, windows.toolbarBar,
+           e.settings.countryLetter, status.font),
+      progress(windowSystem, windows.mainWindow, e.signLink, e.settings.countryLetter) {
+  windows.attach(editor);
+}
+
+}  // namespace orvex
