@@ -124,20 +124,47 @@ class HeadlessWindows final : public Windows {
   const std::vector<std::string>& refusals() const { return refusals_; }
   void clearRefusals() { refusals_.clear(); }
 
-  // The user. Each queues what the window system would: a key-down and a
-  // key-up, or a character, for the focus window; a click or a list choice
-  // as a command to the control's dialog (refused for a disabled or hidden
-  // control); a tick of a running timer 0.
+  // The user, as the desktop hears them: each queues what a real window
+  // system would and is refused (false) for a window or control that does
+  // not exist.
+  //
+  // A key press goes to the focus window: key-down, then the character the
+  // key types (without Shift or Control held: 'A' types 'a', Enter 13, the
+  // arrows and function keys nothing), then key-up. Typing a character is
+  // the press of the key that types it: key-down (for a key that has a
+  // virtual-key code: letters, digits, Space, Backspace, Tab, Enter, Escape,
+  // Control with a letter), the character, key-up. A key-down that the
+  // accelerator table or a modal dialog turns into a command types nothing.
+  // While the focus is on a dialog control (userFocusesControl) the control
+  // keeps the keys; only accelerators, and in a modal dialog Enter (which
+  // presses the focused push button) and Escape, reach the dialog.
   bool userPressesKey(std::int32_t virtualKey);
   bool userTypesCharacter(std::int32_t code);
+  // The keyboard focus moves onto an enabled, shown control of a dialog, as
+  // by Tab or a click: the window that had it hears KillFocus.
+  bool userFocusesControl(WindowId dialog, std::int32_t id);
+  // A click or a list choice as a command to the control's dialog (refused
+  // for a disabled or hidden control).
   bool userClicks(WindowId dialog, std::int32_t id);
   bool userChoosesItem(WindowId dialog, std::int32_t id, std::int32_t position);
   bool userEditsText(WindowId dialog, std::int32_t id, const char* text);
-  // Enter, and Escape or the close box, in a modal dialog: the commands
-  // kDialogOk and kDialogCancel.
+  // Enter and Escape in a modal dialog: the commands kDialogOk and
+  // kDialogCancel.
   bool userConfirmsDialog(WindowId dialog);
   bool userCancelsDialog(WindowId dialog);
-  bool userClosesDialog(WindowId dialog);
+  // The close box of a top-level window: a dialog hears it as the command
+  // kDialogCancel, any other window is destroyed with what it owns.
+  bool userClosesWindow(WindowId window);
+  // The mouse in a window's client area: moving it with the buttons and
+  // keys of `keyFlags` held, and pressing a button, which activates the
+  // window before anything else.
+  bool userMovesMouse(WindowId window, Point at, std::int32_t keyFlags);
+  bool userPressesMouse(WindowId window);
+  // The wheel turned over a window with a vertical scroll bar by whole
+  // notches, away from the user (positive) or towards: one line request a
+  // notch. Refused for a window without the scroll bar.
+  bool userTurnsWheel(WindowId window, std::int32_t notches);
+  // A tick of a running timer 0.
   bool timerTick(WindowId window);
   // Runs `script` with the dialog of the next modal dialog once it has
   // received Create, before its loop starts; the script plays the user.
@@ -219,9 +246,12 @@ class HeadlessWindows final : public Windows {
  private:
   struct QueuedMessage {
     bool quit = false;
+    bool close = false;  // the close box of message.window
     std::int32_t exitCode = 0;
     Message message{};
     std::uint64_t sequence = 0;  // in the order of posting
+    std::int32_t typed = -1;     // a key-down's character, -1: none
+    bool atControl = false;      // a key that a focused control keeps
   };
 
   // The live window, or nullptr after recording that `call` was refused.
@@ -232,6 +262,17 @@ class HeadlessWindows final : public Windows {
   void refuse(const char* call, const char* what, WindowId window, std::int32_t id = 0);
   // Posts `command` to a modal dialog as the keyboard or its frame would.
   bool postDialogCommand(WindowId dialog, std::int32_t command, const char* call);
+  // Queues a message, the quit or what the user's hand did, in the order of
+  // posting.
+  void enqueue(QueuedMessage queued);
+  bool queueKeyPress(std::int32_t virtualKey, std::int32_t typed, const char* call);
+  // The command a queued key-down stands for: an accelerator of `table`,
+  // or Enter and Escape in the running modal dialog `modal`.
+  bool translateKey(const QueuedMessage& queued, std::span<const Accelerator> table,
+                    WindowId modal, Message& command) const;
+  // Delivers what the loop took: a message, with the character its key
+  // types, or the close box.
+  void dispatchQueued(const QueuedMessage& queued);
   WindowId addRecord(HeadlessWindow record);
   void placeRecord(HeadlessWindow& w, const Placement& placement);
   // Calls the window's procedure with the message, which must be for a
@@ -250,6 +291,7 @@ class HeadlessWindows final : public Windows {
   std::deque<std::function<void(WindowId)>> modalScripts_;
   std::vector<std::string> refusals_;
   WindowId focus_ = kNoWindow;
+  std::int32_t focusedControl_ = 0;  // the control of focus_ that has the keys, 0: none
   HeadlessCaret caret_;
   Cursor cursor_ = Cursor::Arrow;
   int busyCursorShows_ = 0;

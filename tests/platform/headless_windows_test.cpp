@@ -115,7 +115,7 @@ TEST_F(WindowsTest, TheAcceleratorTurnsTheKeyIntoACommandForTheFocusWindow) {
   const Row rows[] = {
       {"KeyOfTheTableBecomesTheCommand", main, kF1, {"w1 " + command, "w1 key-up 112"}},
       {"CommandGoesToTheFocusWindowNotTheMain", other, kF1, {"w2 " + command, "w2 key-up 112"}},
-      {"OtherKeysStayKeys", main, 65, {"w1 key-down 65", "w1 key-up 65"}},
+      {"OtherKeysStayKeysAndType", main, 65, {"w1 key-down 65", "w1 character 97", "w1 key-up 65"}},
   };
   for (const Row& row : rows) {
     windows.setFocus(row.focus);
@@ -421,7 +421,7 @@ TEST_F(WindowsTest, EnterEscapeAndTheCloseBoxReachAModalDialogAsCommands) {
          windows.userPressesKey(0x0D);
        },
        kDialogOk},
-      {"the close box is ignored", [&](WindowId d) { windows.userClosesDialog(d); },
+      {"the close box is ignored", [&](WindowId d) { windows.userClosesWindow(d); },
        kDialogCancel},
   };
   for (const Row& row : rows) {
@@ -433,10 +433,16 @@ TEST_F(WindowsTest, EnterEscapeAndTheCloseBoxReachAModalDialogAsCommands) {
     };
     EXPECT_EQ(windows.runModalDialog(kPage, kNoWindow, endsOnCommand), row.command) << row.fault;
   }
-  // Only a modal dialog hears the close box so.
+  // A modeless pop-up hears its close box so too.
+  const WindowId main = make();
+  windows.markPainted(main);
   const WindowId page =
-      windows.createDialog(kPage, make(), DialogPlacement::OwnedPopUp, dialogProcedure());
-  EXPECT_FALSE(windows.userClosesDialog(page));
+      windows.createDialog(kPage, main, DialogPlacement::OwnedPopUp, dialogProcedure());
+  takeLog();
+  EXPECT_TRUE(windows.userClosesWindow(page));
+  EXPECT_EQ(windows.runMessageLoop({}), kNoQuit);
+  EXPECT_THAT(takeLog(), ElementsAre("w" + std::to_string(page) + " command 2/0"));
+  EXPECT_FALSE(windows.window(page).destroyed);
 }
 
 TEST_F(WindowsTest, TheHeadlessScreenHasItsMetricsAndThePointerATestPutsThere) {
