@@ -94,6 +94,7 @@ void QtWindows::pumpOne() {
   }
   const Message& m = next.message;
   if (m.kind != MessageKind::KeyDown || !translateAccelerator(m.window, m.code)) dispatch(m);
+  if (queue_.empty()) paintWaitingWindows();
   schedulePump();
 }
 
@@ -117,6 +118,8 @@ std::int32_t QtWindows::runMessageLoop(std::span<const Accelerator> accelerators
   const int exitCode = QApplication::exec();
   --loopDepth_;
   acceleratorsActive_ = false;
+  // What waited behind the quit waits no longer for its paint.
+  paintWaitingWindows();
   return exitCode;
 }
 

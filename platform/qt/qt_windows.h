@@ -221,9 +221,14 @@ class QtWindows final : public QObject, public Windows {
   void focusArrives(WindowId window, bool onControl);
   void focusLeaves(WindowId window, const QEvent& event);
 
-  // Painting (qt_painting.cpp).
+  // Painting (qt_painting.cpp). As on every desktop, the procedures paint
+  // once the loop has taken the queued messages: a paint event that comes
+  // earlier shows the picture as it stands, and the windows that wait for
+  // their paint are asked again when the queue runs empty.
   void paintWindow(WindowId window);
   void showPicture(WindowId window);
+  bool paintWaits() const;
+  void paintWaitingWindows();
   QRect caretRect() const;
   void updateCaret();
 

@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/message_text.h"
 #include "tests/support/test_folder.h"
 
 namespace platform {
@@ -22,28 +22,7 @@ constexpr std::int32_t kHelpCommand = 40002;
 constexpr Rgb kGrey{192, 192, 192};
 constexpr Rgb kRed{255, 0, 0};
 
-// One line per message a procedure received: "w2 key-down 65".
-std::string describe(const Message& m) {
-  static const char* const names[] = {"create",     "destroy",        "paint",          "size",
-                                      "move",       "set-focus",      "kill-focus",     "key-down",
-                                      "key-up",     "character",      "command",        "timer",
-                                      "mouse-move", "mouse-activate", "vertical-scroll"};
-  char text[96];
-  const int kind = static_cast<int>(m.kind);
-  if (m.kind == MessageKind::Command)
-    std::snprintf(text, sizeof text, "w%d command %d/%d", m.window, m.code,
-                  static_cast<int>(m.notification));
-  else if (m.kind == MessageKind::Size)
-    std::snprintf(text, sizeof text, "w%d size %dx%d", m.window, m.width, m.height);
-  else if (m.kind == MessageKind::Move)
-    std::snprintf(text, sizeof text, "w%d move %d,%d", m.window, m.x, m.y);
-  else if (m.kind == MessageKind::KeyDown || m.kind == MessageKind::KeyUp ||
-           m.kind == MessageKind::Character)
-    std::snprintf(text, sizeof text, "w%d %s %d", m.window, names[kind], m.code);
-  else
-    std::snprintf(text, sizeof text, "w%d %s", m.window, names[kind]);
-  return text;
-}
+using testing_support::describe;
 
 // Windows of one kind whose procedure logs what it gets; `also` lets a test
 // act inside a procedure.
