@@ -117,6 +117,11 @@ void HeadlessWindows::paintWaitingWindows() {
   }
 }
 
+// Drops the input (keys, characters, mouse messages, scroll requests, the
+// commands of clicks and list choices, the close box) queued since the loop
+// took the message being handled, as what the user did while the program
+// blocked, and paints the windows that wait for it. Input queued before
+// stays, as typed ahead.
 void HeadlessWindows::paintWhileBlocked() {
   const std::size_t before = queue_.size();
   std::erase_if(queue_, [this](const QueuedMessage& q) {
@@ -311,8 +316,9 @@ std::int32_t HeadlessWindows::runModalDialog(const DialogTemplate& dialog, Windo
   while (!window(id).modalEnded && nextMessage(next)) {
     if (next.quit) {
       // The quit belongs to the program's own loop, which the dialog ends
-      // into.
+      // into, with no result of its own.
       queue_.push_front(next);
+      result = -1;
       break;
     }
     if (translateKey(next, {}, id, command))

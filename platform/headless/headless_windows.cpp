@@ -275,6 +275,10 @@ void HeadlessWindows::setScrollPosition(WindowId window, std::int32_t position) 
   if (HeadlessWindow* w = find(window, "setScrollPosition")) w->scrollPosition = position;
 }
 
+SystemMetrics HeadlessWindows::systemMetrics() { return metrics_; }
+Point HeadlessWindows::pointerPosition() { return pointer_; }
+WindowId HeadlessWindows::focus() { return focus_; }
+
 void HeadlessWindows::setFocus(WindowId window) {
   if (find(window, "setFocus") == nullptr || (focus_ == window && focusedControl_ == 0)) return;
   const WindowId before = focus_;

@@ -65,6 +65,8 @@ bool QtWindows::event(QEvent* event) {
   return true;
 }
 
+// Runs Qt's pending events with a filter on the whole application that
+// drops the user's input and the close requests of the desktop.
 void QtWindows::paintWhileBlocked() {
   if (blocked_) return;
   blocked_ = true;

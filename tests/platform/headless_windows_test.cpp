@@ -374,10 +374,12 @@ TEST_F(WindowsTest, AModalDialogRunsUntilItIsEndedAndReturnsItsResult) {
   EXPECT_EQ(windows.runModalDialog(kPage, kNoWindow, dialogProcedure()), 129);
   EXPECT_TRUE(windows.window(seen).destroyed);
 
-  // Nobody ends it: the empty queue ends the run instead of a hang, and a
-  // quit on the way is left for the program's loop.
-  windows.postQuit(0);
+  // Nobody ends it: the empty queue ends the run instead of a hang.
   EXPECT_EQ(windows.runModalDialog(kPage, main, dialogProcedure()), kNoQuit);
+  // A quit on the way ends it with no result and is left for the
+  // program's loop.
+  windows.postQuit(0);
+  EXPECT_EQ(windows.runModalDialog(kPage, main, dialogProcedure()), -1);
   EXPECT_EQ(windows.runMessageLoop({}), 0);
 }
 

@@ -211,6 +211,19 @@ TYPED_TEST(Seam, AWheelNotchIsOneLineRequestForAWindowWithAScrollBar) {
   EXPECT_THAT(this->takeLog(), ElementsAre(up, up, down));
 }
 
+TYPED_TEST(Seam, AQuitDuringAModalDialogEndsItWithoutAResultAndThenTheProgramsLoop) {
+  const WindowId main = this->make();
+  std::int32_t modalResult = 0;
+  const WindowProcedure quitsAtOnce = [&](const Message& m) {
+    if (m.kind == MessageKind::Create) this->windows().postQuit(6);
+  };
+  EXPECT_EQ(this->desk.runLoop([&] {
+    modalResult = this->windows().runModalDialog(kPage, main, quitsAtOnce);
+  }),
+            6);
+  EXPECT_EQ(modalResult, -1);
+}
+
 TYPED_TEST(Seam, AMessageBoxDuringAModalDialogAnswersAndTheDialogRunsOn) {
   const WindowId main = this->make();
   this->desk.answerNextBox(BoxAnswer::No);
