@@ -280,20 +280,6 @@ bool HeadlessWindows::userTurnsWheel(WindowId window, std::int32_t notches) {
   return true;
 }
 
-bool HeadlessWindows::postDialogCommand(WindowId dialog, std::int32_t command, const char* call) {
-  const HeadlessWindow* w = findDialog(dialog, call);
-  if (w == nullptr || !w->modal) return false;
-  return postMessage({.kind = MessageKind::Command, .window = dialog, .code = command});
-}
-
-bool HeadlessWindows::userConfirmsDialog(WindowId dialog) {
-  return postDialogCommand(dialog, kDialogOk, "userConfirmsDialog");
-}
-
-bool HeadlessWindows::userCancelsDialog(WindowId dialog) {
-  return postDialogCommand(dialog, kDialogCancel, "userCancelsDialog");
-}
-
 void HeadlessWindows::onNextModalDialog(std::function<void(WindowId dialog)> script) {
   modalScripts_.push_back(std::move(script));
 }

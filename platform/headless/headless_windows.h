@@ -4,8 +4,9 @@
 // visibility, parent, title and controls; posted messages wait in a queue
 // that the message loop dispatches; paints draw into a framebuffer per
 // window that stays for a test to read. A test acts as the user through
-// the "user" calls (keys, clicks, list choices, timer ticks) and reads the
-// state back.
+// the "user" calls (keys, clicks, list choices, the mouse, the wheel, the
+// close box, timer ticks), which give the procedures the messages a desktop
+// gives them for the same acts, and reads the state back.
 //
 // A call that names a window or control that does not exist (kNoWindow
 // included) changes nothing and is recorded in refusals(), so a test can
@@ -148,10 +149,6 @@ class HeadlessWindows final : public Windows {
   bool userClicks(WindowId dialog, std::int32_t id);
   bool userChoosesItem(WindowId dialog, std::int32_t id, std::int32_t position);
   bool userEditsText(WindowId dialog, std::int32_t id, const char* text);
-  // Enter and Escape in a modal dialog: the commands kDialogOk and
-  // kDialogCancel.
-  bool userConfirmsDialog(WindowId dialog);
-  bool userCancelsDialog(WindowId dialog);
   // The close box of a top-level window: a dialog hears it as the command
   // kDialogCancel, any other window is destroyed with what it owns.
   bool userClosesWindow(WindowId window);
@@ -196,8 +193,6 @@ class HeadlessWindows final : public Windows {
   HeadlessControl* findControl(WindowId dialog, std::int32_t id, const char* call);
   HeadlessControl* findCombo(WindowId dialog, std::int32_t id, const char* call);
   void refuse(const char* call, const char* what, WindowId window, std::int32_t id = 0);
-  // Posts `command` to a modal dialog as the keyboard or its frame would.
-  bool postDialogCommand(WindowId dialog, std::int32_t command, const char* call);
   // Queues a message, the quit or what the user's hand did, in the order of
   // posting.
   void enqueue(QueuedMessage queued);
