@@ -39,11 +39,7 @@ struct Seam : ::testing::Test {
   bool logPaints = false;  // most cases leave out when the backend paints
   std::function<void(const Message&)> also;
 
-  Seam() {
-    windows().registerKind({"Probe", {255, 0, 0}, "ICON_PEN", [this](const Message& m) {
-                              record(m);
-                            }});
-  }
+  Seam() { windows().registerKind({"Probe", {255, 0, 0}, "ICON_PEN", logger()}); }
   Windows& windows() { return desk.windows(); }
   void record(const Message& m) {
     if (m.kind != MessageKind::Paint || logPaints) log.push_back(describe(m));
