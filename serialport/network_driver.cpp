@@ -63,8 +63,10 @@ void connectionEnded(NetworkPort& driver, int error) {
 // (or `code` when given).
 int reportConnectionEnd(SerialPort* port, int code = SERIALPORT_ERROR_SYSTEM) {
   NetworkPort& driver = networkPort(port);
-  if (driver.connectionError != 0)
-    return reportSystemError(port, code, driver.connectionError, driver.url, "connection");
+  // A reset is how a server ends a connection that still had bytes for it.
+  const int error = driver.connectionError;
+  if (error != 0 && error != ECONNRESET && error != EPIPE)
+    return reportSystemError(port, code, error, driver.url, "connection");
   return reportFailure(port, code, driver.url,
                        "the device server closed the connection (another client may have taken "
                        "the port, or the server was stopped)");
