@@ -78,6 +78,17 @@ int unusedPort() {
   return port;
 }
 
+void stayQuiet(int, FakeServer& server) {
+  while (!server.stopping()) usleep(10000);
+}
+
+void sendTelnetGarbage(int fd, FakeServer& server) {
+  Bytes noise{kIac, 0xF1, kIac, kSb, 44, 101};
+  for (int i = 0; i < 200; ++i) noise.insert(noise.end(), {kIac, kWill, kIac, kSb});
+  FakeServer::send(fd, noise);
+  stayQuiet(fd, server);
+}
+
 void EchoingComPortServer::operator()(int fd, FakeServer& server) {
   FakeServer::send(fd, {kIac, kDo, 24, kIac, kWill, 1});
   enum { data, command, option, sub, subIac } state = data;

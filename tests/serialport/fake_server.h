@@ -46,6 +46,12 @@ class FakeServer {
 // A loopback port on which nothing listens.
 int unusedPort();
 
+// Scripts of servers that fail: one that accepts and never says anything
+// (nor reads), and one that sends telnet garbage (commands without their
+// option, subnegotiations without end, stray IACs) and then stays quiet.
+void stayQuiet(int fd, FakeServer& server);
+void sendTelnetGarbage(int fd, FakeServer& server);
+
 // Plays an RFC 2217 server that takes the COM port option, answers every
 // COM port command with the same value and echoes data. Before that it asks
 // the client for options it has to refuse (DO TERMINAL-TYPE, WILL ECHO).

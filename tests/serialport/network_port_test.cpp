@@ -18,6 +18,8 @@ namespace {
 using serialport_test::Bytes;
 using serialport_test::EchoingComPortServer;
 using serialport_test::FakeServer;
+using serialport_test::sendTelnetGarbage;
+using serialport_test::stayQuiet;
 
 SerialPort* openUrl(const std::string& url) {
   EXPECT_EQ(SetPortDevice(0, url.c_str()), 0);
@@ -154,25 +156,15 @@ TEST_P(OpenFault, EndsTheOpenInTimeWithItsReason) {
   record->operations.close(record);
 }
 
-void silent(int, FakeServer& server) {
-  while (!server.stopping()) usleep(10000);
-}
 void refusesComPort(int fd, FakeServer& server) {
   FakeServer::send(fd, {0xFF, 0xFE, 44});  // DONT COM-PORT-OPTION
-  silent(fd, server);
+  stayQuiet(fd, server);
 }
 void takesOptionThenGoesQuiet(int fd, FakeServer& server) {
   FakeServer::send(fd, {0xFF, 0xFD, 44});  // DO COM-PORT-OPTION, then no answers
-  silent(fd, server);
+  stayQuiet(fd, server);
 }
 void hangsUp(int, FakeServer&) {}
-void garbage(int fd, FakeServer& server) {
-  // Commands without options, a subnegotiation without end, stray IACs.
-  Bytes noise{0xFF, 0xF1, 0xFF, 0xFA, 44, 101};
-  for (int i = 0; i < 200; ++i) noise.insert(noise.end(), {0xFF, 0xFB, 0xFF, 0xFA});
-  FakeServer::send(fd, noise);
-  silent(fd, server);
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, OpenFault,
@@ -183,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                  SERIALPORT_ERROR_NO_PORT, "unknown host no-such-host.invalid"},
         FaultRow{"MalformedUrl", "socket", nullptr, "sign server:4001", SERIALPORT_ERROR_NO_PORT,
                  "no host name has"},
-        FaultRow{"AcceptsAndNeverAnswers", "rfc2217", silent, "", SERIALPORT_ERROR_SYSTEM,
+        FaultRow{"AcceptsAndNeverAnswers", "rfc2217", stayQuiet, "", SERIALPORT_ERROR_SYSTEM,
                  "no answer from the device server within 3 s"},
         FaultRow{"LeavesTheLineSettingsUnanswered", "rfc2217", takesOptionThenGoesQuiet, "",
                  SERIALPORT_ERROR_SYSTEM, "within 3 s (the line settings)"},
@@ -191,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                  SERIALPORT_ERROR_UNSUPPORTED, "refused RFC 2217"},
         FaultRow{"HangsUpAtOnce", "rfc2217", hangsUp, "", SERIALPORT_ERROR_SYSTEM,
                  "closed the connection"},
-        FaultRow{"SendsTelnetGarbage", "rfc2217", garbage, "", SERIALPORT_ERROR_SYSTEM,
+        FaultRow{"SendsTelnetGarbage", "rfc2217", sendTelnetGarbage, "", SERIALPORT_ERROR_SYSTEM,
                  "no answer from the device server"}),
     [](const ::testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
 
@@ -217,7 +209,7 @@ TEST(NetworkPort, ServerThatDropsTheConnectionMidSendFailsTheNextWriteWithTheRea
 // Bytes that the server does not take have not left: the transmit queue
 // stays full and a write takes only what fits, as on a held serial line.
 TEST(NetworkPort, ServerThatStopsReadingFillsTheTransmitQueue) {
-  FakeServer server(silent, 2048);
+  FakeServer server(stayQuiet, 2048);
   SerialPort* port = openUrl(url("socket", server.port()));
   ASSERT_EQ(port->status, 0) << port->systemErrorText;
   const Bytes block(SERIALPORT_QUEUE_SIZE, 'A');
