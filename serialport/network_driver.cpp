@@ -26,6 +26,9 @@ namespace {
 // Longest wait at close for the server to take what is still queued and
 // then to end the connection from its side.
 constexpr int kCloseMilliseconds = 1000;
+// A pause of the writer this long or longer lets the server's line catch up
+// (the sign link pauses 100 ms after every 100 bytes).
+constexpr int kBurstGapMilliseconds = 50;
 
 struct NetworkPort {
   explicit NetworkPort(bool telnet) : reader(telnet) {}
@@ -38,6 +41,10 @@ struct NetworkPort {
   bool closedByServer = false;
   int connectionError = 0;  // the errno that ended the connection, 0 for an orderly end
   bool unanswered = false;  // the server left a request unanswered, or ended the connection
+  // When the server's line will have carried the writer's last burst of
+  // bytes, at the line's speed; the close waits for it.
+  std::int64_t lastWriteAt = 0;
+  std::int64_t burstOnLineUntil = 0;
   // The line as last asked for.
   int baud = 0;
   char parity = 'N';
@@ -253,6 +260,20 @@ int readChar(SerialPort* port) {
   return result < 0 ? result : byte;
 }
 
+// Start and stop bits, data bits and the parity bit of one character.
+int bitsPerCharacter(const NetworkPort& driver) {
+  const bool parityBit = std::toupper(static_cast<unsigned char>(driver.parity)) != 'N';
+  return 1 + driver.dataBits + (parityBit ? 1 : 0) + driver.stopBits;
+}
+
+void noteBurst(NetworkPort& driver, int bytes) {
+  const std::int64_t now = nowMilliseconds();
+  if (now - driver.lastWriteAt >= kBurstGapMilliseconds) driver.burstOnLineUntil = now;
+  driver.lastWriteAt = now;
+  const int baud = std::max(driver.baud, 50);
+  driver.burstOnLineUntil += (std::int64_t{bytes} * bitsPerCharacter(driver) * 1000 + baud - 1) / baud;
+}
+
 int writeBuffer(SerialPort* port, const void* bytes, int n) {
   NetworkPort& driver = networkPort(port);
   port->lastCount = 0;
@@ -268,6 +289,7 @@ int writeBuffer(SerialPort* port, const void* bytes, int n) {
     }
     port->lastCount = accepted;
     sendOutgoing(driver);
+    noteBurst(driver, accepted);
   }
   if (port->lastCount < n) return storeStatus(port, SERIALPORT_ERROR_WRITE);
   return 0;
@@ -336,15 +358,22 @@ int dumpPort(SerialPort* port, SerialPortPrintLine printLine) {
   return 0;
 }
 
-// Lets the server take what is still queued, ends our side of the
-// connection and waits a moment for the server to end its side, so that it
-// has passed everything to its serial line and is free for the next
+// Lets the server take what is still queued and gives its line the time the
+// last burst of bytes needs there: a server may discard what its serial side
+// has not sent when the connection ends (ser2net flushes its device at
+// close). Then it ends our side of the connection and waits a moment for the
+// server to end its side, so that the server is free for the next
 // connection when this one is gone. Closing with unread bytes in the socket
 // would instead reset the connection and could drop data on the server.
 void shutDown(NetworkPort& driver) {
   const std::int64_t deadline = nowMilliseconds() + kCloseMilliseconds;
   while (!driver.closedByServer && queuedBytes(driver) > 0 && waitForSocket(driver, deadline)) {
     sendOutgoing(driver);
+    driver.received.clear();
+    receiveWaiting(driver);
+  }
+  const std::int64_t lineDone = std::min(driver.burstOnLineUntil, deadline);
+  while (!driver.closedByServer && waitForSocket(driver, lineDone)) {
     driver.received.clear();
     receiveWaiting(driver);
   }

@@ -129,7 +129,7 @@ TEST_F(NetworkSendTest, QueryAndPreviewThroughSer2netAsOverALocalPort) {
   const std::string packet = readFile("out.txt");
   ASSERT_GE(raw.size(), packet.size());
   EXPECT_EQ(raw.substr(raw.size() - packet.size() - 5), std::string(5, '\0') + packet);
-  EXPECT_EQ(count(raw, "WORLD"), 2);  // in the preview and in the send-all
+  EXPECT_EQ(count(raw, "WORLD"), 2) << readFile(folder + "/sign.txt");  // preview, send-all
 }
 
 struct FaultRow {
