@@ -274,10 +274,13 @@ void noteBurst(NetworkPort& driver, int bytes) {
   driver.burstOnLineUntil += (std::int64_t{bytes} * bitsPerCharacter(driver) * 1000 + baud - 1) / baud;
 }
 
+// The write side only sends: what the server says waits in the socket for
+// the next read, so that a byte costs no more system calls than on a local
+// port. A server that ended the connection shows at the next send.
 int writeBuffer(SerialPort* port, const void* bytes, int n) {
   NetworkPort& driver = networkPort(port);
   port->lastCount = 0;
-  exchange(driver);
+  sendOutgoing(driver);
   if (driver.closedByServer) return reportConnectionEnd(port, SERIALPORT_ERROR_WRITE);
   const int accepted = std::min(n, std::max(0, SERIALPORT_QUEUE_SIZE - queuedBytes(driver)));
   if (accepted > 0) {
@@ -302,7 +305,7 @@ int writeChar(SerialPort* port, int c) {
 
 int txCount(SerialPort* port) {
   NetworkPort& driver = networkPort(port);
-  exchange(driver);
+  sendOutgoing(driver);
   if (driver.closedByServer) return reportConnectionEnd(port);
   return queuedBytes(driver);
 }
