@@ -75,8 +75,8 @@ int reportConnectionEnd(SerialPort* port, int code = SERIALPORT_ERROR_SYSTEM) {
   if (error != 0 && error != ECONNRESET && error != EPIPE)
     return reportSystemError(port, code, error, driver.url, "connection");
   return reportFailure(port, code, driver.url,
-                       "the device server closed the connection (another client may have taken "
-                       "the port, or the server was stopped)");
+                       "the device server closed the connection (another client may have the "
+                       "port, the server cannot open its serial device, or it was stopped)");
 }
 
 // Hands the socket what it takes now, without waiting.
