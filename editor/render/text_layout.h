@@ -13,6 +13,7 @@
 // session.view.windows and read the main window's client height from it.
 #include <cstdint>
 
+#include "editor/render/message_pages.h"
 #include "platform/canvas.h"
 
 namespace orvex {
@@ -29,11 +30,9 @@ void paintMessageTextEightLines(EditSession& session, platform::Canvas& canvas);
 // "HEADER" band.
 void paintTextBackground(EditSession& session, platform::Canvas& canvas);
 
-// Per-slot lookups for the font slot of the character at a position: the
-// line units it counts towards the 12 of a screen, and the height of its
-// line in pixels at the preview's scale.
-std::int32_t lineUnits(const EditSession& session, int position);
-std::int32_t lineHeight(const EditSession& session, int position);
+// The y (before scrolling) at which the page layout draws a line the sign
+// shows at `line`.
+std::int32_t pageLineY(const EditSession& session, const LinePlace& line);
 
 // The y of a rotating-mode arrow for the pen font and the line count that
 // the running pass has reached (session.view.lineCount).
