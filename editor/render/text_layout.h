@@ -4,8 +4,9 @@
 // panels that stand for the sign's screens, draws each character as LED dots,
 // and places the caret behind the character before the cursor. Where lines
 // break and where each starts is the line breaking's (reflow, lineStartX);
-// this pass turns lines into pages, spaces them by their fonts, marks lines
-// in the rotating modes with an arrow and draws animation pictures.
+// this pass puts lines on the pages and rows where the sign shows them
+// (message_pages.h), marks lines in the rotating modes with an arrow and
+// draws animation pictures.
 //
 // Both passes leave their results in session.view: the caret position (before
 // the scroll offset), the line count, the caret box and caret row, and the
