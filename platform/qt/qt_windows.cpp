@@ -41,6 +41,11 @@ Frame frameOf(const QtWindow& w, std::int32_t captionHeight) {
   return {side, side + ((w.style & kStyleCaption) ? captionHeight : 0), side};
 }
 
+Point screenOrigin(const QWidget& widget) {
+  const QPoint at = widget.mapToGlobal(QPoint(0, 0));
+  return {at.x(), at.y()};
+}
+
 }  // namespace
 
 QtWindows::QtWindows(std::string resourceFolder) : resourceFolder_(std::move(resourceFolder)) {
@@ -163,6 +168,7 @@ WindowId QtWindows::addWindow(QtWindow record, QWidget* frame, const char* title
   watch(client, id, Role::Client);
   placeWindow(id, placement);
   w.reportedPosition = {frame->x(), frame->y()};
+  w.reportedOrigin = screenOrigin(*client);
   w.reportedWidth = client->width();
   w.reportedHeight = client->height();
   deliver({.kind = MessageKind::Create, .window = id});
@@ -234,8 +240,14 @@ void QtWindows::layOutFrame(WindowId window) {
 void QtWindows::reportGeometry(WindowId window) {
   QtWindow& w = at(window);
   const Point position{w.frame->x(), w.frame->y()};
-  if (position != w.reportedPosition) {
+  // The window manager puts its frame around a window once it is shown:
+  // the frame keeps its corner, the client and its controls move down by
+  // the title bar. Both are moves for the program, which keeps the screen
+  // rectangles of controls.
+  const Point origin = screenOrigin(*w.client);
+  if (position != w.reportedPosition || origin != w.reportedOrigin) {
     w.reportedPosition = position;
+    w.reportedOrigin = origin;
     w.placement.x = position.x;
     w.placement.y = position.y;
     deliver({.kind = MessageKind::Move, .window = window, .x = position.x, .y = position.y});

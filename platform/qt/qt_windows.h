@@ -76,6 +76,9 @@ struct QtWindow {
 
   Placement placement;  // as last placed or reported
   Point reportedPosition;
+  // The client's top-left corner on the screen as last reported: a window
+  // manager that frames the window moves it without moving the frame.
+  Point reportedOrigin;
   std::int32_t reportedWidth = -1, reportedHeight = -1;  // client size last reported
   std::int32_t scrollPosition = 0;
 
