@@ -290,6 +290,14 @@ void QtWindows::showWindow(WindowId window, bool shown) {
   w->frame->setVisible(shown);
 }
 
+void QtWindows::setMinimumClientSize(WindowId window, std::int32_t width, std::int32_t height) {
+  QtWindow* w = find(window, "setMinimumClientSize");
+  if (w == nullptr) return;
+  // The client fills the frame widget but for the border the backend draws.
+  const int border = w->decorated ? 0 : 2 * borderOf(w->style);
+  w->frame->setMinimumSize(std::max(0, width + border), std::max(0, height + border));
+}
+
 Rect QtWindows::windowRect(WindowId window) {
   QtWindow* w = find(window, "windowRect");
   if (w == nullptr) return {};
@@ -405,6 +413,24 @@ SystemMetrics QtWindows::systemMetrics() {
   return {area.width(), area.height(), style->pixelMetric(QStyle::PM_TitleBarHeight),
           style->pixelMetric(QStyle::PM_DefaultFrameWidth),
           QFontMetrics(QApplication::font()).height()};
+}
+
+Rect QtWindows::workArea(const Rect& window) {
+  const QRect wanted(window.left, window.top, window.right - window.left,
+                     window.bottom - window.top);
+  const QScreen* best = QGuiApplication::primaryScreen();
+  qint64 most = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect shared = screen->geometry().intersected(wanted);
+    const qint64 area = qint64{shared.width()} * shared.height();
+    if (!shared.isEmpty() && area > most) {
+      most = area;
+      best = screen;
+    }
+  }
+  if (best == nullptr) return {};
+  const QRect a = best->availableGeometry();
+  return {a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
 }
 
 bool QtWindows::controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) {

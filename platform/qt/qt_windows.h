@@ -125,6 +125,7 @@ class QtWindows final : public QObject, public Windows {
                         const Placement& placement, WindowId parent) override;
   void moveWindow(WindowId window, const Placement& placement) override;
   void showWindow(WindowId window, bool shown) override;
+  void setMinimumClientSize(WindowId window, std::int32_t width, std::int32_t height) override;
   Rect windowRect(WindowId window) override;
   Rect clientRect(WindowId window) override;
   void destroyWindow(WindowId window) override;
@@ -171,6 +172,7 @@ class QtWindows final : public QObject, public Windows {
 
   bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) override;
   SystemMetrics systemMetrics() override;
+  Rect workArea(const Rect& window) override;
   Point pointerPosition() override;
   TextExtent textExtent(WindowId window, const char* text, int length, const Font& font) override;
   // Runs Qt's pending events with a filter on the whole application that
