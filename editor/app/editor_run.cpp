@@ -83,6 +83,7 @@ bool EditorRun::start() {
   w.startTimer(set.mainWindow, kFirstTipMilliseconds);
   saveUndo(e.store);
   createStatusFont(screen_->status);
+  screen_->status.lineHeight = w.textExtent(set.mainWindow, "Mg", 2, screen_->status.font).height;
   setButtonPictures(screen_->windows.toolbar, e.settings.countryLetter);
   fillToolbarLists(screen_->windows.toolbar, e.settings, e.profile);
   enableToolbarFromProfile(screen_->windows.toolbar, e.profile);

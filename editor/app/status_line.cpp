@@ -1,5 +1,6 @@
 #include "editor/app/status_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -22,6 +23,7 @@ constexpr int kHintX = 8;
 constexpr int kPageTextFromRight = 186;
 constexpr int kLineTextFromRight = 208;
 constexpr int kCounterX = 95, kCounterY = 2;
+constexpr int kMessageBarHeight = 20;
 constexpr int kLinesPerEightLinePage = 8;
 constexpr int kSmallestStatusFont = 9;
 
@@ -80,7 +82,7 @@ int messageCounterText(const MessageStore& s, int currentMessage,
 
 void drawStatusLine(platform::Canvas& canvas, const StatusLine& status, EditSession& e,
                     int currentMessage, std::int32_t clientWidth, std::int32_t clientHeight) {
-  const std::int32_t y = clientHeight - kTextAboveBottom;
+  const std::int32_t y = clientHeight - std::max(kTextAboveBottom, status.lineHeight + 1);
   if (clientWidth >= kHintMinimumWidth) {
     const char* hint = e.boxes.infoText(kHintIndex);
     canvas.drawText(kHintX, y, hint, static_cast<int>(std::strlen(hint)), status.font,
@@ -105,7 +107,8 @@ void drawMessageCounter(platform::Canvas& canvas, const StatusLine& status,
                         const MessageStore& store, int currentMessage) {
   char text[kCounterTextCapacity + 1];
   const int length = messageCounterText(store, currentMessage, text);
-  canvas.drawText(kCounterX, kCounterY, text, length, status.font, platform::kBlack);
+  const int y = std::max(0, std::min(kCounterY, kMessageBarHeight - status.lineHeight));
+  canvas.drawText(kCounterX, y, text, length, status.font, platform::kBlack);
 }
 
 }  // namespace orvex
