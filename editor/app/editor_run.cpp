@@ -56,7 +56,8 @@ bool EditorRun::start() {
     return false;
   }
   startSignProtocol(e, serialLibrary_);
-  sendTimeFormat(e);
+  // A port fault that the check met was reported there, once.
+  if (!e.signLink.portFailedAtStart) sendTimeFormat(e);
 
   platform::Windows& w = services_.windows;
   const EditorSettings& saved = e.settings;

@@ -105,6 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenRow{"TallerThanTheScreenShrinks", {100, 40, 760, 2000}, {100, 30, 760, 1000}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A sign whose device is gone (unplugged, switched off behind a USB
+// adapter) is one fault: one box before the window, not the port's box, its
+// reason, "no answer" and the time format's "no communication".
+TEST_F(RunningEditor, APortThatDoesNotOpenAtStartUpGivesOneBox) {
+  ASSERT_TRUE(startWith([&](std::string& ini) {
+    replace(ini, "COM1=/dev/ttyS0", "COM1=" + (folder.path() / "ttyGone").string());
+  }));
+  ASSERT_EQ(boxes.log().size(), 1u);
+  const platform::LoggedBox& box = boxes.log()[0];
+  EXPECT_EQ(box.caption, "Error # 4");
+  EXPECT_EQ(box.text.rfind("Check communication port\nCOM 1\n", 0), 0u) << box.text;
+  EXPECT_NE(box.text.find("ttyGone: open: No such file or directory"), std::string::npos);
+  EXPECT_NE(box.text.find("Messages can still be written"), std::string::npos);
+}
+
 TEST_F(RunningEditor, TypingGoesFromTheMainWindowIntoTheMessageAndClosingSavesIt) {
   start();
   for (char c : std::string("HELLO")) windows.userTypesCharacter(c);
