@@ -17,6 +17,10 @@ PLATFORM_WINDOW_OPERATION(WindowId, createWindow,
 // and Size when its client size did.
 PLATFORM_WINDOW_OPERATION(void, moveWindow, (WindowId window, const Placement& placement))
 PLATFORM_WINDOW_OPERATION(void, showWindow, (WindowId window, bool shown))
+// The smallest client area the user can size a top-level window to; a
+// placement below it gives the window this size.
+PLATFORM_WINDOW_OPERATION(void, setMinimumClientSize,
+                          (WindowId window, std::int32_t width, std::int32_t height))
 // The outer rectangle on the screen, and the client area (left and top 0).
 PLATFORM_WINDOW_OPERATION(Rect, windowRect, (WindowId window))
 PLATFORM_WINDOW_OPERATION(Rect, clientRect, (WindowId window))
@@ -116,6 +120,10 @@ PLATFORM_WINDOW_OPERATION(std::int32_t, listFilesInCombo,
 PLATFORM_WINDOW_OPERATION(bool, controlScreenRect, (WindowId dialog, std::int32_t id, Rect& rect))
 
 PLATFORM_WINDOW_OPERATION(SystemMetrics, systemMetrics, ())
+// The part of a screen that windows may take (without the desktop's
+// panels and docks): of the screen that holds the most of `window`, or of
+// the primary screen when it lies on none.
+PLATFORM_WINDOW_OPERATION(Rect, workArea, (const Rect& window))
 // The mouse pointer's position on the screen.
 PLATFORM_WINDOW_OPERATION(Point, pointerPosition, ())
 // The room Windows-1252 text takes in `font` as the window's paint would

@@ -60,6 +60,7 @@ struct HeadlessWindow {
   std::uint32_t style = 0;
   WindowId parent = kNoWindow;  // the parent of a child, the owner of a pop-up
   Placement placement;          // as last placed
+  std::int32_t minimumWidth = 0, minimumHeight = 0;  // of the client
   Rect client;
   bool visible = false;
   bool destroying = false;  // its Destroy is being delivered
@@ -170,6 +171,8 @@ class HeadlessWindows final : public Windows {
   // The screen and system font the program measures (kHeadlessMetrics
   // until set).
   void setSystemMetrics(const SystemMetrics& metrics) { metrics_ = metrics; }
+  // The work area workArea reports: the whole headless screen until set.
+  void setWorkArea(const Rect& area) { workArea_ = area; }
 
   // The window system's operations (platform/window_operations.h).
 #define PLATFORM_WINDOW_OPERATION(result, name, parameters) result name parameters override;
@@ -232,6 +235,7 @@ class HeadlessWindows final : public Windows {
   std::uint64_t postedAtLastTake_ = 0;  // when the loop took its last message
   Point pointer_;
   SystemMetrics metrics_ = kHeadlessMetrics;
+  Rect workArea_{0, 0, kHeadlessMetrics.screenWidth, kHeadlessMetrics.screenHeight};
 };
 
 }  // namespace platform

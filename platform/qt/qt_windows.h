@@ -15,6 +15,7 @@
 // channel.
 #include <QIcon>
 #include <QImage>
+#include <QMargins>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -75,7 +76,11 @@ struct QtWindow {
   std::vector<QtControl> controls;
 
   Placement placement;  // as last placed or reported
+  QMargins frameMargins;  // of the desktop's frame, as last seen
   Point reportedPosition;
+  // The client's top-left corner on the screen as last reported: a window
+  // manager that frames the window moves it without moving the frame.
+  Point reportedOrigin;
   std::int32_t reportedWidth = -1, reportedHeight = -1;  // client size last reported
   std::int32_t scrollPosition = 0;
 
@@ -152,6 +157,9 @@ class QtWindows final : public QObject, public Windows {
   void scrollBarAction(WindowId window, int action);
   void placeWindow(WindowId window, const Placement& placement);
   void layOutFrame(WindowId window);
+  // A decorated window whose frame came or changed is placed again, so
+  // that its outer rectangle stays as placed; true when it was.
+  bool keepOuterSize(WindowId window);
   void reportGeometry(WindowId window);
   void deliver(const Message& message);
   bool handleFrameEvent(WindowId window, QEvent* event);
