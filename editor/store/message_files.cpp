@@ -319,9 +319,6 @@ void groupRecordsByPage(EditSession& e) {
     }
 }
 
-// What replaceFile adds to a name while it writes: ".saving-" and six characters.
-constexpr std::size_t kTemporaryTail = 14;
-
 constexpr char kRemovalStopped[] =
     "The deletion stopped there; the messages behind it keep their numbers.";
 
@@ -472,10 +469,8 @@ void removeInterruptedSaves() {
   DIR* folder = opendir(".");
   if (!folder) return;
   while (const dirent* entry = readdir(folder)) {
-    const std::size_t length = std::strlen(entry->d_name);
-    if (length <= kTemporaryTail) continue;
-    const std::string base(entry->d_name, length - kTemporaryTail);
-    if (platform::isInterruptedReplacement(entry->d_name, base.size()) && isOwnFileName(base))
+    std::string target;
+    if (platform::isAbandonedReplacement(entry->d_name, target) && isOwnFileName(target))
       unlink(entry->d_name);
   }
   closedir(folder);

@@ -1,7 +1,10 @@
 #include "editor/store/message_files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -316,6 +319,43 @@ TEST_F(MessageFilesTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {
   removeInterruptedSaves();
   for (const char* name : leftovers) EXPECT_FALSE(fileExists(name)) << name;
   for (const char* name : kept) EXPECT_TRUE(fileExists(name)) << name;
+}
+
+// The number of a process that has ended.
+std::string endedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return std::to_string(child);
+}
+
+TEST_F(MessageFilesTest, AStartRemovesOnlyTheTemporaryFilesOfWritersThatHaveEnded) {
+  const std::string ended = endedProcess();
+  const std::string running = std::to_string(getpid());
+  const std::string gone[] = {"msg4.saving-" + ended + "-a8Kq2Z", "EDITOR.INI.saving-" + ended + "-000000"};
+  const std::string kept[] = {"msg4.saving-" + running + "-a8Kq2Z", "msg4.saving-" + ended + "a8Kq2Z",
+                              "notes.saving-" + ended + "-a8Kq2Z", "msg4.saving--a8Kq2Z"};
+  for (const std::string& name : gone) writeFile(name, "half");
+  for (const std::string& name : kept) writeFile(name, "half");
+  removeInterruptedSaves();
+  for (const std::string& name : gone) EXPECT_FALSE(fileExists(name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fileExists(name)) << name;
+}
+
+// A start of another program while this one saves (a signtool list loop
+// beside signtool set) leaves the save alone.
+TEST_F(MessageFilesTest, SavesGoOnWhileOtherProgramsStart) {
+  const pid_t starter = fork();
+  if (starter == 0)
+    for (;;) removeInterruptedSaves();
+  int failed = 0;
+  for (int i = 0; i < 300; ++i) {
+    setText("VERSION " + std::to_string(i));
+    if (!saveMessageText(e, 0)) ++failed;
+  }
+  kill(starter, SIGKILL);
+  waitpid(starter, nullptr, 0);
+  EXPECT_EQ(failed, 0);
 }
 
 struct BadFileRow {
