@@ -34,8 +34,7 @@ bool writeAll(int fd, const char* bytes, std::size_t size) {
 
 bool isAlphanumeric(const std::string& text) {
   for (const char c : text)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
-      return false;
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
   return true;
 }
 

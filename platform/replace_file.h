@@ -1,9 +1,9 @@
 #pragma once
 // Replacing a file whole, safely: the new contents go to a temporary file
 // beside the old one (its name is the file's name, ".saving-", the writer's
-// process number, "-" and six random characters), reach the disk, and then take the old one's name in one
-// rename. A crash or a full disk leaves either the old file or the new one,
-// never half of one.
+// process number, "-" and six random characters), reach the disk, and then take the old one's name
+// in one rename. A crash or a full disk leaves either the old file or the new one, never half of
+// one.
 #include <sys/types.h>
 
 #include <cstddef>
