@@ -23,10 +23,14 @@ constexpr int kNotRegularFile = 19;  // ENODEV
 // The errno of a write that its folder refuses (see replaceFile): a value
 // no system call gives, so that fileErrorText can say what it means.
 constexpr int kFolderNotWritable = -1000;
+// The errno of a path that is a symbolic link to nothing: something stands
+// under the name, so it is no missing file.
+constexpr int kDanglingLink = -1001;
 
 // The descriptor of the regular file at `path` (found as existingName
 // finds it), opened for reading, or -1
-// with errno: ENOENT when nothing is there, EISDIR for a folder,
+// with errno: ENOENT when nothing is there, kDanglingLink for a link to
+// nothing, EISDIR for a folder,
 // kNotRegularFile for anything else that is no regular file, or what the
 // system said.
 int openRegularFile(const char* path);

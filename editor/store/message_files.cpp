@@ -419,13 +419,15 @@ int countMessages(const DisplayProfile& profile) {
   for (int n = 0; n < kMaxMessages; ++n) {
     char name[kFileNameSize];
     textFileName(profile, n, name);
-    // A file that exists but cannot be read (no permission) is still a
-    // message: the list must not end before it, or a new message at the end
-    // would be written over it. A folder or a FIFO under the name is no
-    // message, and the name is only looked at: opening a FIFO would wait.
+    // Whatever stands under the name is a message: a file that cannot be
+    // read (no permission, a folder, a FIFO, a link to nothing) is reported
+    // when it is loaded instead of ending the list before it, where the
+    // messages behind it would be missing from a send or an export, and a
+    // new message at the end would be written over it. The name is only
+    // looked at: opening a FIFO would wait.
     struct stat info {};
     const std::string existing = platform::existingName(name);
-    if (stat(existing.c_str(), &info) == 0 ? !S_ISREG(info.st_mode) : errno == ENOENT) break;
+    if (lstat(existing.c_str(), &info) != 0) break;
     last = n;
   }
   return last;

@@ -548,7 +548,7 @@ TEST_P(UnreadableFileTest, RemovingStopsWithOneBoxWhenAMessageBehindCannotBeRead
   EXPECT_EQ(text(), "M3");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, UnreadableFileTest, testing_support::kEveryUnreadableMessageWay,
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableFileTest, testing_support::kEveryUnreadableWay,
                          testing_support::unreadableTestName);
 
 // (A folder under a text file's name is no message, so only the header
@@ -566,11 +566,12 @@ TEST_F(MessageFilesTest, RemovingTheLastMessageWhoseFileWillNotGoKeepsIt) {
   std::filesystem::remove_all("msh2");
 }
 
-// Only a regular file is a message file. A folder or a FIFO under a text
-// file's name ends the list of messages; one under a header file's name is
+// Only a regular file is a message file, but whatever stands under a text
+// file's name is a message that cannot be read, never the end of the list:
+// the messages behind it are still there. One under a header file's name is
 // a header that cannot be read. A FIFO is never opened: that would wait for
 // a writer that never comes.
-TEST_F(MessageFilesTest, AFolderOrFifoUnderAMessageFileNameIsNoMessageFile) {
+TEST_F(MessageFilesTest, AFolderFifoOrDanglingLinkUnderAMessageFileNameCannotBeRead) {
   const struct {
     const char* name;
     void (*make)(const char* file);
@@ -579,6 +580,9 @@ TEST_F(MessageFilesTest, AFolderOrFifoUnderAMessageFileNameIsNoMessageFile) {
       {"Folder", [](const char* file) { std::filesystem::create_directory(file); },
        "Is a directory"},
       {"Fifo", [](const char* file) { mkfifo(file, 0600); }, "not a regular file"},
+      {"DanglingLink",
+       [](const char* file) { std::filesystem::create_symlink("/nonexistent/msg", file); },
+       "a link to a file that does not exist"},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.name);
@@ -586,7 +590,10 @@ TEST_F(MessageFilesTest, AFolderOrFifoUnderAMessageFileNameIsNoMessageFile) {
     saveNumbered(2, "TWO");
     std::filesystem::remove("msg1");
     way.make("msg1");
-    EXPECT_EQ(countMessages(e.profile), 0);
+    EXPECT_EQ(countMessages(e.profile), 2);
+    EXPECT_FALSE(loadMessage(e, 1));
+    EXPECT_STREQ(s.unread.name, "msg1");
+    EXPECT_STREQ(platform::fileErrorText(s.unread.error), way.reason);
 
     std::filesystem::remove("msh0");
     way.make("msh0");
@@ -601,7 +608,7 @@ TEST_F(MessageFilesTest, AFolderOrFifoUnderAMessageFileNameIsNoMessageFile) {
     EXPECT_FALSE(loadMessage(e, 0));
     EXPECT_STREQ(s.unread.name, "msg0");
     EXPECT_STREQ(platform::fileErrorText(s.unread.error), way.reason);
-    for (const char* file : {"msg0", "msh0", "msg1"}) std::filesystem::remove(file);
+    for (const char* file : {"msg0", "msh0", "msg1", "msg2"}) std::filesystem::remove(file);
   }
 }
 
