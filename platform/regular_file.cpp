@@ -95,6 +95,13 @@ long readRegularFile(const char* path, void* out, std::size_t capacity) {
   return static_cast<long>(got);
 }
 
+bool isReadOnlyFile(const char* path) {
+  const std::string name = existingName(path);
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  return (info.st_mode & 0222) == 0 || (::access(name.c_str(), W_OK) != 0 && errno == EACCES);
+}
+
 const char* fileErrorText(int error) {
   if (error == kNotRegularFile) return "not a regular file";
   if (error == kDanglingLink) return "a link to a file that does not exist";

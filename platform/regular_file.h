@@ -40,6 +40,12 @@ int openRegularFile(const char* path);
 // above (a read error counts like a file that does not open).
 long readRegularFile(const char* path, void* out, std::size_t capacity);
 
+// Whether the file at `path` (found as existingName finds it) is one its
+// owner made read-only: it has no write permission for anyone, or none for
+// this process. Replacing such a file whole would go past what the
+// permissions say, since the folder allows it.
+bool isReadOnlyFile(const char* path);
+
 // What went wrong with a file, in words: the system's text for `error`,
 // except that kNotRegularFile says that the name is no regular file and
 // kFolderNotWritable that the working folder cannot be written.
