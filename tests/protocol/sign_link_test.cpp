@@ -171,8 +171,8 @@ TEST_F(SignLinkTest, CopyThatCannotBeCreatedLeavesTheTransmissionGoingWithoutABo
 // A link under the copy's name (to a file outside the folder) is replaced
 // by the copy; the file it points to is left as it was.
 TEST_F(SignLinkTest, TheCopyNeverWritesThroughALink) {
-  const std::string elsewhere = (std::filesystem::temp_directory_path() /
-                                 ("elsewhere-" + std::to_string(getpid()))).string();
+  const std::string elsewhere =
+      (std::filesystem::temp_directory_path() / ("elsewhere-" + std::to_string(getpid()))).string();
   writeFile(elsewhere, "someone else's file");
   std::filesystem::create_symlink(elsewhere, kPacketCopyPath);
   const std::string packet = packetOf250Bytes();

@@ -332,8 +332,10 @@ std::string endedProcess() {
 TEST_F(MessageFilesTest, AStartRemovesOnlyTheTemporaryFilesOfWritersThatHaveEnded) {
   const std::string ended = endedProcess();
   const std::string running = std::to_string(getpid());
-  const std::string gone[] = {"msg4.saving-" + ended + "-a8Kq2Z", "EDITOR.INI.saving-" + ended + "-000000"};
-  const std::string kept[] = {"msg4.saving-" + running + "-a8Kq2Z", "msg4.saving-" + ended + "a8Kq2Z",
+  const std::string gone[] = {"msg4.saving-" + ended + "-a8Kq2Z",
+                              "EDITOR.INI.saving-" + ended + "-000000"};
+  const std::string kept[] = {"msg4.saving-" + running + "-a8Kq2Z",
+                              "msg4.saving-" + ended + "a8Kq2Z",
                               "notes.saving-" + ended + "-a8Kq2Z", "msg4.saving--a8Kq2Z"};
   for (const std::string& name : gone) writeFile(name, "half");
   for (const std::string& name : kept) writeFile(name, "half");
