@@ -117,4 +117,19 @@ TEST(EditorProgram, ASigtermEndsTheEditorAlsoWhenItsSavesFail) {
   EXPECT_NE(readFile("Editor.ini").find("WindowX=120 "), std::string::npos);
 }
 
+// signtool changes a message while the editor is open on the folder (a
+// shop's cron job): the editor, ending, leaves it as signtool wrote it.
+TEST(EditorProgram, AMessageSigntoolWroteMeanwhileSurvivesTheEditorsEnd) {
+  SignedFolder f;
+  ASSERT_FALSE(f.sign.devicePath().empty());
+  ASSERT_EQ(system(SIGNTOOL_PATH " set 0 BEFORE > /dev/null"), 0);
+  const pid_t editor = startEditor();
+  ASSERT_GT(editor, 0);
+  waitForTheWindows();
+  ASSERT_EQ(system(SIGNTOOL_PATH " set 0 EXTERNAL > /dev/null"), 0);
+  kill(editor, SIGTERM);
+  EXPECT_EQ(waitForExit(editor, 20), 0);
+  EXPECT_NE(readFile("msg0").find("EXTERNAL"), std::string::npos);
+}
+
 }  // namespace
