@@ -105,6 +105,19 @@ void StagedImport::remove(const char* name) {
   steps_.push_back(std::string(kRemove) + " " + platform::existingName(name));
 }
 
+std::string StagedImport::blockedStep() const {
+  for (const std::string& step : steps_) {
+    std::istringstream words(step);
+    std::string kind, first, second;
+    words >> kind >> first >> second;
+    const std::string& target = kind == kReplace ? second : first;
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+      return std::string("cannot ") + kind + " " + target + ": " + std::strerror(EISDIR);
+  }
+  return "";
+}
+
 bool StagedImport::commit(std::string& failedStep) {
   std::string journal;
   for (const std::string& step : steps_) journal += step + "\n";

@@ -29,6 +29,11 @@ class StagedImport {
   // The working folder's file `name` (in any letter case) is to go.
   void remove(const char* name);
 
+  // What would stop a step (a folder where a file is to be replaced or
+  // removed), as "cannot remove msh1: Is a directory"; empty when nothing.
+  // Asked before commit, so that such a folder changes no file at all.
+  std::string blockedStep() const;
+
   // Writes the journal and takes its steps. False, with errno, when the
   // journal could not be written (the folder is unchanged and the staging
   // folder gone) or a step failed (the journal stays, so that the next start

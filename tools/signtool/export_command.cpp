@@ -326,6 +326,11 @@ int replaceMessages(SignTool& tool, const json& messages) {
     return kFailure;
   }
   planReplacement(e, static_cast<int>(messages.size()), staging);
+  if (const std::string blocked = staging.blockedStep(); !blocked.empty()) {
+    staging.abandon();
+    std::fprintf(stderr, "signtool: %s; %s\n", blocked.c_str(), kNotImported);
+    return kFailure;
+  }
   std::string failedStep;
   if (staging.commit(failedStep)) return kOk;
   if (failedStep.empty())
