@@ -453,7 +453,7 @@ int removeMessage(EditSession& e, int number) {
   // The header goes first: one left behind without its text would become
   // the header of the next message made at that number.
   char stays[48];
-  std::snprintf(stays, sizeof stays, "Message %d stays in the list.", last);
+  std::snprintf(stays, sizeof stays, "Message %d stays in the list.", last + 1);
   if (!deleteHeaderOrReport(e, last, stays)) return number;
   char name[kFileNameSize];
   textFileName(e.profile, last, name);

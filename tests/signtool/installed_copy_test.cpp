@@ -17,7 +17,7 @@ using testing_support::runCommand;
 
 std::string render(const std::string& program, const std::string& output) {
   const testing_support::CommandRun run =
-      runCommand(program + " --folder sign render 0 --zoom 2 -o " + output);
+      runCommand(program + " --folder sign render 1 --zoom 2 -o " + output);
   EXPECT_EQ(run.status, 0) << program << ": " << run.output;
   return readFile(output);
 }

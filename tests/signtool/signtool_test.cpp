@@ -62,7 +62,7 @@ TEST(SignTool, DumpShowsEveryCharacterRecordAndTheOnOffFlag) {
   e.store.lineJustifyRecord[orvex::kOnOffSlot] = orvex::kMessageOff;
   ASSERT_TRUE(orvex::saveMessageText(e, 0));
 
-  const CommandRun run = runSignTool("dump 0");
+  const CommandRun run = runSignTool("dump 1");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("text (msg0): 3 characters, 2 lines"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("header (msh0): 0 characters, 0 lines"), std::string::npos);
@@ -71,7 +71,8 @@ TEST(SignTool, DumpShowsEveryCharacterRecordAndTheOnOffFlag) {
   EXPECT_NE(run.output.find("yes"), std::string::npos);  // the flashing character
   EXPECT_NE(run.output.find("on/off: off (128)"), std::string::npos);
 
-  EXPECT_EQ(runSignTool("dump 255").status, 2);
+  for (const char* wrong : {"dump 0", "dump 2", "dump 256"})
+    EXPECT_EQ(runSignTool(wrong).status, 2) << wrong;
   EXPECT_EQ(runSignTool("dump x").status, 2);
 }
 
@@ -85,7 +86,7 @@ TEST(SignTool, DumpShowsTheSignsCharactersInStraightColumns) {
   f.setText("A\x82\xb0\xe9");
   ASSERT_TRUE(orvex::saveMessageText(*f.editor, 0));
 
-  const CommandRun utf8 = runSignTool("dump 0");
+  const CommandRun utf8 = runSignTool("dump 1");
   EXPECT_EQ(utf8.status, 0) << utf8.output;
   EXPECT_NE(utf8.output.find("text (msg0): 4 characters, 1 line\n"), std::string::npos);
   std::vector<std::string> rows;
@@ -104,7 +105,7 @@ TEST(SignTool, DumpShowsTheSignsCharactersInStraightColumns) {
   }
   // A terminal without UTF-8 gets what its character set has, '?' for the rest.
   const CommandRun ascii =
-      testing_support::runCommand("LC_ALL=C " + std::string(SIGNTOOL_PATH) + " dump 0");
+      testing_support::runCommand("LC_ALL=C " + std::string(SIGNTOOL_PATH) + " dump 1");
   EXPECT_NE(ascii.output.find("'?' "), std::string::npos) << ascii.output;
   EXPECT_EQ(ascii.output.find("\xc3"), std::string::npos);
 }
@@ -113,10 +114,10 @@ TEST(SignTool, AMessageFileThatCannotBeReadIsReportedNotTakenForAnEmptyMessage) 
   testing_support::TestFolder folder;
   testing_support::copyShippedData();
   std::filesystem::create_directory("msg0");
-  for (const char* command : {"dump 0", "packet preview 0"}) {
+  for (const char* command : {"dump 1", "packet preview 1"}) {
     const CommandRun run = runSignTool(command);
     EXPECT_EQ(run.status, 5) << command << ": " << run.output;
-    EXPECT_NE(run.output.find("File error: Message 0 could not be read from the file msg0: Is a "
+    EXPECT_NE(run.output.find("File error: Message 1 could not be read from the file msg0: Is a "
                               "directory"),
               std::string::npos)
         << command << ": " << run.output;

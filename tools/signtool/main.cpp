@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
   args.value("--folder", folder);
   const bool help = args.flag("--help", "-h");
   const bool version = args.flag("--version");
+  tool->quiet = args.flag("--quiet", "-q");
+  tool->progress = args.flag("--progress");
+  tool->boxes.beQuiet(tool->quiet);
 
   std::string name = args.takeWord();
   if (name == "help") {

@@ -2,8 +2,8 @@
 // The messages of a working folder as one JSON document, for signtool
 // export and import:
 //
-//   {"format": "orvex-messages", "version": 1, "display": "OV2416",
-//    "messages": [{"number": 0, "on": true,
+//   {"format": "orvex-messages", "version": 2, "display": "OV2416",
+//    "messages": [{"number": 1, "on": true,
 //                  "text": {"length": 2, "shown": "HI",
 //                           "characters": [{"code": 72, "char": "H", "color": 2,
 //                                           "flash": false, "font": 1, "aspect": 0,

@@ -72,7 +72,7 @@ int parsePacketArguments(SignTool& tool, Packet& packet, int& number) {
     packet = Packet::preview;
     if (const int status = checkArguments(tool, 1); status != kOk) return status;
     if (!parseMessageNumber(tool.args.words()[0], number))
-      return usageError(tool, "not a message number (0 to 254): " + tool.args.words()[0]);
+      return notAMessageNumber(tool, tool.args.words()[0]);
   } else if (kind == "time-format") {
     packet = Packet::timeFormat;
   } else if (kind == "send-all") {
@@ -101,6 +101,8 @@ int packetCommand(SignTool& tool) {
   int number = 0;
   if (const int status = parsePacketArguments(tool, packet, number); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
+  if (packet == Packet::preview)
+    if (const int status = requireMessage(tool, number); status != kOk) return status;
 
   orvex::Editor& e = tool.editor;
   orvex::RecordingTransmitter recorder;

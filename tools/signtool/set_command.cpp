@@ -70,7 +70,7 @@ int parseSetArguments(SignTool& tool, SetArguments& a) {
     return usageError(tool, "unknown option " + option);
   if (args.words().size() < 2) return usageError(tool, "set N TEXT...: the text is missing");
   if (!parseMessageNumber(args.words()[0], a.number))
-    return usageError(tool, "not a message number (0 to 254): " + args.words()[0]);
+    return notAMessageNumber(tool, args.words()[0]);
   std::string typed;
   for (std::size_t i = 1; i < args.words().size(); ++i)
     typed += (i > 1 ? " " : "") + args.words()[i];
@@ -138,16 +138,14 @@ int setCommand(SignTool& tool) {
   if (const int status = parseSetArguments(tool, a); status != kOk) return status;
   orvex::Editor& e = tool.editor;
   const int last = orvex::countMessages(e.profile);
-  if (a.header && a.number > last)
-    return usageError(tool, "message " + std::to_string(a.number) +
-                                " does not exist: a header belongs to a message");
+  if (a.header)
+    if (const int status = requireMessage(tool, a.number); status != kOk) return status;
   if (a.header && e.profile.lineCount < 2)
     return usageError(tool, "this sign shows one line: its messages have no header");
   if (a.number > last + 1)
-    return usageError(tool, "message " + std::to_string(a.number) +
-                                " would leave a gap: the next "
-                                "new message is " +
-                                std::to_string(last + 1));
+    return usageError(tool, "message " + std::to_string(shownNumber(a.number)) +
+                                " would leave a gap: the next new message is " +
+                                std::to_string(shownNumber(last + 1)));
   orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
   orvex::loadPanels(e, platform::resourceFolder().c_str());
   platform::HeadlessWindows windows;
@@ -168,9 +166,9 @@ int setCommand(SignTool& tool) {
   applyPageChoices(e, a);
   if (a.on >= 0 && (a.on == 1) != orvex::messageIsOn(s)) orvex::toggleMessageOn(e);
   if (!orvex::saveOrReport(e, a.number, a.header, kNothingChanged)) return kFailure;
-  std::printf("message %d%s: %s, %s, %s\n", a.number, a.header ? " header" : "",
-              countOf(s.length, "character").c_str(), countOf(orvex::lineCount(s), "line").c_str(),
-              orvex::messageIsOn(s) ? "on" : "off");
+  sayDone(tool, "message %d%s: %s, %s, %s\n", shownNumber(a.number), a.header ? " header" : "",
+          countOf(s.length, "character").c_str(), countOf(orvex::lineCount(s), "line").c_str(),
+          orvex::messageIsOn(s) ? "on" : "off");
   return kOk;
 }
 

@@ -15,9 +15,10 @@ const Command kCommands[] = {
     {"list", listCommand, "list",
      "One line per message: number, on or off, header length, text length and the\n"
      "first characters of the text (breaks shown as |).\n"},
-    {"dump", dumpCommand, "dump N",
-     "Message N (0 to 254) as the editor loads it: header and text, every character\n"
-     "with its code and attributes, the line records and the on/off flag.\n"},
+    {"dump", dumpCommand, "dump N [--header]",
+     "Message N as the editor loads it: every character of its text (of its header\n"
+     "with --header) with its code and attributes, the line records and the on/off\n"
+     "flag.\n"},
     {"set", setCommand,
      "set N [--header] [--on|--off] [--mode NAME] [--speed K] [--color NAME] [--font SIZE]\n"
      "    [--flash] TEXT...",
@@ -26,7 +27,8 @@ const Command kCommands[] = {
      "time and date fields, {animation K} the K-th (0 to 8) animation of the panel.\n"
      "Names are those of the display profile (see config); an unknown one lists the\n"
      "allowed ones. The speed is a number 0 to 5 or its name. N may be the next new\n"
-     "message. The header stays, and on/off changes only with --on or --off;\n"
+     "message (one behind the last). The header stays, and on/off changes only with --on or "
+     "--off;\n"
      "--header writes the header of an existing message instead.\n"},
     {"export", exportCommand, "export [-o FILE|-]",
      "Writes every message of the folder (header, text, every character with its\n"
@@ -37,6 +39,14 @@ const Command kCommands[] = {
      "standard input); messages behind the document's last one are removed. The whole\n"
      "document is checked against the display profile first: when any entry is bad,\n"
      "no file is changed and the first bad entry is named.\n"},
+    {"delete", deleteCommand, "delete N",
+     "Removes message N as the editor does when it is emptied: its header goes with\n"
+     "it, and the messages behind it move down by one number. Every other message's\n"
+     "files keep their bytes.\n"},
+    {"move", moveCommand, "move N M",
+     "Makes message N message M: the messages between move up (or down) by one\n"
+     "number, as the editor's New message moves them, each with its header. Every\n"
+     "message's files keep their bytes.\n"},
     {"render", renderCommand, "render N [--header] [--zoom 0|1|2] -o FILE.png|-",
      "Message N (or its header) as the editor's preview shows it, as a PNG picture;\n"
      "- writes it to standard output. The zoom defaults to the one of Editor.ini.\n"},
@@ -93,11 +103,14 @@ void printProgramHelp(std::FILE* out) {
                "       signtool help [COMMAND] | --help | --version\n\n"
                "The Orvex editor's command-line companion: it reads and writes the messages of\n"
                "a working folder and talks to the sign with the editor's own code.\n\n"
+               "Messages are numbered from 1, as the editor's message bar shows them.\n\n"
                "Commands:\n");
   for (const Command& c : kCommands) printSynopsis(c, out);
   std::fputs(
       "\nOptions, anywhere on the line:\n"
       "  --folder DIR, --folder=DIR  the working folder (default: the current one)\n"
+      "  -q, --quiet                 nothing on success: no progress, no closing line\n"
+      "  --progress                  progress lines also where no terminal is (a log)\n"
       "  -h, --help                  this text; after a command, that command's help\n"
       "  --version                   the program's version\n\n"
       "Message boxes are printed to standard error as \"caption: text\".\n\n",
