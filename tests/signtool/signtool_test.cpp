@@ -32,21 +32,41 @@ TEST(SignTool, ConfigPrintsSettingsAndProfileOfTheFolder) {
     EXPECT_NE(run.output.find(line), std::string::npos) << line;
 }
 
-TEST(SignTool, WithoutEditorIniTheFatalBoxSaysHowToMakeOne) {
+TEST(SignTool, WithoutEditorIniTheFatalBoxNamesTheFoldersLookedInAndHowToChooseOne) {
   testing_support::TestFolder folder;
-  const CommandRun run = runSignTool("config");
+  const std::string here = std::filesystem::current_path().string();
+  const std::string environment = "XDG_DATA_HOME=" + here + "/data ";
+  const CommandRun run = testing_support::runCommand(environment + SIGNTOOL_PATH + " config");
   EXPECT_EQ(run.status, 6);
   EXPECT_EQ(run.output,
             "Fatal Error # 3: Configuration utility has not been run\nPlease run it from the start "
             "menu of Orvex Messaging Software\nFile: ./Editor.ini\nSection: RoravoZe\nField: "
-            "Display\nsigntool: " +
-                std::filesystem::current_path().string() +
-                " has no Editor.ini: run setup in that folder, or give --folder a folder that "
-                "setup has prepared\n");
+            "Display\nsigntool: no Editor.ini in " +
+                here + " nor in " + here +
+                "/data/orvex-messaging: run setup (orvex-setup) in the working folder, or give "
+                "--folder a folder that setup has prepared\n");
   // The box is a report, not output: standard output stays empty.
-  EXPECT_EQ(
-      testing_support::runCommand("(" + std::string(SIGNTOOL_PATH) + " config 2>/dev/null)").output,
-      "");
+  EXPECT_EQ(testing_support::runCommand("(" + environment + SIGNTOOL_PATH + " config 2>/dev/null)")
+                .output,
+            "");
+}
+
+// Run where there is no Editor.ini (the home folder, cron), signtool works
+// in the installed programs' working folder; a folder with one is its own.
+TEST(SignTool, WithoutEditorIniHereTheInstalledWorkingFolderIsUsed) {
+  testing_support::TestFolder folder;
+  const std::filesystem::path installed = folder.path() / "data" / "orvex-messaging";
+  std::filesystem::create_directories(installed);
+  std::filesystem::current_path(installed);
+  testing_support::copyShippedData();
+  std::filesystem::current_path(folder.path());
+  const std::string environment = "XDG_DATA_HOME=" + (folder.path() / "data").string() + " ";
+  const CommandRun run = testing_support::runCommand(environment + SIGNTOOL_PATH + " config");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("OV2416"), std::string::npos) << run.output;
+
+  testing_support::writeFile("Editor.ini", "[RoravoZe]\n");
+  EXPECT_EQ(testing_support::runCommand(environment + SIGNTOOL_PATH + " config").status, 6);
 }
 
 TEST(SignTool, DumpShowsEveryCharacterRecordAndTheOnOffFlag) {

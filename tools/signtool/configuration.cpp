@@ -18,12 +18,13 @@ bool loadConfiguration(SignTool& tool) {
   // The fatal box speaks of the Windows start menu; on this system a
   // working folder is made by setup, or is one prepared before.
   if (access("Editor.ini", F_OK) != 0) {
-    char folder[4096] = ".";
-    if (!getcwd(folder, sizeof folder)) folder[0] = '.';
+    std::string folders;
+    for (const std::string& folder : tool.foldersLookedIn)
+      folders += (folders.empty() ? "" : " nor in ") + folder;
     std::fprintf(stderr,
-                 "signtool: %s has no Editor.ini: run setup in that folder, or give --folder a "
-                 "folder that setup has prepared\n",
-                 folder);
+                 "signtool: no Editor.ini in %s: run setup (orvex-setup) in the working folder, "
+                 "or give --folder a folder that setup has prepared\n",
+                 folders.c_str());
   }
   return false;
 }

@@ -2,6 +2,7 @@
 // What every signtool command works with: the editor's records in the
 // working folder, boxes on the terminal, and the command's own arguments.
 #include <string>
+#include <vector>
 
 #include "editor/app/editor.h"
 #include "editor/protocol/serial_library.h"
@@ -29,10 +30,11 @@ struct SignTool {
   orvex::Editor editor{boxes, process, clock};
   orvex::SerialLibrary serialLibrary;  // bound by startSignLink
   const Command* command = nullptr;
-  Arguments args;            // the command's words and options, its name taken
-  std::string callerFolder;  // where signtool was started, before --folder
-  bool quiet = false;        // --quiet: no line on success, no progress
-  bool progress = false;     // --progress: progress lines also off a terminal
+  Arguments args;                            // the command's words and options, its name taken
+  std::string callerFolder;                  // where signtool was started, before --folder
+  std::vector<std::string> foldersLookedIn;  // for an Editor.ini, when none was named
+  bool quiet = false;                        // --quiet: no line on success, no progress
+  bool progress = false;                     // --progress: progress lines also off a terminal
 };
 
 // The one line a command prints on success, on standard output; none with
@@ -41,7 +43,8 @@ void sayDone(const SignTool& tool, const char* format, ...) __attribute__((forma
 
 // Loads Editor.ini and the display profile as the editor does at start-up.
 // Returns false after the fatal box (and, when the folder has no Editor.ini,
-// a line that says how to make one).
+// a line that names the folders looked in and says how to make or choose
+// one).
 bool loadConfiguration(SignTool& tool);
 
 // Loads the serial port library and runs the sign link's start-up as the

@@ -108,7 +108,9 @@ void printProgramHelp(std::FILE* out) {
   for (const Command& c : kCommands) printSynopsis(c, out);
   std::fputs(
       "\nOptions, anywhere on the line:\n"
-      "  --folder DIR, --folder=DIR  the working folder (default: the current one)\n"
+      "  --folder DIR, --folder=DIR  the working folder (default: the current one when it\n"
+      "                              has an Editor.ini, else the installed programs' one,\n"
+      "                              ~/.local/share/orvex-messaging, when it exists)\n"
       "  -q, --quiet                 nothing on success: no progress, no closing line\n"
       "  --progress                  progress lines also where no terminal is (a log)\n"
       "  -h, --help                  this text; after a command, that command's help\n"
