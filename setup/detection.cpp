@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "editor/config/display_list_file.h"
 #include "platform/ini_profile.h"
-#include "setup/display_list_file.h"
 #include "setup/setup_templates.h"
 #include "setup/setup_texts.h"
 #include "setup/wizard_pages.h"
