@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/regular_file.h"
 #include "tools/signtool/terminal_text.h"
 #include "tools/signtool/usage.h"
 #include "tools/signtool/working_folder.h"
@@ -71,5 +72,7 @@ int main(int argc, char** argv) {
                  std::strerror(errno));
     return signtool::kFailure;
   }
+  // The folder's listing is read once, however many names the command looks for.
+  const platform::CurrentFolderListing listing;
   return tool->command->run(*tool);
 }

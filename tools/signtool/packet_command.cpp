@@ -57,8 +57,15 @@ std::string parseLocalTime(const std::string& text, std::tm& time) {
 }
 
 void printPacket(const std::vector<std::uint8_t>& packet) {
-  for (std::size_t i = 0; i < packet.size(); ++i) std::printf(i ? " %02X" : "%02X", packet[i]);
-  std::printf("\n%zu bytes\n", packet.size());
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string line;
+  line.reserve(packet.size() * 3);
+  for (std::size_t i = 0; i < packet.size(); ++i) {
+    if (i > 0) line += ' ';
+    line += kDigits[packet[i] >> 4];
+    line += kDigits[packet[i] & 15];
+  }
+  std::printf("%s\n%zu bytes\n", line.c_str(), packet.size());
 }
 
 enum class Packet { preview, sendAll, timeFormat };
