@@ -102,6 +102,19 @@ TEST_F(ScriptCommands, SetWritesWhatTypingTheTextIntoTheEditorWrites) {
   EXPECT_EQ(signtool(toolFolder, "packet preview 1").output, typed.output);
 }
 
+// An animation goes in by the name on its button or its place on the panel,
+// as pressing that button would.
+TEST_F(ScriptCommands, SetTypesAnAnimationByItsNameOrNumberAsItsButtonDoes) {
+  type("A");
+  orvex::insertAnimation(e, 5);  // Fireworks
+  ASSERT_TRUE(orvex::saveMessageText(e, 0));
+  for (const char* set : {"set 1 'A{animation fireworks}'", "set 1 'A{animation 6}'"}) {
+    const CommandRun run = signtool(toolFolder, set);
+    ASSERT_EQ(run.status, 0) << set << "\n" << run.output;
+    EXPECT_EQ(readFile(toolFolder + "/msg0"), readFile(editorFolder + "/msg0")) << set;
+  }
+}
+
 TEST_F(ScriptCommands, SetRefusesWhatTheSignDoesNotOfferAndNamesWhatItDoes) {
   const struct {
     const char* arguments;
@@ -110,13 +123,16 @@ TEST_F(ScriptCommands, SetRefusesWhatTheSignDoesNotOfferAndNamesWhatItDoes) {
       {"set 1 --color Purple X",
        "signtool: --color Purple: this sign offers Red, Dark red, Green, "},
       {"set 1 --mode Spin X", "signtool: --mode Spin: this sign offers Automode, Flash, Hold, "},
-      {"set 1 --font 24 X", "signtool: --font 24: this sign offers 5, 7, 10, 16, 15\n"},
+      {"set 1 --font 24 X", "signtool: --font 24: this sign offers 5, 7, 10, 15, 16\n"},
       {"set 1 --speed 6 X", "signtool: --speed 6: this sign offers No hold, Very fast, "},
       {"set 1 --on --off X", "signtool: --on or --off, not both\n"},
       {"set 1", "signtool: set N TEXT...: the text is missing\n"},
       {"set 2 X", "signtool: message 2 would leave a gap: the next new message is 1\n"},
       {"set 0 X", "signtool: not a message number (1 to 255): 0\n"},
       {"set 1 --header X", "signtool: message 1 does not exist: the folder has no message\n"},
+      {"set 1 '{animation Rocket}'",
+       "signtool: {animation Rocket}: this sign offers Welcome, Slot machine, Trumpet, "},
+      {"set 1 '{animation 10}'", "signtool: {animation 10}: this sign offers Welcome, "},
   };
   for (const auto& row : rows) {
     const CommandRun run = signtool(toolFolder, row.arguments);

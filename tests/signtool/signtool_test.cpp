@@ -17,19 +17,24 @@ CommandRun runSignTool(const std::string& arguments) {
   return testing_support::runCommand(std::string(SIGNTOOL_PATH) + " " + arguments);
 }
 
-TEST(SignTool, ConfigPrintsSettingsAndProfileOfTheFolder) {
+// What a message may use, by the names the editor shows: the animations of
+// its panel (not the profile's own list), the font sizes in order.
+TEST(SignTool, ConfigSaysWhatTheEditorShowsInItsOwnWords) {
   testing_support::TestFolder folder;
   testing_support::copyShippedData();
   const CommandRun run = runSignTool("--folder " + folder.path().string() + " config");
   EXPECT_EQ(run.status, 0) << run.output;
   for (const char* line :
-       {"displayName = OV2416\n", "signature = 2416\n", "yres = 16\n", "protocol = 1\n",
-        "timeSample = 23:30\n", "comPort = 1\n", "modeEnabled[4] = 1  (Rotate s.)\n",
-        "portDevice[COM1] = /dev/ttyS0\n", "portDevice[COM4] = /dev/ttyS3\n",
-        "colorEnabled[4] = 1  (Yellow)\n", "colorEnabled[7] = 1  (Amber)\n",
-        "speedText[3] = Normal\n", "animationName[5] = Fireworks\n",
-        "windowTitle = OV2416  Messaging Software - 1.1.b.4\n"})
-    EXPECT_NE(run.output.find(line), std::string::npos) << line;
+       {"Sign:        OV2416 (signature 2416), 96 x 16 dots, 2 lines, up to 100 messages sent\n",
+        "Port:        COM1 on /dev/ttyS0\n", "Language:    English (Country UnitedStates)\n",
+        "Time, date:  23:30, 14 12 98\n", "Font sizes:  5, 7, 10, 15, 16\n",
+        "Speeds:      0 No hold, 1 Very fast, 2 Fast, 3 Normal, 4 Slow, 5 Very slow\n",
+        "Animations:  1 Welcome, 2 Slot machine, 3 Trumpet, 4 No smoking, 5 Fish, 6 Fireworks, 7 "
+        "Balloons, 8 Cherry Bomb, 9 Don't Drink\n"})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
+  EXPECT_NE(run.output.find("Rotate s., "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Yellow, "), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Arrows"), std::string::npos) << run.output;
 }
 
 TEST(SignTool, WithoutEditorIniTheFatalBoxNamesTheFoldersLookedInAndHowToChooseOne) {

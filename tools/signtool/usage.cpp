@@ -9,9 +9,9 @@ namespace {
 
 const Command kCommands[] = {
     {"config", configCommand, "config",
-     "Prints the settings of Editor.ini and the display profile as the editor reads them,\n"
-     "one \"name = value\" line each, with the device of each COM port and the names of\n"
-     "the profile's colours, modes and speeds.\n"},
+     "The folder's sign, its port and device, the language, and what a message may\n"
+     "use: modes, speeds, colours, font sizes and animations, by the names the editor's\n"
+     "toolbar and panels show, which set takes.\n"},
     {"list", listCommand, "list",
      "One line per message: number, on or off, header length, text length and the\n"
      "first characters of the text (breaks shown as |).\n"},
@@ -24,7 +24,8 @@ const Command kCommands[] = {
      "    [--flash] TEXT...",
      "Writes message N as typing TEXT into the editor would: the editor's store, line\n"
      "breaking and save. \\n in TEXT is a hard line break, {time} and {date} are the\n"
-     "time and date fields, {animation K} the K-th (0 to 8) animation of the panel.\n"
+     "time and date fields, {animation NAME} (or {animation K}, K from 1) an animation\n"
+     "of the editor's animation panel (see config).\n"
      "Names are those of the display profile (see config); an unknown one lists the\n"
      "allowed ones. The speed is a number 0 to 5 or its name. N may be the next new\n"
      "message (one behind the last). The header stays, and on/off changes only with --on or "
