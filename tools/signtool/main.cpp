@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
       signtool::printProgramHelp(stdout);
       return signtool::kOk;
     }
+    if (name == "all") {
+      signtool::printEveryCommandHelp(stdout);
+      return signtool::kOk;
+    }
     tool->command = signtool::findCommand(name);
     if (!tool->command) return signtool::usageError(*tool, "unknown command " + name);
     signtool::printCommandHelp(*tool->command, stdout);

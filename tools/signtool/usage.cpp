@@ -101,7 +101,7 @@ const Command* findCommand(const std::string& name) {
 void printProgramHelp(std::FILE* out) {
   std::fprintf(out,
                "Usage: signtool [--folder DIR] COMMAND [ARGUMENTS]\n"
-               "       signtool help [COMMAND] | --help | --version\n\n"
+               "       signtool help [COMMAND|all] | --help | --version\n\n"
                "The Orvex editor's command-line companion: it reads and writes the messages of\n"
                "a working folder and talks to the sign with the editor's own code.\n\n"
                "Messages are numbered from 1, as the editor's message bar shows them.\n\n"
@@ -119,6 +119,13 @@ void printProgramHelp(std::FILE* out) {
       "Message boxes are printed to standard error as \"caption: text\".\n\n",
       out);
   printExitStatuses(out);
+}
+
+void printEveryCommandHelp(std::FILE* out) {
+  for (const Command& c : kCommands) {
+    printSynopsis(c, out);
+    std::fprintf(out, "\n%s\n", c.help);
+  }
 }
 
 void printCommandHelp(const Command& c, std::FILE* out) {
