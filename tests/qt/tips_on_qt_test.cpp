@@ -59,7 +59,10 @@ TEST(TipsOnQt, ThePointerAtRestOnAButtonShowsItsTipBelowItAtTheNextTick) {
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     const platform::QtWindow* tip = windows.record(tips.tipWindow);
-    if (!tips.tipShown || tip == nullptr || !tip->frame->isVisible()) return;
+    // The record may stand before its frame is made, or after it is gone.
+    if (!tips.tipShown || tip == nullptr || tip->frame == nullptr || !tip->frame->isVisible())
+      return;
+    watch.stop();
     shown = true;
     placement = {tip->frame->x(), tip->frame->y(), tip->frame->width(), tip->frame->height()};
     text = windows.textExtent(tips.tipWindow, "Align left", 10, run.screen().status.font);
