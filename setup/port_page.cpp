@@ -4,6 +4,7 @@
 
 #include "platform/ini_profile.h"
 #include "setup/display_names.h"
+#include "setup/setup_language.h"
 #include "setup/setup_templates.h"
 #include "setup/setup_texts.h"
 #include "setup/wizard_pages.h"
@@ -151,8 +152,9 @@ void Wizard::writeDevice(int port, const char* path) {
 
 void Wizard::next() {
   pageResult_ = PageResult::EndProgram;
-  const std::int32_t ended = windows_.runModalDialog(kDisplayPage, portPage_,
-                                                     [this](const Message& m) { displayPage(m); });
+  const LocalisedPage page(kDisplayPage, language_);
+  const std::int32_t ended =
+      windows_.runModalDialog(page.page(), portPage_, [this](const Message& m) { displayPage(m); });
   // Ended by the window system, not by one of its buttons (Escape, the
   // close box): that ends the program from page 2 too.
   if (ended != kPageEnded) pageResult_ = PageResult::EndProgram;
