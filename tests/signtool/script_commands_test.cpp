@@ -292,15 +292,24 @@ TEST_F(ScriptCommands, TheSampleMessagesGoInAndComeOutUnchanged) {
   ASSERT_EQ(exported.status, 0) << exported.output;
   EXPECT_EQ(nlohmann::json::parse(exported.output.substr(0, exported.output.rfind('}') + 1)),
             nlohmann::json::parse(readFile(samples)));
-  // A document of version 1, which numbered the messages from 0, imports
-  // the same files.
-  nlohmann::json first = nlohmann::json::parse(readFile(samples));
-  first["version"] = 1;
-  for (auto& message : first["messages"]) message["number"] = message["number"].get<int>() - 1;
-  const std::string firstVersion = (f.folder.path() / "version1.json").string();
-  testing_support::writeFile(firstVersion, first.dump());
-  ASSERT_EQ(signtool(editorFolder, "import " + firstVersion).status, 0);
+  // The same messages in a document of version 1, which numbered them from
+  // 0 and listed every character on its own, import the same files.
+  const CommandRun firstVersion =
+      signtool(editorFolder,
+               std::string("import ") + ORVEX_SOURCE_DIR + "/tests/fixtures/samples-version1.json");
+  ASSERT_EQ(firstVersion.status, 0) << firstVersion.output;
   EXPECT_EQ(firstDifference(messageFiles(editorFolder), files), "");
+  // Each text is a few runs of characters that share their attributes,
+  // whose text reads as the sign shows it.
+  const nlohmann::json document = nlohmann::json::parse(readFile(samples));
+  const nlohmann::json& runs = document["messages"][1]["text"]["runs"];
+  ASSERT_EQ(runs.size(), 1u) << runs;
+  EXPECT_EQ(runs[0]["text"], "FRESH BREAD\nEVERY MORNING");
+  EXPECT_EQ(runs[0]["colorName"], "Rainbow");
+  EXPECT_EQ(document["messages"][1]["text"]["lines"][0]["modeName"], "Roll left");
+  EXPECT_LT(
+      readFile(samples).size(),
+      readFile(std::string(ORVEX_SOURCE_DIR) + "/tests/fixtures/samples-version1.json").size() / 2);
   // What a newcomer sees first: the features, each on a message.
   const CommandRun list = signtool(toolFolder, "list");
   EXPECT_NE(list.output.find("  4  on   header   0  length   18  HAPPY||*||NEW YEAR\n"),
@@ -323,7 +332,7 @@ TEST_F(ScriptCommands, ABadDocumentChangesNoFileAndNamesTheFirstBadEntry) {
     const char* said;
   } rows[] = {
       {"ColourTheSignLacks",
-       [](nlohmann::json& d) { d["messages"][1]["text"]["characters"][0]["color"] = 11; },
+       [](nlohmann::json& d) { d["messages"][1]["text"]["runs"][0]["color"] = 11; },
        "messages[1].text.characters[0].color: 11 is not a colour of this sign"},
       {"AnotherSign", [](nlohmann::json& d) { d["display"] = "OV364"; },
        "display: the messages are for a OV364, this folder's sign is a OV2416"},
@@ -334,6 +343,9 @@ TEST_F(ScriptCommands, ABadDocumentChangesNoFileAndNamesTheFirstBadEntry) {
       {"ModeOutOfRange",
        [](nlohmann::json& d) { d["messages"][0]["text"]["lines"][1]["mode"] = 26; },
        "messages[0].text.lines[1].mode: 26 is not 0 to 25"},
+      {"RunTextTheSignCannotShow",
+       [](nlohmann::json& d) { d["messages"][1]["text"]["runs"][0]["text"] = "\xe2\x82\xac"; },
+       "messages[1].text.runs[0].text: the characters of the sign are wanted"},
       {"NoOnOff", [](nlohmann::json& d) { d["messages"][1].erase("on"); },
        "messages[1].on: true or false is missing"},
   };

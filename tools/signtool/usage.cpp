@@ -32,14 +32,16 @@ const Command kCommands[] = {
      "--off;\n"
      "--header writes the header of an existing message instead.\n"},
     {"export", exportCommand, "export [-o FILE|-]",
-     "Writes every message of the folder (header, text, every character with its\n"
-     "attributes, the line records, on/off) as one JSON document, to standard output\n"
-     "or FILE.\n"},
+     "Writes every message of the folder (header, text, line records, on/off) as one\n"
+     "JSON document, to standard output or FILE: each text as runs of characters with\n"
+     "the same attributes, the run's text as the sign shows it (\\n a line break, \\f\n"
+     "a wrapped line, an animation as a diamond), colour, font, aspect, mode and speed\n"
+     "by number and name.\n"},
     {"import", importCommand, "import FILE|-",
-     "Makes the folder's messages those of a JSON document made by export (- reads\n"
-     "standard input); messages behind the document's last one are removed. The whole\n"
-     "document is checked against the display profile first: when any entry is bad,\n"
-     "no file is changed and the first bad entry is named.\n"},
+     "Makes the folder's messages those of a JSON document made by export, of either\n"
+     "version (- reads standard input); messages behind the document's last one are\n"
+     "removed. The whole document is checked against the display profile first: when\n"
+     "any entry is bad, no file is changed and the first bad entry is named.\n"},
     {"delete", deleteCommand, "delete N",
      "Removes message N as the editor does when it is emptied: its header goes with\n"
      "it, and the messages behind it move down by one number. Every other message's\n"
