@@ -307,6 +307,8 @@ TEST_F(ScriptCommands, TheSampleMessagesGoInAndComeOutUnchanged) {
   EXPECT_EQ(runs[0]["text"], "FRESH BREAD\nEVERY MORNING");
   EXPECT_EQ(runs[0]["colorName"], "Rainbow");
   EXPECT_EQ(document["messages"][1]["text"]["lines"][0]["modeName"], "Roll left");
+  // The header as the files hold it, read back from its characters.
+  EXPECT_EQ(document["messages"][4]["header"]["runs"][0]["text"], "SPECIAL OFFER");
   EXPECT_LT(
       readFile(samples).size(),
       readFile(std::string(ORVEX_SOURCE_DIR) + "/tests/fixtures/samples-version1.json").size() / 2);
