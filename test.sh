@@ -26,5 +26,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 echo "test.sh: running the tests ..."
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600 |
   awk -v logFile=build/ctest.log -f scripts/compact-ctest.awk
+# signtool import and set killed at random moments (a longer run: scripts/kill-check.sh 500).
+scripts/kill-check.sh 20
 # A short run of every fuzz target (a longer one: scripts/fuzz.sh 600).
 scripts/fuzz.sh 5

@@ -13,7 +13,7 @@ function shortName(line) {
   split($1, count, "/")
   done = count[1]; total = count[2]
   inFailure = 0
-  if ($0 ~ /\*\*\*|Failed|Timeout|Not Run|Exception/ && $0 !~ / Passed /) {
+  if ($0 ~ /\*\*\*|Failed|Timeout|Not Run|Exception/ && $0 !~ / Passed |Skipped/) {
     failures++
     print "FAILED: " shortName($0)
     inFailure = 1

@@ -1,6 +1,9 @@
 #include "editor/app/main_window.h"
 
+#include <algorithm>
+
 #include "editor/glyphs/preview_metrics.h"
+#include "editor/app/disk_changes.h"
 #include "editor/app/editor_screen.h"
 #include "editor/app/message_dump.h"
 #include "editor/app/message_play.h"
@@ -47,10 +50,12 @@ void onDestroy(EditorScreen& screen) {
   w.postQuit(0);
 }
 
-// The keyboard focus came to the main window: the caret comes back into the
-// text entry window in the pen font's height.
+// The keyboard focus came to the main window: a message another program
+// changed meanwhile is shown anew, and the caret comes back into the text
+// entry window in the pen font's height.
 void onSetFocus(EditorScreen& screen) {
   Editor& e = screen.editor;
+  showChangesFromDisk(e);
   createPenCaret(e);
   e.view.windows->invalidate(e.view.textWindow, e.view.caretRow, false);
   e.view.windows->showCaret();
@@ -122,6 +127,16 @@ std::int32_t widestTextWindow(const EditSession& e) {
   const LayoutMetrics& m = e.metrics;
   const std::int32_t band = shownBandWidth(m, e.preview.metrics.dotPitch);
   return scaledLength(e.preview.metrics, band + m.leftMargin) + kTextWindowBeyondBand;
+}
+
+ClientSize smallestMainClient(const EditSession& e) {
+  const LayoutMetrics& m = e.metrics;
+  const std::int32_t barsRight = std::max(kBarLeft + kMessageBarWidth, kBarLeft + kToolbarWidth);
+  const std::int32_t sampleRight = kSampleLeft + m.sampleWidth;
+  // A page of the sign with the band's margins above and below it, inside
+  // the text entry window's border.
+  const std::int32_t page = scaledLength(e.preview.metrics, m.pageHeight + 2 * m.textTop) + 4;
+  return {std::max(barsRight, sampleRight) + kBarLeft, kBelowTextWindow + page};
 }
 
 void layOutMainWindow(EditorScreen& screen, std::int32_t clientWidth, std::int32_t clientHeight) {

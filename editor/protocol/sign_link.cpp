@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "editor/protocol/packet_copy.h"
 #include "editor/protocol/serial_library.h"
 #include "editor/protocol/sign_protocol.h"
 #include "editor/config/boxes.h"
@@ -135,7 +136,7 @@ bool SignLink::transmit(const std::uint8_t* packet, int length) {
     return false;
   }
   // The copy is a convenience: without it the transmission goes on.
-  std::FILE* copy = std::fopen(kPacketCopyPath, "w");
+  std::FILE* copy = openPacketCopy(kPacketCopyPath);
   bool complete = true;
   bytesSent = 0;
   for (int i = 0; i < length && complete; ++i) {
@@ -225,12 +226,13 @@ void SignLink::reportPortProblem(int selection, int systemError, const char* rea
     portProblemReport(selection, systemError, reason);
     return;
   }
-  boxes_.showCommError(kPortError, portName(selection));
-  // Which device and why, e.g. "/dev/ttyUSB0: open: Permission denied (the
-  // device belongs to group dialout; ...)": the name alone does not say.
-  if (reason[0] != '\0')
-    boxes_.showBox(reason, portName(selection), platform::BoxButtons::Ok,
-                          platform::BoxIcon::Exclamation);
+  // One box for the one fault: box 4 with the port's name and then which
+  // device and why, e.g. "/dev/ttyUSB0: open: Permission denied (the device
+  // belongs to group dialout; ...)": the name alone does not say.
+  char detail[512];
+  std::snprintf(detail, sizeof detail, reason[0] != '\0' ? "%s\n%s" : "%s", portName(selection),
+                reason);
+  boxes_.showCommError(kPortError, detail);
 }
 
 void SignLink::wait(int milliseconds) {

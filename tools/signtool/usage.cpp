@@ -37,11 +37,15 @@ const Command kCommands[] = {
      "the same attributes, the run's text as the sign shows it (\\n a line break, \\f\n"
      "a wrapped line, an animation as a diamond), colour, font, aspect, mode and speed\n"
      "by number and name.\n"},
-    {"import", importCommand, "import FILE|-",
+    {"import", importCommand, "import [--allow-empty] FILE|-",
      "Makes the folder's messages those of a JSON document made by export, of either\n"
      "version (- reads standard input); messages behind the document's last one are\n"
      "removed. The whole document is checked against the display profile first: when\n"
-     "any entry is bad, no file is changed and the first bad entry is named.\n"},
+     "any entry is bad, no file is changed and the first bad entry is named. The folder\n"
+     "changes in one step: a kill or a full disk leaves the old messages or the new\n"
+     "ones, and the next start of a program finishes an import that was stopped\n"
+     "half-way. A document without messages is refused unless --allow-empty says to\n"
+     "empty the folder.\n"},
     {"delete", deleteCommand, "delete N",
      "Removes message N as the editor does when it is emptied: its header goes with\n"
      "it, and the messages behind it move down by one number. Every other message's\n"
