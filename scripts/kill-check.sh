@@ -47,7 +47,7 @@ makeDocument() {
       "$signtool" --folder "$folder" set "$((n + 1))" --header "$1 HEAD $n" >/dev/null
     fi
   done
-  "$signtool" --folder "$folder" export -o "$work/$1.json" 2>/dev/null
+  "$signtool" -q --folder "$folder" export -o "$work/$1.json" 2>/dev/null
 }
 
 # Runs the command in the background and kills it after 0 to 300 ms.
@@ -89,7 +89,7 @@ imports=0
 for round in $(seq 1 "$rounds"); do
   document=$([ $((round % 2)) = 0 ] && echo A || echo B)
   killSoon "$signtool" --folder "$folder" import "$work/$document.json"
-  "$signtool" --folder "$folder" export -o "$work/now.json" 2>/dev/null ||
+  "$signtool" -q --folder "$folder" export -o "$work/now.json" 2>/dev/null ||
     fail "round $round: export after a killed import failed"
   expectNoLeftovers "$round"
   if cmp -s "$work/now.json" "$work/A.json" || cmp -s "$work/now.json" "$work/B.json"; then
