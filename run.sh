@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the programs (build-run/, optimised, apart from the test build in
-# build/), prepares a demo working folder with the shipped data, starts a
-# virtual sign on a pseudo-terminal as COM1 of that folder and the editor
-# there. The virtual sign stops when the editor ends.
+# Builds the programs it runs (build-run/, optimised, apart from the test
+# build in build/; the build's log goes to build-run/build.log and is shown
+# when the build fails), prepares a demo working folder with the shipped
+# data, starts a virtual sign on a pseudo-terminal as COM1 of that folder and
+# the editor there. The virtual sign stops when the editor ends.
 #
 #   ./run.sh          the editor
 #   ./run.sh setup    the configuration wizard, in the same folder
@@ -18,8 +19,16 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
 fi
 
 scripts/install-deps.sh
-cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-run -j "$(nproc)"
+echo "run.sh: building $program, signtool and virtualsign into build-run/ ..."
+log=build-run/build.log
+mkdir -p build-run
+if ! { cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+  cmake --build build-run -j "$(nproc)" --target "$program" signtool virtualsign serialport; } \
+  >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "run.sh: the build failed (its log: $log)" >&2
+  exit 1
+fi
 
 demo=demo
 mkdir -p "$demo"
@@ -40,10 +49,9 @@ fi
 # of the demo's Editor.ini names, and shows in a window of its own what it
 # holds, played as the sign would (closing that window stops the sign).
 sign_link="$PWD/$demo/virtual-sign"
-signature=$(sed -n 's/^Signature=//p' "$demo/$(sed -n 's/^Display=//p' "$demo/Editor.ini" | tr -d '\r').ini" | tr -d '\r' | head -n 1)
-build-run/bin/virtualsign --signature "${signature:-2416}" --link "$sign_link" \
+build-run/bin/virtualsign --folder "$demo" --link "$sign_link" \
   --transcript "$demo/sign-transcript.txt" --state "$demo/sign-state.json" \
-  --show --folder "$demo" >/dev/null &
+  --show >/dev/null &
 sign_pid=$!
 trap 'kill "$sign_pid" 2>/dev/null || true; wait "$sign_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "$sign_link" ] && break; sleep 0.1; done

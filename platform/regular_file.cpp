@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -22,7 +24,77 @@ bool sameIgnoringCase(const char* a, const char* b) {
   return *a == *b;
 }
 
+// The listing of the current folder while a CurrentFolderListing lives.
+struct ListingCache {
+  bool active = false;
+  bool read = false;
+  std::vector<std::string> names;
+  // Each name in upper case, with the first in byte order that it stands for.
+  std::unordered_map<std::string, std::string> byUpperCase;
+};
+ListingCache listingCache;
+
+std::vector<std::string> readListing(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return names;
+  while (const dirent* entry = ::readdir(listing)) names.emplace_back(entry->d_name);
+  ::closedir(listing);
+  return names;
+}
+
+// The first name in byte order that differs from `name` only in case.
+std::string matchIgnoringCase(const std::vector<std::string>& names, const char* name) {
+  std::string found;
+  for (const std::string& candidate : names)
+    if (sameIgnoringCase(candidate.c_str(), name) && (found.empty() || found > candidate))
+      found = candidate;
+  return found;
+}
+
+std::string upperCase(const char* name) {
+  std::string upper = name;
+  for (char& c : upper) c = upperAscii(c);
+  return upper;
+}
+
+const std::vector<std::string>& cachedListing() {
+  if (!listingCache.read) {
+    listingCache.names = readListing(".");
+    listingCache.read = true;
+    for (const std::string& name : listingCache.names) {
+      auto [at, added] = listingCache.byUpperCase.try_emplace(upperCase(name.c_str()), name);
+      if (!added && name < at->second) at->second = name;
+    }
+  }
+  return listingCache.names;
+}
+
+std::string cachedMatch(const char* name) {
+  cachedListing();
+  const auto at = listingCache.byUpperCase.find(upperCase(name));
+  return at == listingCache.byUpperCase.end() ? "" : at->second;
+}
+
+std::string caseMatchIn(const std::string& folder, const char* name) {
+  if (folder != "." || !listingCache.active) return matchIgnoringCase(readListing(folder), name);
+  std::string found = cachedMatch(name);
+  struct stat info {};
+  if (found.empty() || ::lstat(found.c_str(), &info) == 0) return found;
+  // The file has gone since the listing was read: read it again.
+  listingCache = {true, false, {}, {}};
+  return cachedMatch(name);
+}
+
 }  // namespace
+
+CurrentFolderListing::CurrentFolderListing() { listingCache = {true, false, {}, {}}; }
+
+CurrentFolderListing::~CurrentFolderListing() { listingCache = {}; }
+
+std::vector<std::string> currentFolderNames() {
+  return listingCache.active ? cachedListing() : readListing(".");
+}
 
 std::string existingName(const char* path) {
   struct stat info {};
@@ -31,14 +103,7 @@ std::string existingName(const char* path) {
   const std::string folder =
       slash == nullptr ? "." : std::string(path, slash == path ? 1 : slash - path);
   const char* name = slash == nullptr ? path : slash + 1;
-  DIR* listing = ::opendir(folder.c_str());
-  if (listing == nullptr) return path;
-  std::string found;
-  while (const dirent* entry = ::readdir(listing)) {
-    if (sameIgnoringCase(entry->d_name, name) && (found.empty() || found > entry->d_name))
-      found = entry->d_name;
-  }
-  ::closedir(listing);
+  const std::string found = caseMatchIn(folder, name);
   if (found.empty()) {
     errno = ENOENT;
     return path;

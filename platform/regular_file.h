@@ -6,6 +6,7 @@
 // as an empty file.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,24 @@ namespace platform {
 // only in the case of A-Z, and the first such name in byte order is taken.
 // `path` itself when it exists as spelt or when nothing matches.
 std::string existingName(const char* path);
+
+// While one lives, existingName reads the listing of the current folder once
+// and answers from it for every name there that is missing as spelt,
+// instead of reading the folder again for each (a command that looks at
+// every message's header file of a full folder would read it hundreds of
+// times). A name it finds is checked to exist (the listing is read again
+// when it has gone); a file made since under another case of a name is not
+// seen until the listing is read again.
+//
+// currentFolderNames() is that listing (read now when none lives).
+class CurrentFolderListing {
+ public:
+  CurrentFolderListing();
+  ~CurrentFolderListing();
+  CurrentFolderListing(const CurrentFolderListing&) = delete;
+  CurrentFolderListing& operator=(const CurrentFolderListing&) = delete;
+};
+std::vector<std::string> currentFolderNames();
 
 // The errno a path gets when something other than a regular file or a folder
 // stands there (a FIFO, a device, a socket). fileErrorText tells it apart.

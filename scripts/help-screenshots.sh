@@ -119,10 +119,11 @@ shot setup-detect.png $(windows_but "$first")
 kill -TERM "$setup"
 wait "$setup" || true
 
-# The sample messages as the sign shows them.
+# The sample messages as the sign shows them (signtool counts them from 1,
+# the pictures keep the numbers of their files).
 for n in 0 1 2 3 4 5; do
-  "$bin/signtool" render "$n" --zoom 1 -o "$out/message-$n.png"
+  "$bin/signtool" render "$((n + 1))" --zoom 1 -o "$out/message-$n.png"
   echo "help-screenshots: message-$n.png"
 done
-"$bin/signtool" render 0 --header --zoom 1 -o "$out/message-0-header.png"
+"$bin/signtool" render 1 --header --zoom 1 -o "$out/message-0-header.png"
 echo "help-screenshots: message-0-header.png"

@@ -42,12 +42,12 @@ makeDocument() {
   local folder=$work/make-$1
   newFolder "$folder"
   for n in $(seq 0 39); do
-    "$signtool" --folder "$folder" set "$n" --color Green "$1 $n $(printf '%*s' $((n * 7)) '' | tr ' ' "$1")" >/dev/null
+    "$signtool" --folder "$folder" set "$((n + 1))" --color Green "$1 $n $(printf '%*s' $((n * 7)) '' | tr ' ' "$1")" >/dev/null
     if [ $((n % 3)) = 0 ]; then
-      "$signtool" --folder "$folder" set "$n" --header "$1 HEAD $n" >/dev/null
+      "$signtool" --folder "$folder" set "$((n + 1))" --header "$1 HEAD $n" >/dev/null
     fi
   done
-  "$signtool" --folder "$folder" export -o "$work/$1.json" 2>/dev/null
+  "$signtool" -q --folder "$folder" export -o "$work/$1.json" 2>/dev/null
 }
 
 # Runs the command in the background and kills it after 0 to 300 ms.
@@ -89,7 +89,7 @@ imports=0
 for round in $(seq 1 "$rounds"); do
   document=$([ $((round % 2)) = 0 ] && echo A || echo B)
   killSoon "$signtool" --folder "$folder" import "$work/$document.json"
-  "$signtool" --folder "$folder" export -o "$work/now.json" 2>/dev/null ||
+  "$signtool" -q --folder "$folder" export -o "$work/now.json" 2>/dev/null ||
     fail "round $round: export after a killed import failed"
   expectNoLeftovers "$round"
   if cmp -s "$work/now.json" "$work/A.json" || cmp -s "$work/now.json" "$work/B.json"; then
@@ -100,18 +100,18 @@ for round in $(seq 1 "$rounds"); do
   fi
 done
 
-# signtool set of message 0, killed, with an unkilled set of message 1 beside it.
+# signtool set of message 1, killed, with an unkilled set of message 2 beside it.
 : >"$work/set.log"
-loop "$work/set.log" "$signtool" --folder "$folder" set 1 --header "BESIDE" &
+loop "$work/set.log" "$signtool" --folder "$folder" set 2 --header "BESIDE" &
 pids+=($!)
-# Message 0's text as list shows it, without its blanks and line breaks
+# Message 1's text as list shows it, without its blanks and line breaks
 # ("|"), which the line breaking puts in or in place of a blank.
-textOf0() { sed -n 's/^  0 .*length *[0-9]*  //p' | tr -d '| '; }
+textOf0() { sed -n 's/^  1 .*length *[0-9]*  //p' | tr -d '| '; }
 previous=$("$signtool" --folder "$folder" list | textOf0)
 sets=0
 for round in $(seq 1 "$rounds"); do
   text="SET $round $(printf '%*s' $((round % 200)) '' | tr ' ' 'S')"
-  killSoon "$signtool" --folder "$folder" set 0 "$text"
+  killSoon "$signtool" --folder "$folder" set 1 "$text"
   listing=$("$signtool" --folder "$folder" list) || fail "round $round: list after a killed set failed"
   expectNoLeftovers "$round"
   [ "$(echo "$listing" | tail -1)" = "40 messages" ] || fail "round $round: $(echo "$listing" | tail -1)"
@@ -119,7 +119,7 @@ for round in $(seq 1 "$rounds"); do
   if [ "$now" = "$(echo "$text" | tr -d ' ')" ]; then
     sets=$((sets + 1))
   elif [ "$now" != "$previous" ]; then
-    fail "round $round: message 0 holds '$now', neither '$previous' nor '$text'"
+    fail "round $round: message 1 holds '$now', neither '$previous' nor '$text'"
   fi
   previous=$now
 done

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "editor/config/display_list_file.h"
 #include "platform/ini_profile.h"
-#include "setup/display_list_file.h"
+#include "setup/setup_language.h"
 #include "setup/setup_templates.h"
 #include "setup/setup_texts.h"
 #include "setup/wizard_pages.h"
@@ -65,13 +66,14 @@ void Wizard::detect() {
   const DisplayListAnswer listed = lookUpDisplayType(kDisplayListPath, received, displayType);
   if (listed != DisplayListAnswer::Found) {
     if (listed == DisplayListAnswer::NoFile) tell(kNoDisplayList, platform::BoxIcon::None);
-    char text[sizeof kWrongDisplayFormat + kSignatureLength];
-    std::snprintf(text, sizeof text, kWrongDisplayFormat, received);
+    char text[kLocalisedBoxSize];
+    std::snprintf(text, sizeof text, localised(kWrongDisplayFormat, language_).c_str(), received);
     tell(text, platform::BoxIcon::Exclamation);
     return;
   }
-  char question[sizeof kProposalFormat + kDisplayTypeCapacity];
-  std::snprintf(question, sizeof question, kProposalFormat, displayType);
+  char question[kLocalisedBoxSize];
+  std::snprintf(question, sizeof question, localised(kProposalFormat, language_).c_str(),
+                displayType);
   if (!ask(question)) return;
   // An empty name would select whichever entry comes first.
   const int entry = displayType[0] != '\0' ? findDisplayEntry(displayType) : -1;

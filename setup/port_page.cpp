@@ -4,6 +4,7 @@
 
 #include "platform/ini_profile.h"
 #include "setup/display_names.h"
+#include "setup/setup_language.h"
 #include "setup/setup_templates.h"
 #include "setup/setup_texts.h"
 #include "setup/wizard_pages.h"
@@ -155,10 +156,11 @@ void Wizard::writeDevice(int port, const char* path) {
 
 void Wizard::next() {
   pageResult_ = PageResult::EndProgram;
+  const LocalisedPage page(kDisplayPage, language_);
   // Page 2 covers page 1 exactly, in page 1's rectangle (whose width holds
   // the title whole), and page 1 comes back where page 2 was left.
   platform::Rect place = windows_.windowRect(portPage_);
-  const std::int32_t ended = windows_.runModalDialog(kDisplayPage, portPage_, [&](const Message& m) {
+  const std::int32_t ended = windows_.runModalDialog(page.page(), portPage_, [&](const Message& m) {
     if (m.kind == MessageKind::Create)
       windows_.moveWindow(m.window, {place.left, place.top, place.right - place.left,
                                      place.bottom - place.top});

@@ -6,6 +6,7 @@
 
 #include "platform/ini_profile.h"
 #include "setup/port_problems.h"
+#include "setup/setup_language.h"
 #include "setup/setup_templates.h"
 #include "setup/setup_texts.h"
 #include "setup/wizard_pages.h"
@@ -36,7 +37,8 @@ Wizard::Wizard(const SetupServices& services)
       windows_(services.windows),
       linkBoxes_(services.boxes, services.process),
       clock_(services.clock, services.windows),
-      link_(linkBoxes_, clock_) {
+      link_(linkBoxes_, clock_),
+      language_(setupLanguage()) {
   link_.windows = &windows_;
   link_.portProblemReport = [this](int selection, int systemError, const char* reason) {
     reportPortProblem(selection, systemError, reason);
@@ -44,7 +46,8 @@ Wizard::Wizard(const SetupServices& services)
 }
 
 bool Wizard::run() {
-  windows_.runModalDialog(kPortPage, platform::kNoWindow,
+  const LocalisedPage page(kPortPage, language_);
+  windows_.runModalDialog(page.page(), platform::kNoWindow,
                           [this](const platform::Message& m) { portPage(m); });
   return everyChoiceSaved_;
 }
@@ -52,8 +55,9 @@ bool Wizard::run() {
 // The box the utility shows for a port that does not open, then why, which
 // the name of the port alone does not say.
 void Wizard::reportPortProblem(int selection, int systemError, const char* reason) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%s%s", portName(selection), kPortUnavailable);
+  char text[kLocalisedBoxSize];
+  std::snprintf(text, sizeof text, "%s%s", portName(selection),
+                localised(kPortUnavailable, language_).c_str());
   tell(text, platform::BoxIcon::None);
   const int port = selection >= 1 && selection <= kComPortCount ? selection : 1;
   char why[SERIALPORT_ERROR_TEXT_SIZE + SERIALPORT_DEVICE_PATH_SIZE * 2];
@@ -62,12 +66,14 @@ void Wizard::reportPortProblem(int selection, int systemError, const char* reaso
 }
 
 bool Wizard::ask(const char* question) {
-  return services_.boxes.showBox(question, kApplicationName, platform::BoxButtons::YesNo,
+  return services_.boxes.showBox(localised(question, language_).c_str(), kApplicationName,
+                                 platform::BoxButtons::YesNo,
                                  platform::BoxIcon::None) == platform::BoxAnswer::Yes;
 }
 
 void Wizard::tell(const char* text, platform::BoxIcon icon) {
-  services_.boxes.showBox(text, kApplicationName, platform::BoxButtons::Ok, icon);
+  services_.boxes.showBox(localised(text, language_).c_str(), kApplicationName,
+                          platform::BoxButtons::Ok, icon);
 }
 
 // A choice that cannot be saved is said at once: the editor would start with

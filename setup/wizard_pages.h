@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/protocol/sign_link.h"
 #include "editor/config/boxes.h"
 #include "editor/config/settings.h"
+#include "editor/protocol/sign_link.h"
 #include "platform/painting_clock.h"
 #include "setup/serial_devices.h"
 #include "setup/wizard.h"
@@ -100,6 +100,10 @@ class Wizard {
   char initialDisplay_[kDisplayTextSize] = {};
   PageResult pageResult_ = PageResult::EndProgram;
   bool everyChoiceSaved_ = true;
+  char language_;  // of the titles, labels, buttons and boxes (setup_language.h)
 };
+
+// Room for a box's text in any of the languages.
+constexpr int kLocalisedBoxSize = 256;
 
 }  // namespace orvex::setup

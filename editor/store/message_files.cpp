@@ -1,6 +1,5 @@
 #include "editor/store/message_files.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,12 +99,25 @@ int readLogical(const char* name, unsigned char* out, int capacity) {
       platform::readRegularFile(name, disk, wanted < sizeof disk ? wanted : sizeof disk);
   if (got < 0) return errno == ENOENT ? kMissingFile : kUnreadableFile;
   const std::size_t read = static_cast<std::size_t>(got);
-  int n = 0;
-  for (std::size_t i = 0; i < read && n < capacity && disk[i] != kEndOfFile; ++i) {
-    if (disk[i] == kCarriageReturn && i + 1 < read && disk[i + 1] == kLineFeed) ++i;
-    out[n++] = disk[i];
+  const void* endMark = std::memchr(disk, kEndOfFile, read);
+  const std::size_t end =
+      endMark ? static_cast<std::size_t>(static_cast<const unsigned char*>(endMark) - disk) : read;
+  // Runs of bytes up to each 13 are copied whole; a file is mostly such runs.
+  std::size_t n = 0, i = 0;
+  const auto room = static_cast<std::size_t>(capacity);
+  while (i < end && n < room) {
+    const void* mark = std::memchr(disk + i, kCarriageReturn, end - i);
+    const std::size_t stop =
+        mark ? static_cast<std::size_t>(static_cast<const unsigned char*>(mark) - disk) : end;
+    const std::size_t run = std::min(stop - i, room - n);
+    std::memcpy(out + n, disk + i, run);
+    n += run;
+    i += run;
+    if (i != stop || i == end || n == room) continue;
+    if (i + 1 < read && disk[i + 1] == kLineFeed) ++i;  // 13 10 is one 10
+    out[n++] = disk[i++];
   }
-  return n;
+  return static_cast<int>(n);
 }
 
 // Writes the logical bytes with the text-mode translation (10 as 13 10),
@@ -491,7 +503,7 @@ int removeMessage(EditSession& e, int number) {
   // The header goes first: one left behind without its text would become
   // the header of the next message made at that number.
   char stays[48];
-  std::snprintf(stays, sizeof stays, "Message %d stays in the list.", last);
+  std::snprintf(stays, sizeof stays, "Message %d stays in the list.", last + 1);
   if (!deleteHeaderOrReport(e, last, stays)) return number;
   char name[kFileNameSize];
   textFileName(e.profile, last, name);
@@ -507,14 +519,11 @@ bool holdsUnreadStandIn(const MessageStore& s) {
 }
 
 void removeInterruptedSaves() {
-  DIR* folder = opendir(".");
-  if (!folder) return;
-  while (const dirent* entry = readdir(folder)) {
+  for (const std::string& name : platform::currentFolderNames()) {
     std::string target;
-    if (platform::isAbandonedReplacement(entry->d_name, target) && isOwnFileName(target))
-      unlink(entry->d_name);
+    if (platform::isAbandonedReplacement(name.c_str(), target) && isOwnFileName(target))
+      unlink(name.c_str());
   }
-  closedir(folder);
 }
 
 }  // namespace orvex

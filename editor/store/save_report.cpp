@@ -29,7 +29,8 @@ bool saveOrReport(EditSession& e, int number, bool header, const char* afterward
   char name[kFileNameSize];
   (header ? headerFileName : textFileName)(e.profile, number, name);
   char problem[80];
-  std::snprintf(problem, sizeof problem, "Message %d could not be saved in the file %s", number,
+  // People count the messages from 1, as the message bar shows them.
+  std::snprintf(problem, sizeof problem, "Message %d could not be saved in the file %s", number + 1,
                 name);
   showFileError(e, problem, error, afterwards);
   return false;
@@ -50,8 +51,8 @@ bool readableOrReport(EditSession& e, int first, int last, const char* afterward
 void reportUnreadFile(EditSession& e, int number, const char* afterwards) {
   const UnreadFile& unread = e.store.unread;
   char problem[80];
-  std::snprintf(problem, sizeof problem, "Message %d could not be read from the file %s", number,
-                unread.name);
+  std::snprintf(problem, sizeof problem, "Message %d could not be read from the file %s",
+                number + 1, unread.name);
   showFileError(e, problem, unread.error, afterwards);
 }
 

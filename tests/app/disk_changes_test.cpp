@@ -45,7 +45,7 @@ struct BesideSigntool : ::testing::Test, testing_support::EditingFixture {
 };
 
 TEST_F(BesideSigntool, AMessageTheUserDidNotChangeIsNeverWrittenBack) {
-  signtoolSet("0 EXTERNAL");
+  signtoolSet("1 EXTERNAL");
   saveOnExit(e);
   EXPECT_EQ(textOf(0), "EXTERNAL");
 
@@ -53,14 +53,14 @@ TEST_F(BesideSigntool, AMessageTheUserDidNotChangeIsNeverWrittenBack) {
   startEditing(e);
   toggleMessageOn(e);
   toggleMessageOn(e);
-  signtoolSet("0 AGAIN");
+  signtoolSet("1 AGAIN");
   nextMessage(e);
   EXPECT_EQ(textOf(0), "AGAIN");
   EXPECT_TRUE(f.boxes.log().empty());
 }
 
 TEST_F(BesideSigntool, TheEditorShowsWhatAnotherProgramWroteWhenItGetsTheFocus) {
-  signtoolSet("0 EXTERNAL");
+  signtoolSet("1 EXTERNAL");
   showChangesFromDisk(e);
   EXPECT_EQ(text(), "EXTERNAL");
   EXPECT_EQ(s.currentMessage, 0);
@@ -68,7 +68,7 @@ TEST_F(BesideSigntool, TheEditorShowsWhatAnotherProgramWroteWhenItGetsTheFocus) 
 
 TEST_F(BesideSigntool, AMessageChangedHereAndElsewhereIsKeptTwice) {
   type("MINE ");
-  signtoolSet("0 THEIRS");
+  signtoolSet("1 THEIRS");
   showChangesFromDisk(e);  // the user's edit stays on screen
   EXPECT_EQ(text(), "MINE M0");
   nextMessage(e);
@@ -91,7 +91,7 @@ TEST(BesideSigntoolOnTwoLines, AHeaderChangedHereAndElsewhereIsKeptOnACopyOfTheM
   startEditing(x.e);
   toggleHeaderEditing(x.e);
   x.type("MY HEAD");
-  BesideSigntool::signtoolSet("0 --header THEIR HEAD");
+  BesideSigntool::signtoolSet("1 --header THEIR HEAD");
   toggleHeaderEditing(x.e);
   clearBuffers(x.e, true);
   loadMessageHeader(x.e, 0);

@@ -56,7 +56,7 @@ class SignFolder:
         with open(self.ini_path(), 'w', newline='') as f:
             f.write(ini)
         if message is not None:
-            subprocess.run([os.path.join(BIN, 'signtool'), '--folder', self.path, 'set', '0',
+            subprocess.run([os.path.join(BIN, 'signtool'), '--folder', self.path, 'set', '1',
                             message], check=True, capture_output=True)
 
     def ini_path(self):

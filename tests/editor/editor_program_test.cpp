@@ -115,7 +115,7 @@ TEST(EditorProgram, ASigtermEndsTheEditorAlsoWhenItsSavesFail) {
   kill(editor, SIGTERM);
   EXPECT_NE(waitForExit(editor, 10), -1) << "the editor did not end";
   const std::string errors = readFile("editor-errors.txt");
-  EXPECT_NE(errors.find("editor: File error: Message 0 could not be saved"), std::string::npos)
+  EXPECT_NE(errors.find("editor: File error: Message 1 could not be saved"), std::string::npos)
       << errors;
   EXPECT_NE(readFile("Editor.ini").find("WindowX=120 "), std::string::npos);
 }
@@ -125,11 +125,11 @@ TEST(EditorProgram, ASigtermEndsTheEditorAlsoWhenItsSavesFail) {
 TEST(EditorProgram, AMessageSigntoolWroteMeanwhileSurvivesTheEditorsEnd) {
   SignedFolder f;
   ASSERT_FALSE(f.sign.devicePath().empty());
-  ASSERT_EQ(system(SIGNTOOL_PATH " set 0 BEFORE > /dev/null"), 0);
+  ASSERT_EQ(system(SIGNTOOL_PATH " set 1 BEFORE > /dev/null"), 0);
   const pid_t editor = startEditor();
   ASSERT_GT(editor, 0);
   waitForTheWindows();
-  ASSERT_EQ(system(SIGNTOOL_PATH " set 0 EXTERNAL > /dev/null"), 0);
+  ASSERT_EQ(system(SIGNTOOL_PATH " set 1 EXTERNAL > /dev/null"), 0);
   kill(editor, SIGTERM);
   EXPECT_EQ(waitForExit(editor, 20), 0);
   EXPECT_NE(readFile("msg0").find("EXTERNAL"), std::string::npos);

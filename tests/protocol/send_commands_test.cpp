@@ -296,7 +296,7 @@ TEST_P(SaveFails, NothingIsSentAndTheTextStaysOnScreen) {
   EXPECT_EQ(link.count(), 0);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].caption, "File error");
-  EXPECT_EQ(boxes()[0].text, std::string("Message 1 could not be saved in the file ") +
+  EXPECT_EQ(boxes()[0].text, std::string("Message 2 could not be saved in the file ") +
                                  GetParam().file +
                                  ": Is a directory.\nNothing was sent; the message stays on "
                                  "screen as it is.");
@@ -359,7 +359,7 @@ TEST_P(UnreadableSent, NothingIsSentAndTheUserIsToldWhichFile) {
     EXPECT_EQ(link.count(), sent);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].caption, "File error");
-    EXPECT_EQ(boxes()[0].text, std::string("Message 1 could not be read from the file msg1: ") +
+    EXPECT_EQ(boxes()[0].text, std::string("Message 2 could not be read from the file msg1: ") +
                                    testing_support::unreadableReason(GetParam()) +
                                    ".\nNothing was sent; the message stays on screen as it is.");
     EXPECT_EQ(s.currentMessage, row.current);

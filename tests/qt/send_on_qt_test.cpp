@@ -87,7 +87,7 @@ struct SendsOnQt : ::testing::Test {
     for (int n = 0; n < messages; ++n) {
       const std::string text(static_cast<std::size_t>(length), static_cast<char>('A' + n));
       ASSERT_EQ(testing_support::runCommand(std::string(SIGNTOOL_PROGRAM) + " set " +
-                                            std::to_string(n) + " " + text)
+                                            std::to_string(n + 1) + " " + text)
                     .status,
                 0);
     }
@@ -216,7 +216,7 @@ TEST_F(SendsOnQt, PreviewAsksInTheConfiguredLanguageAndYesSendsAllThenTheNotice)
   boxService = &desktopBoxes;
   start(2, 20, "F");
   const testing_support::CommandRun preview =
-      testing_support::runCommand(std::string(SIGNTOOL_PROGRAM) + " packet preview 0");
+      testing_support::runCommand(std::string(SIGNTOOL_PROGRAM) + " packet preview 1");
   const testing_support::CommandRun all =
       testing_support::runCommand(std::string(SIGNTOOL_PROGRAM) + " packet send-all --at " + kAt);
   ASSERT_EQ(preview.status, 0) << preview.output;

@@ -64,6 +64,7 @@ TEST(TipsOnQt, ThePointerAtRestOnAButtonShowsItsTipBelowItAtTheNextTick) {
     if (shown || !tips.tipShown || tip == nullptr || tip->frame.isNull() ||
         !tip->frame->isVisible())
       return;
+    watch.stop();
     shown = true;
     placement = {tip->frame->x(), tip->frame->y(), tip->frame->width(), tip->frame->height()};
     text = windows.textExtent(tips.tipWindow, "Align left", 10, run.screen().status.font);

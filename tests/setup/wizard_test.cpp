@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ini_profile.h"
+#include "setup/setup_language.h"
 #include "setup/setup_templates.h"
 #include "tests/setup/wizard_fixture.h"
 
@@ -378,6 +379,75 @@ TEST_F(WizardTest, AChoiceThatCannotBeSavedIsReportedWithTheReason) {
   EXPECT_THAT(shownBoxes(), ElementsAre("Setup: COM = 2 could not be saved in ./Editor.ini: "
                                         "Is a directory."));
   EXPECT_EQ(boxes.log()[0].icon, platform::BoxIcon::Exclamation);
+}
+
+// The utility speaks the editor's language, chosen by the first letter of
+// Country: its titles, labels, buttons and boxes; "france" in lower case
+// is English, as in the editor.
+TEST_F(WizardTest, ThePagesAndBoxesSpeakTheLanguageOfCountry) {
+  const struct {
+    const char* country;
+    const char* title;
+    const char* next;
+    const char* detect;
+    const char* question;
+  } rows[] = {
+      {"France", "Utilitaire de configuration de Messaging Software V 1.1.b.2", "&Suivant",
+       "&D\xe9tecter", "Voulez-vous vraiment quitter le programme ?"},
+      {"Germany", "Konfigurationsprogramm der Messaging Software V 1.1.b.2", "&Weiter", "&Erkennen",
+       "Wollen Sie das Programm wirklich beenden?"},
+      {"Italy", "Programma di configurazione di Messaging Software V 1.1.b.2", "&Avanti", "&Rileva",
+       "Vuole davvero uscire dal programma?"},
+      {"Spain", "Utilidad de configuraci\xf3n de Messaging Software V 1.1.b.2", "&Siguiente",
+       "&Detectar",
+       "\xbf"
+       "Desea realmente salir del programa?"},
+      {"france", "Messaging Software Configuration Utility V 1.1.b.2", "&Next", "&Detect",
+       "Do you really want to exit program ?"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.country);
+    writeFile("Editor.ini",
+              std::string("[RoravoZe]\nDisplay=OV2416\nCOM=1\nCountry=") + row.country + "\n");
+    writeProfiles({"OV2416"});
+    boxes.clearLog();
+    std::string title, next, secondTitle, detect;
+    run(
+        [&] {
+          title = windows.window(page1).title;
+          next = text(page1, kNextButton);
+          click(page1, kCancelButton);  // answered No
+          windows.runMessageLoop({});
+          click(page1, kNextButton);
+        },
+        {[&] {
+          secondTitle = windows.window(page2).title;
+          detect = text(page2, kDetectButton);
+          pressKey(page2, kEscape);
+        }});
+    EXPECT_EQ(title, row.title);
+    EXPECT_EQ(secondTitle, std::string("    ") + row.title);
+    EXPECT_EQ(next, row.next);
+    EXPECT_EQ(detect, row.detect);
+    EXPECT_THAT(shownBoxes(), ElementsAre(std::string("Setup: ") + row.question));
+  }
+}
+
+// Alt and a letter reach one control of a page in every language.
+TEST(SetupLanguage, EachPageKeepsOneMnemonicPerLetterInEveryLanguage) {
+  for (const char language : {'U', 'F', 'G', 'I', 'S'}) {
+    for (const platform::DialogTemplate* english : {&kPortPage, &kDisplayPage}) {
+      const LocalisedPage page(*english, language);
+      std::string letters;
+      for (const platform::ControlTemplate& c : page.page().controls)
+        if (const char* amp = std::strchr(c.text, '&')) {
+          const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(amp[1])));
+          EXPECT_EQ(letters.find(letter), std::string::npos)
+              << language << " " << english->name << " &" << letter;
+          letters += letter;
+        }
+    }
+  }
 }
 
 }  // namespace

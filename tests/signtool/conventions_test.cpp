@@ -22,8 +22,8 @@ CommandRun standardError(const std::string& commandLine) {
   return testing_support::runCommand("(" + commandLine + " 2>&1 >/dev/null)");
 }
 
-const char* const kCommands[] = {"config", "list",   "dump",   "set",   "export",
-                                 "import", "render", "packet", "query", "send"};
+const char* const kCommands[] = {"config", "list",   "dump", "set",    "export", "import", "delete",
+                                 "move",   "render", "play", "packet", "query",  "send"};
 
 TEST(Conventions, HelpOfTheProgramAndOfEveryCommandGoesToStandardOutput) {
   testing_support::TestFolder folder;  // no Editor.ini: help needs none
@@ -50,6 +50,35 @@ TEST(Conventions, HelpOfTheProgramAndOfEveryCommandGoesToStandardOutput) {
           << run.output;
       EXPECT_NE(run.output.find("Exit status:"), std::string::npos) << line;
     }
+  }
+}
+
+// The manual pages are made from the same text: every option that --help
+// and the commands' help name stands in the page too.
+TEST(Conventions, TheManualPagesListEveryOptionOfTheHelp) {
+  const struct {
+    std::string help;
+    const char* page;
+  } tools[] = {
+      {standardOutput(std::string(SIGNTOOL_PATH) + " --help").output +
+           standardOutput(std::string(SIGNTOOL_PATH) + " help all").output,
+       ORVEX_BINARY_DIR "/packaging/man/signtool.1"},
+      {standardOutput(std::string(VIRTUALSIGN_PROGRAM) + " --help").output,
+       ORVEX_BINARY_DIR "/packaging/man/virtualsign.1"},
+  };
+  for (const auto& tool : tools) {
+    const std::string page = testing_support::readFile(tool.page);
+    ASSERT_NE(page.find(".SH NAME"), std::string::npos) << tool.page;
+    int options = 0;
+    for (std::size_t at = tool.help.find("--"); at != std::string::npos;
+         at = tool.help.find("--", at + 2)) {
+      const std::size_t end = tool.help.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
+      std::string inPage;
+      for (char c : tool.help.substr(at, end - at)) inPage += c == '-' ? "\\-" : std::string(1, c);
+      EXPECT_NE(page.find(inPage), std::string::npos) << tool.page << ": " << inPage;
+      ++options;
+    }
+    EXPECT_GT(options, 10) << tool.page;
   }
 }
 

@@ -44,8 +44,8 @@ struct FolderSafety : ::testing::Test {
     testing_support::copyShippedData();
     fs::current_path(top.path());
     for (int n = 0; n < 6; ++n)
-      EXPECT_EQ(signtool("set " + std::to_string(n) + " OLD" + std::to_string(n)).status, 0);
-    EXPECT_EQ(signtool("set 1 --header OLDHEAD").status, 0);
+      EXPECT_EQ(signtool("set " + std::to_string(n + 1) + " OLD" + std::to_string(n)).status, 0);
+    EXPECT_EQ(signtool("set 2 --header OLDHEAD").status, 0);
   }
   // signtool in the working folder, started from the folder above it
   // (where the documents are), with `limits` run before it in the shell.
@@ -64,11 +64,11 @@ struct FolderSafety : ::testing::Test {
     fs::current_path(top.path());
     const std::string tool = std::string(SIGNTOOL_PATH) + " --folder " + other + " ";
     for (int n = 0; n < count; ++n)
-      ASSERT_EQ(testing_support::runCommand(tool + "set " + std::to_string(n) + " NEW" +
+      ASSERT_EQ(testing_support::runCommand(tool + "set " + std::to_string(n + 1) + " NEW" +
                                             std::to_string(n))
                     .status,
                 0);
-    ASSERT_EQ(testing_support::runCommand(tool + "set 0 --header NEWHEAD").status, 0);
+    ASSERT_EQ(testing_support::runCommand(tool + "set 1 --header NEWHEAD").status, 0);
     const CommandRun exported = testing_support::runCommand(tool + "export");
     ASSERT_EQ(exported.status, 0);
     nlohmann::ordered_json document =
@@ -85,7 +85,7 @@ constexpr char kFullDisk[] = "trap '' XFSZ; ulimit -f 4; ";
 TEST_F(FolderSafety, AnExportThatCannotBeWrittenLeavesTheEarlierBackupAsItWas) {
   ASSERT_EQ(signtool("export -o backup.json").status, 0);
   const std::map<std::string, std::string> before = folderFiles(top.path().string());
-  ASSERT_EQ(signtool("set 0 'A LONGER TEXT THAN BEFORE, SO THE DOCUMENT GROWS'").status, 0);
+  ASSERT_EQ(signtool("set 1 'A LONGER TEXT THAN BEFORE, SO THE DOCUMENT GROWS'").status, 0);
 
   const CommandRun run = signtool("export -o backup.json", kFullDisk);
   EXPECT_EQ(run.status, 1) << run.output;
@@ -110,10 +110,10 @@ TEST_F(FolderSafety, AnImportReplacesEveryMessageHeaderWithItsText) {
   ASSERT_EQ(run.status, 0) << run.output;
   const CommandRun list = signtool("list");
   EXPECT_EQ(list.output,
-            "  0  on   header   7  length    4  NEW0\n"
-            "  1  on   header   0  length    4  NEW1\n"
-            "  2  on   header   0  length    4  NEW2\n"
-            "  3  on   header   0  length    4  NEW3\n"
+            "  1  on   header   7  length    4  NEW0\n"
+            "  2  on   header   0  length    4  NEW1\n"
+            "  3  on   header   0  length    4  NEW2\n"
+            "  4  on   header   0  length    4  NEW3\n"
             "4 messages\n");
   for (const char* gone : {"msh1", "msg4", "msg5"})
     EXPECT_FALSE(fs::exists(folder + "/" + gone)) << gone;
@@ -134,7 +134,7 @@ TEST_F(FolderSafety, AnImportFindsTheFilesWhateverTheirLetterCase) {
   for (const auto& [name, bytes] : folderFiles(folder))
     if (name.size() <= 4 && (name[0] == 'm' || name[0] == 'M')) names += name + " ";
   EXPECT_EQ(names, "MSG0 MSG1 MSG2 msh0 ");
-  EXPECT_NE(signtool("list").output.find("  1  on   header   0  length    4  NEW1\n"),
+  EXPECT_NE(signtool("list").output.find("  2  on   header   0  length    4  NEW1\n"),
             std::string::npos);
 }
 
@@ -163,10 +163,10 @@ TEST_F(FolderSafety, TheNextStartFinishesOrUndoesAKilledImport) {
             "replace msg0 msg0\nremove msh1\nremove msg5\nremove msh4\nremove msg4\n");
   const CommandRun list = signtool("list");
   EXPECT_EQ(list.output,
-            "  0  on   header   0  length    4  OLD5\n"
-            "  1  on   header   0  length    4  OLD1\n"
-            "  2  on   header   0  length    4  OLD2\n"
-            "  3  on   header   0  length    4  OLD3\n"
+            "  1  on   header   0  length    4  OLD5\n"
+            "  2  on   header   0  length    4  OLD1\n"
+            "  3  on   header   0  length    4  OLD2\n"
+            "  4  on   header   0  length    4  OLD3\n"
             "4 messages\n");
   EXPECT_FALSE(fs::exists(staging));
 
@@ -191,11 +191,11 @@ TEST_F(FolderSafety, AMalformedDocumentIsRefusedWithTheEntryAtFault) {
       {"FormatNumber", [](nlohmann::ordered_json& d) { d["format"] = 1; },
        "format: \"orvex-messages\" is wanted"},
       {"NumberString", [](nlohmann::ordered_json& d) { d["messages"][0]["number"] = "0"; },
-       "messages[0].number: the whole number 0 is wanted"},
+       "messages[0].number: the message's number, a whole number, is wanted"},
       {"NumberNull", [](nlohmann::ordered_json& d) { d["messages"][2]["number"] = nullptr; },
-       "messages[2].number: the whole number 2 is wanted"},
+       "messages[2].number: the message's number, a whole number, is wanted"},
       {"NumberFraction", [](nlohmann::ordered_json& d) { d["messages"][0]["number"] = 0.7; },
-       "messages[0].number: the whole number 0 is wanted"},
+       "messages[0].number: the message's number, a whole number, is wanted"},
       {"DisplayNumber", [](nlohmann::ordered_json& d) { d["display"] = 5; },
        "display: the name of a sign is wanted"},
       {"VersionText", [](nlohmann::ordered_json& d) { d["version"] = "1"; },

@@ -18,7 +18,7 @@ using testing_support::runCommand;
 // `status`: 3 for a copy whose missing pictures a box reports.
 std::string render(const std::string& program, const std::string& output, int status = 0) {
   const testing_support::CommandRun run =
-      runCommand(program + " --folder sign render 0 --zoom 2 -o " + output);
+      runCommand(program + " --folder sign render 1 --zoom 2 -o " + output);
   EXPECT_EQ(run.status, status) << program << ": " << run.output;
   return readFile(output);
 }

@@ -122,7 +122,7 @@ TEST_F(NetworkSendTest, QueryAndPreviewThroughSer2netAsOverALocalPort) {
   EXPECT_EQ(query.run.status, 0) << query.run.output;
   EXPECT_TRUE(holds(query.run.output, "COM 1: the sign answered as a OV2416 (signature 2416)"))
       << query.run.output;
-  const Measured preview = signtool("send preview 2 --yes");
+  const Measured preview = signtool("send preview 3 --yes");
   EXPECT_EQ(preview.run.status, 0) << preview.run.output;
   ASSERT_EQ(relay.sign().waitForExit(5000), 0);
   const std::string raw = readFile(folder + "/raw.bin");

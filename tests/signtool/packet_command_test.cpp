@@ -50,7 +50,7 @@ struct PacketCommand : ::testing::Test {
 };
 
 TEST_F(PacketCommand, PreviewPrintsThe47BytePacket) {
-  const CommandRun run = signtool("packet preview 0");
+  const CommandRun run = signtool("packet preview 1");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(
       run.output,
@@ -104,7 +104,9 @@ TEST_F(PacketCommand, MalformedArgumentsSayWhatIsWrongAndExitWithTwo) {
       "",
       {{"packet", "which packet? preview N, send-all or time-format"},
        {"packet preview", "missing argument"},
-       {"packet preview 255", "not a message number (0 to 254): 255"},
+       {"packet preview 256", "not a message number (1 to 255): 256"},
+       {"packet preview 0", "not a message number (1 to 255): 0"},
+       {"packet preview 2", "message 2 does not exist: the folder has only message 1"},
        {"packet resend", "unknown packet: resend"},
        {"packet send-all --at 1999-13-01T00:00", "--at 1999-13-01T00:00: month 13 is not 1 to 12"},
        {"packet send-all --at 1999-06-15T24:00", "--at 1999-06-15T24:00: hour 24 is not 0 to 23"},

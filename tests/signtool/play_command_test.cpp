@@ -21,8 +21,8 @@ CommandRun runSignTool(const std::string& arguments) {
 
 struct Gif {
   int width = 0, height = 0, frames = 0;
-  int delay = -1;            // of the first frame, in centiseconds
-  int greenPixels = 0;       // in the first frame
+  int delay = -1;       // of the first frame, in centiseconds
+  int greenPixels = 0;  // in the first frame
 };
 
 Gif readGif(const std::string& path) {
@@ -35,7 +35,8 @@ Gif readGif(const std::string& path) {
     g.height = gif->SHeight;
     g.frames = gif->ImageCount;
     GraphicsControlBlock control;
-    if (g.frames > 0 && DGifSavedExtensionToGCB(gif, 0, &control) == GIF_OK) g.delay = control.DelayTime;
+    if (g.frames > 0 && DGifSavedExtensionToGCB(gif, 0, &control) == GIF_OK)
+      g.delay = control.DelayTime;
     const ColorMapObject* map = gif->SColorMap;
     if (g.frames > 0 && map) {
       const SavedImage& first = gif->SavedImages[0];
@@ -59,8 +60,8 @@ struct PlayCommand : ::testing::Test {
     std::filesystem::current_path("sign");
     testing_support::copyShippedData();
     std::filesystem::current_path("..");
-    for (const char* set : {"set 0 --on --mode Hold --speed 3 --color Green AB",
-                            "set 1 --on --mode Hold --speed 3 CD"}) {
+    for (const char* set : {"set 1 --on --mode Hold --speed 3 --color Green AB",
+                            "set 2 --on --mode Hold --speed 3 CD"}) {
       const CommandRun run = runSignTool(std::string("--folder sign ") + set);
       EXPECT_EQ(run.status, 0) << run.output;
     }
@@ -76,7 +77,7 @@ TEST_F(PlayCommand, FramesFollowTheSignsStepsAndTheSizeItsDots) {
   EXPECT_EQ(gif.delay, 5);
   EXPECT_EQ(gif.width, 96 * 4);
   EXPECT_EQ(gif.height, 16 * 4);
-  EXPECT_GT(gif.greenPixels, 0);  // message 0 shows first
+  EXPECT_GT(gif.greenPixels, 0);  // message 1 shows first
   EXPECT_NE(run.output.find("40 frames of 50 ms, 384 x 64 pixels (96 x 16 dots), 2 files"),
             std::string::npos)
       << run.output;
@@ -86,26 +87,25 @@ TEST_F(PlayCommand, WithoutSecondsOnePassOfTheRunSequenceIsPlayed) {
   ASSERT_EQ(runSignTool("--folder sign play -o all.gif").status, 0);
   EXPECT_EQ(readGif("all.gif").frames, 120);  // two messages of 3 s
   // One message, as its preview leaves the sign.
-  const CommandRun one = runSignTool("--folder sign play 1 -o one.gif");
+  const CommandRun one = runSignTool("--folder sign play 2 -o one.gif");
   ASSERT_EQ(one.status, 0) << one.output;
   const Gif gif = readGif("one.gif");
   EXPECT_EQ(gif.frames, 60);
-  EXPECT_EQ(gif.greenPixels, 0);  // message 1 is red
+  EXPECT_EQ(gif.greenPixels, 0);  // message 2 is red
 }
 
 TEST_F(PlayCommand, RefusesWhatItCannotPlay) {
   signtool_testing::expectRefused(
-      "--folder sign ", {
-                            {"play all", "-o FILE.gif is missing"},
-                            {"play -o out.png",
-                             "-o out.png: the animation is a GIF, so its name ends in .gif"},
-                            {"play --seconds 0 -o a.gif",
-                             "--seconds 0: a number of seconds above 0, at most 600"},
-                            {"play --seconds 2x -o a.gif",
-                             "--seconds 2x: a number of seconds above 0, at most 600"},
-                            {"play seven -o a.gif", "all or a message number (0 to 254), not seven"},
-                            {"play 1 2 -o a.gif", "unexpected argument 2"},
-                        });
+      "--folder sign ",
+      {
+          {"play all", "-o FILE.gif is missing"},
+          {"play -o out.png", "-o out.png: the animation is a GIF, so its name ends in .gif"},
+          {"play --seconds 0 -o a.gif", "--seconds 0: a number of seconds above 0, at most 600"},
+          {"play --seconds 2x -o a.gif", "--seconds 2x: a number of seconds above 0, at most 600"},
+          {"play seven -o a.gif", "all or a message number (1 to 255), not seven"},
+          {"play 3 -o a.gif", "message 3 does not exist: the folder has the messages 1 to 2"},
+          {"play 1 2 -o a.gif", "unexpected argument 2"},
+      });
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ struct RenderCommand : ::testing::Test {
 };
 
 TEST_F(RenderCommand, WritesThePreviewWhereSigntoolWasStarted) {
-  const CommandRun run = runSignTool("--folder sign render 0 --zoom 2 -o out.png");
+  const CommandRun run = runSignTool("--folder sign render 1 --zoom 2 -o out.png");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("message 0 text: 2 characters, 1 line, 610 x"), std::string::npos)
+  EXPECT_NE(run.output.find("message 1 text: 2 characters, 1 line, 610 x"), std::string::npos)
       << run.output;
   EXPECT_FALSE(testing_support::fileExists("sign/out.png"));
   platform::Picture picture;
@@ -61,35 +61,36 @@ TEST_F(RenderCommand, BreaksTheLinesWithThePenOfTheFirstCharacterAsTheEditorShow
   for (int i = 0; i <= f.editor->store.length; ++i) f.editor->store.font[i] = 2;
   ASSERT_TRUE(orvex::saveMessageText(*f.editor, 1));
   std::filesystem::current_path("..");
-  const CommandRun run = runSignTool("--folder sign render 1 --zoom 2 -o out.png");
+  const CommandRun run = runSignTool("--folder sign render 2 --zoom 2 -o out.png");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("message 1 text: 7 characters, 5 lines"), std::string::npos)
+  EXPECT_NE(run.output.find("message 2 text: 7 characters, 5 lines"), std::string::npos)
       << run.output;
 }
 
 TEST_F(RenderCommand, RefusesArgumentsItDoesNotKnowAndSaysWhy) {
   signtool_testing::expectRefused(
       "--folder sign ",
-      {{"render 0", "-o FILE.png (or -o - for standard output) is missing"},
+      {{"render 1", "-o FILE.png (or -o - for standard output) is missing"},
        {"render -o out.png", "missing argument"},
-       {"render 0 --zoom 3 -o out.png", "--zoom 3: the zoom index is 0, 1 or 2"},
-       {"render 255 -o out.png", "not a message number (0 to 254): 255"},
-       {"render 0 --wide -o out.png", "unknown option --wide"},
-       {"render 0 -o out.jpg", "-o out.jpg: the picture is a PNG, so its name ends in .png"}});
+       {"render 1 --zoom 3 -o out.png", "--zoom 3: the zoom index is 0, 1 or 2"},
+       {"render 256 -o out.png", "not a message number (1 to 255): 256"},
+       {"render 2 -o out.png", "message 2 does not exist: the folder has only message 1"},
+       {"render 1 --wide -o out.png", "unknown option --wide"},
+       {"render 1 -o out.jpg", "-o out.jpg: the picture is a PNG, so its name ends in .png"}});
   EXPECT_FALSE(testing_support::fileExists("out.png"));
   EXPECT_FALSE(testing_support::fileExists("out.jpg"));
 }
 
 TEST_F(RenderCommand, DashWritesThePictureToStandardOutput) {
   const CommandRun run = testing_support::runCommand("(" + std::string(SIGNTOOL_PATH) +
-                                                     " --folder sign render 0 -o - > picture.png)");
+                                                     " --folder sign render 1 -o - > picture.png)");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find(": standard output"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output, "");  // the picture is all that is printed
   EXPECT_EQ(testing_support::readFile("picture.png").substr(1, 3), "PNG");
 }
 
 TEST_F(RenderCommand, AWriteThatFailsSaysWhy) {
-  const CommandRun run = runSignTool("--folder sign render 0 -o no/such/folder/out.png");
+  const CommandRun run = runSignTool("--folder sign render 1 -o no/such/folder/out.png");
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("/no/such/folder/out.png: No such file or directory"),
             std::string::npos)

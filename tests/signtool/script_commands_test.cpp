@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "editor/app/startup.h"
 #include "editor/store/editing.h"
@@ -103,7 +104,7 @@ const SetRow kSetRows[] = {
        type(e, "TO 18 ");
        orvex::insertTimeField(e);
      },
-     "--color green --flash 'OPEN 9\\nTO 18 {time}'", "message 0: 18 characters, 2 lines, on\n"},
+     "--color green --flash 'OPEN 9\\nTO 18 {time}'", "message 1: 18 characters, 2 lines, on\n"},
     {"FirstAndLastAnimation", "the first or the last animation button typed as its text",
      [](orvex::Editor& e) {
        type(e, "A");
@@ -111,7 +112,13 @@ const SetRow kSetRows[] = {
        type(e, "B");
        orvex::insertAnimation(e, 8);
      },
-     "'A{animation 0}B{animation 8}'", "message 0: 12 characters, 9 lines, on\n"},
+     "'A{animation 1}B{animation 9}'", "message 1: 12 characters, 9 lines, on\n"},
+    {"AnimationByItsName", "an animation named as on its button typed otherwise",
+     [](orvex::Editor& e) {
+       type(e, "A");
+       orvex::insertAnimation(e, 5);  // Fireworks
+     },
+     "'A{animation fireworks}'", "message 1: 6 characters, 5 lines, on\n"},
 };
 
 struct SetCommand : ScriptCommands, ::testing::WithParamInterface<SetRow> {};
@@ -122,13 +129,13 @@ TEST_P(SetCommand, WritesWhatTypingTheTextIntoTheEditorWrites) {
   row.inTheEditor(e);
   ASSERT_TRUE(orvex::saveMessageText(e, 0));
 
-  const CommandRun set = signtool(toolFolder, std::string("set 0 ") + row.arguments);
+  const CommandRun set = signtool(toolFolder, std::string("set 1 ") + row.arguments);
   ASSERT_EQ(set.status, 0) << set.output;
   EXPECT_EQ(set.output, row.said);
   EXPECT_EQ(readFile(toolFolder + "/msg0"), readFile(editorFolder + "/msg0"));
-  const CommandRun typed = signtool(editorFolder, "packet preview 0");
+  const CommandRun typed = signtool(editorFolder, "packet preview 1");
   EXPECT_EQ(typed.status, 0) << typed.output;
-  EXPECT_EQ(signtool(toolFolder, "packet preview 0").output, typed.output);
+  EXPECT_EQ(signtool(toolFolder, "packet preview 1").output, typed.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SetCommand, ::testing::ValuesIn(kSetRows),
@@ -139,15 +146,19 @@ TEST_F(ScriptCommands, SetRefusesWhatTheSignDoesNotOfferAndNamesWhatItDoes) {
     const char* arguments;
     const char* said;
   } rows[] = {
-      {"set 0 --color Purple X",
+      {"set 1 --color Purple X",
        "signtool: --color Purple: this sign offers Red, Dark red, Green, "},
-      {"set 0 --mode Spin X", "signtool: --mode Spin: this sign offers Automode, Flash, Hold, "},
-      {"set 0 --font 24 X", "signtool: --font 24: this sign offers 5, 7, 10, 16, 15\n"},
-      {"set 0 --speed 6 X", "signtool: --speed 6: this sign offers No hold, Very fast, "},
-      {"set 0 --on --off X", "signtool: --on or --off, not both\n"},
-      {"set 0", "signtool: set N TEXT...: the text is missing\n"},
-      {"set 2 X", "signtool: message 2 would leave a gap: the next new message is 0\n"},
-      {"set 0 --header X", "signtool: message 0 does not exist: a header belongs to a message\n"},
+      {"set 1 --mode Spin X", "signtool: --mode Spin: this sign offers Automode, Flash, Hold, "},
+      {"set 1 --font 24 X", "signtool: --font 24: this sign offers 5, 7, 10, 15, 16\n"},
+      {"set 1 --speed 6 X", "signtool: --speed 6: this sign offers No hold, Very fast, "},
+      {"set 1 --on --off X", "signtool: --on or --off, not both\n"},
+      {"set 1", "signtool: set N TEXT...: the text is missing\n"},
+      {"set 2 X", "signtool: message 2 would leave a gap: the next new message is 1\n"},
+      {"set 0 X", "signtool: not a message number (1 to 255): 0\n"},
+      {"set 1 --header X", "signtool: message 1 does not exist: the folder has no message\n"},
+      {"set 1 '{animation Rocket}'",
+       "signtool: {animation Rocket}: this sign offers Welcome, Slot machine, Trumpet, "},
+      {"set 1 '{animation 10}'", "signtool: {animation 10}: this sign offers Welcome, "},
   };
   for (const auto& row : rows) {
     const CommandRun run = signtool(toolFolder, row.arguments);
@@ -158,15 +169,24 @@ TEST_F(ScriptCommands, SetRefusesWhatTheSignDoesNotOfferAndNamesWhatItDoes) {
 }
 
 TEST_F(ScriptCommands, ListShowsOneLinePerMessage) {
-  ASSERT_EQ(signtool(toolFolder, "set 0 'OPEN\\nDAILY'").status, 0);
-  ASSERT_EQ(signtool(toolFolder, "set 1 --off --mode Hold 'SALE'").status, 0);
-  ASSERT_EQ(signtool(toolFolder, "set 1 --header 'NEW'").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 1 'OPEN\\nDAILY'").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 2 --off --mode Hold 'SALE'").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 2 --header 'NEW'").status, 0);
   const CommandRun run = signtool(toolFolder, "list");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output,
-            "  0  on   header   0  length   10  OPEN|DAILY\n"
-            "  1  off  header   3  length    4  SALE\n"
+            "  1  on   header   0  length   10  OPEN|DAILY\n"
+            "  2  off  header   3  length    4  SALE\n"
             "2 messages\n");
+  // dump shows the header with --header, and says it is there without.
+  const CommandRun header = signtool(toolFolder, "dump 2 --header");
+  EXPECT_NE(header.output.find("header (msh1): 3 characters, 1 line\n"), std::string::npos)
+      << header.output;
+  EXPECT_NE(header.output.find("'W'"), std::string::npos) << header.output;
+  EXPECT_EQ(header.output.find("text (msg1)"), std::string::npos) << header.output;
+  EXPECT_NE(signtool(toolFolder, "dump 2")
+                .output.find("header (msh1): 3 characters, 1 line (dump N --header shows it)\n"),
+            std::string::npos);
 }
 
 // A folder of messages the editor wrote, with whatever their attributes,
@@ -248,10 +268,10 @@ TEST_F(ScriptCommands, ExportThenImportWritesTheVeryFilesBack) {
 }
 
 TEST_F(ScriptCommands, ImportSaysWhichFileBehindTheDocumentItCouldNotRemove) {
-  ASSERT_EQ(signtool(toolFolder, "set 0 A").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 1 A").status, 0);
   ASSERT_EQ(signtool(toolFolder, "export -o ../one.json").status, 0);
-  ASSERT_EQ(signtool(toolFolder, "set 1 B").status, 0);
-  // A folder in the place of message 1's header, which no removal takes.
+  ASSERT_EQ(signtool(toolFolder, "set 2 B").status, 0);
+  // A folder in the place of message 2's header, which no removal takes.
   std::filesystem::create_directories(toolFolder + "/msh1/kept");
   const CommandRun run = signtool(toolFolder, "import ../one.json");
   EXPECT_EQ(run.status, 1);
@@ -269,27 +289,38 @@ TEST_F(ScriptCommands, TheSampleMessagesGoInAndComeOutUnchanged) {
 
   const CommandRun exported = signtool(toolFolder, "export");
   ASSERT_EQ(exported.status, 0) << exported.output;
-  const nlohmann::json document =
-      nlohmann::json::parse(exported.output.substr(0, exported.output.rfind('}') + 1));
-  EXPECT_EQ(document, nlohmann::json::parse(readFile(samples)));
-  // The header as the files hold it, read back from its characters.
-  for (const nlohmann::json& message : document["messages"]) {
-    if (message["number"] == 4) {
-      EXPECT_EQ(message["header"]["shown"], "SPECIAL OFFER");
-    }
-  }
-  ASSERT_EQ(signtool(editorFolder, "import " + samples).status, 0);
+  EXPECT_EQ(nlohmann::json::parse(exported.output.substr(0, exported.output.rfind('}') + 1)),
+            nlohmann::json::parse(readFile(samples)));
+  // The same messages in a document of version 1, which numbered them from
+  // 0 and listed every character on its own, import the same files.
+  const CommandRun firstVersion =
+      signtool(editorFolder,
+               std::string("import ") + ORVEX_SOURCE_DIR + "/tests/fixtures/samples-version1.json");
+  ASSERT_EQ(firstVersion.status, 0) << firstVersion.output;
   EXPECT_EQ(firstDifference(messageFiles(editorFolder), files), "");
+  // Each text is a few runs of characters that share their attributes,
+  // whose text reads as the sign shows it.
+  const nlohmann::json document = nlohmann::json::parse(readFile(samples));
+  const nlohmann::json& runs = document["messages"][1]["text"]["runs"];
+  ASSERT_EQ(runs.size(), 1u) << runs;
+  EXPECT_EQ(runs[0]["text"], "FRESH BREAD\nEVERY MORNING");
+  EXPECT_EQ(runs[0]["colorName"], "Rainbow");
+  EXPECT_EQ(document["messages"][1]["text"]["lines"][0]["modeName"], "Roll left");
+  // The header as the files hold it, read back from its characters.
+  EXPECT_EQ(document["messages"][4]["header"]["runs"][0]["text"], "SPECIAL OFFER");
+  EXPECT_LT(
+      readFile(samples).size(),
+      readFile(std::string(ORVEX_SOURCE_DIR) + "/tests/fixtures/samples-version1.json").size() / 2);
   // What a newcomer sees first: the features, each on a message.
   const CommandRun list = signtool(toolFolder, "list");
-  EXPECT_NE(list.output.find("  3  on   header   0  length   18  HAPPY||*||NEW YEAR\n"),
+  EXPECT_NE(list.output.find("  4  on   header   0  length   18  HAPPY||*||NEW YEAR\n"),
             std::string::npos)
       << list.output;
 }
 
 TEST_F(ScriptCommands, ABadDocumentChangesNoFileAndNamesTheFirstBadEntry) {
-  ASSERT_EQ(signtool(toolFolder, "set 0 --color Red 'AB\\nC'").status, 0);
-  ASSERT_EQ(signtool(toolFolder, "set 1 'DE'").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 1 --color Red 'AB\\nC'").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 2 'DE'").status, 0);
   ASSERT_EQ(signtool(toolFolder, "export -o ../good.json").status, 0);
   const nlohmann::json good =
       nlohmann::json::parse(readFile((f.folder.path() / "good.json").string()));
@@ -302,17 +333,20 @@ TEST_F(ScriptCommands, ABadDocumentChangesNoFileAndNamesTheFirstBadEntry) {
     const char* said;
   } rows[] = {
       {"ColourTheSignLacks",
-       [](nlohmann::json& d) { d["messages"][1]["text"]["characters"][0]["color"] = 11; },
+       [](nlohmann::json& d) { d["messages"][1]["text"]["runs"][0]["color"] = 11; },
        "messages[1].text.characters[0].color: 11 is not a colour of this sign"},
       {"AnotherSign", [](nlohmann::json& d) { d["display"] = "OV364"; },
        "display: the messages are for a OV364, this folder's sign is a OV2416"},
-      {"NumbersWithAGap", [](nlohmann::json& d) { d["messages"][1]["number"] = 2; },
-       "messages[1].number: 1 is wanted (messages are numbered from 0)"},
+      {"NumbersWithAGap", [](nlohmann::json& d) { d["messages"][1]["number"] = 3; },
+       "messages[1].number: 2 is wanted (messages are numbered from 1)"},
       {"LengthOfOtherCharacters", [](nlohmann::json& d) { d["messages"][0]["text"]["length"] = 5; },
        "messages[0].text.characters: 5 characters are wanted"},
       {"ModeOutOfRange",
        [](nlohmann::json& d) { d["messages"][0]["text"]["lines"][1]["mode"] = 26; },
        "messages[0].text.lines[1].mode: 26 is not 0 to 25"},
+      {"RunTextTheSignCannotShow",
+       [](nlohmann::json& d) { d["messages"][1]["text"]["runs"][0]["text"] = "\xe2\x82\xac"; },
+       "messages[1].text.runs[0].text: the characters of the sign are wanted"},
       {"NoOnOff", [](nlohmann::json& d) { d["messages"][1].erase("on"); },
        "messages[1].on: true or false is missing"},
   };
@@ -326,6 +360,78 @@ TEST_F(ScriptCommands, ABadDocumentChangesNoFileAndNamesTheFirstBadEntry) {
         << row.name;
     EXPECT_EQ(firstDifference(messageFiles(toolFolder), before), "") << row.name;
   }
+}
+
+// The message files of a folder as the list of messages they make: for each
+// number from 0, its text and its header ("" for none), byte for byte.
+std::vector<std::pair<std::string, std::string>> messageList(const std::string& folder) {
+  std::map<std::string, std::string> files = messageFiles(folder);
+  std::vector<std::pair<std::string, std::string>> list;
+  for (int n = 0; files.count("msg" + std::to_string(n)); ++n)
+    list.emplace_back(files["msg" + std::to_string(n)], files["msh" + std::to_string(n)]);
+  return list;
+}
+
+// delete and move rearrange the list as the editor does and keep every
+// message, header included, byte for byte; nothing else is left behind.
+TEST_F(ScriptCommands, DeleteAndMoveKeepEveryOtherMessageByteForByte) {
+  const struct {
+    const char* arguments;
+    std::vector<int> order;  // which message of the five stands at each place afterwards
+  } rows[] = {
+      {"delete 2", {0, 2, 3, 4}},    {"delete 5", {0, 1, 2, 3}},    {"delete 1", {1, 2, 3, 4}},
+      {"move 2 4", {0, 2, 3, 1, 4}}, {"move 5 1", {4, 0, 1, 2, 3}}, {"move 3 3", {0, 1, 2, 3, 4}},
+  };
+  for (const auto& row : rows) {
+    std::filesystem::current_path(toolFolder);
+    for (const auto& [name, bytes] : messageFiles(toolFolder)) std::filesystem::remove(name);
+    std::mt19937 random(7);
+    writeRandomFolder(e, random);
+    for (int n = 5; n < 12; ++n)
+      for (const char* prefix : {"msg", "msh"}) std::filesystem::remove(prefix + std::to_string(n));
+    const auto before = messageList(toolFolder);
+    ASSERT_EQ(before.size(), 5u);
+    const std::size_t files = messageFiles(toolFolder).size();
+
+    const CommandRun run = signtool(toolFolder, row.arguments);
+    EXPECT_EQ(run.status, 0) << row.arguments << "\n" << run.output;
+    std::vector<std::pair<std::string, std::string>> wanted;
+    for (int i : row.order) wanted.push_back(before[static_cast<std::size_t>(i)]);
+    EXPECT_TRUE(messageList(toolFolder) == wanted) << row.arguments;
+    std::size_t wantedFiles = 0;
+    for (const auto& [text, header] : wanted) wantedFiles += header.empty() ? 1 : 2;
+    EXPECT_EQ(messageFiles(toolFolder).size(), wantedFiles) << row.arguments;
+    EXPECT_LE(wantedFiles, files);
+  }
+  EXPECT_EQ(signtool(toolFolder, "delete 2").output, "message 2 deleted; 4 messages left\n");
+  EXPECT_EQ(signtool(toolFolder, "move 1 2 --quiet").output, "");
+}
+
+TEST_F(ScriptCommands, DeletingTheOnlyMessageLeavesNoFile) {
+  ASSERT_EQ(signtool(toolFolder, "set 1 X").status, 0);
+  const CommandRun run = signtool(toolFolder, "delete 1");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(messageFiles(toolFolder).size(), 0u);
+}
+
+// Every command that takes a message number refuses one that does not
+// exist, with its number.
+TEST_F(ScriptCommands, AMessageThatDoesNotExistIsAUsageErrorWithItsNumber) {
+  ASSERT_EQ(signtool(toolFolder, "set 1 X").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 2 Y").status, 0);
+  const std::string said =
+      "signtool: message 3 does not exist: the folder has the messages 1 to 2\n";
+  for (const char* command :
+       {"dump 3", "dump 3 --header", "render 3 -o a.png", "play 3 -o a.gif", "packet preview 3",
+        "send preview 3", "delete 3", "move 3 1", "move 1 3", "set 3 --header X"}) {
+    const CommandRun run = signtool(toolFolder, command);
+    EXPECT_EQ(run.status, 2) << command;
+    EXPECT_EQ(run.output, said) << command;
+  }
+  EXPECT_EQ(messageList(toolFolder).size(), 2u);
+  EXPECT_EQ(signtool(toolFolder, "delete 0")
+                .output.rfind("signtool: not a message number (1 to 255): 0\n", 0),
+            0u);
 }
 
 }  // namespace

@@ -90,13 +90,11 @@ TEST_F(SendCommandTest, SendAllDeliversFiveNulsAndExactlyThePacketOfPacketSendAl
 
   // The clock blocks carry the minute: one of the two prints matches.
   const std::string before = packetBytes(runSignTool("--folder " + folder + " packet send-all"));
-  const CommandRun run = runSignTool("--folder " + folder + " send all");
+  const CommandRun run = runSignTool("--folder " + folder + " send all --progress");
   const std::string after = packetBytes(runSignTool("--folder " + folder + " packet send-all"));
 
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_FALSE(holds(run.output, "Error #")) << run.output;  // the signature matched
-  EXPECT_TRUE(holds(run.output, ": All active messages have been sent to your sign.\n"))
-      << run.output;
   EXPECT_EQ(lastLine(run.output), "signtool: 1 packet sent to COM 1") << run.output;
   ASSERT_EQ(sign->waitForExit(5000), 0);
   EXPECT_TRUE(holds(sign->restOfOutput(), "packet 2: accepted, send-all"))
@@ -105,8 +103,8 @@ TEST_F(SendCommandTest, SendAllDeliversFiveNulsAndExactlyThePacketOfPacketSendAl
   const std::string packet = readFile("out.txt");
   EXPECT_TRUE(packet == before || packet == after);
   EXPECT_TRUE(holds(packet, "HELLO") && holds(packet, "WORLD") && !holds(packet, "NOT SENT"));
-  // Standard error is no terminal here: plain progress lines, the time left
-  // from the pacing, and a last one for the whole packet.
+  // Standard error is no terminal here: --progress asks for plain lines, the
+  // time left from the pacing, and a last one for the whole packet.
   const std::string size = std::to_string(packet.size());
   EXPECT_TRUE(holds(run.output, "sending: 1 of " + size + " bytes sent, about 1 s left\n"))
       << run.output;
@@ -203,6 +201,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "signtool: nothing sent (Error # 4 above)"}),
     [](const ::testing::TestParamInfo<FailureRow>& info) { return std::string(info.param.name); });
 
+// Where nobody watches (cron): one line on standard output, nothing on
+// standard error, and nothing at all with --quiet.
+TEST_F(SendCommandTest, SendAllFromCronSaysOneLineOrWithQuietNothing) {
+  save(0, "HELLO", true);
+  auto sign = startSign("2416", 4);
+  const CommandRun plain = testing_support::runCommand(
+      "(" + std::string(SIGNTOOL_PATH) + " --folder " + folder + " send all 2>errors.txt)");
+  EXPECT_EQ(plain.status, 0) << plain.output;
+  EXPECT_EQ(plain.output, "signtool: 1 packet sent to COM 1\n");
+  EXPECT_EQ(readFile("errors.txt"), "");
+  const CommandRun quiet = runSignTool("--folder " + folder + " send all --quiet");
+  EXPECT_EQ(quiet.status, 0) << quiet.output;
+  EXPECT_EQ(quiet.output, "");
+  ASSERT_EQ(sign->waitForExit(5000), 0);
+  EXPECT_TRUE(holds(sign->restOfOutput(), "packet 4: accepted, send-all"));
+}
+
 TEST_F(SendCommandTest, NoQuerySendsToASignThatDoesNotAnswerIt) {
   save(0, "HELLO", true);
   auto sign = startSign("", 1);
@@ -286,11 +301,11 @@ TEST_F(SendCommandTest, WithoutTheSerialLibrarySignToolNamesItAndStops) {
   std::filesystem::create_directory(alone);
   std::filesystem::create_directory(elsewhere);
   std::filesystem::copy_file(SIGNTOOL_PATH, alone + "/signtool");
-  std::filesystem::copy_file(std::filesystem::path(SIGNTOOL_PATH).parent_path() /
-                                 "liborvex-serialport.so",
-                             elsewhere + "/liborvex-serialport.so");
-  const CommandRun run = testing_support::runCommand(
-      "LD_LIBRARY_PATH=" + elsewhere + " " + alone + "/signtool --folder " + folder + " send all");
+  std::filesystem::copy_file(
+      std::filesystem::path(SIGNTOOL_PATH).parent_path() / "liborvex-serialport.so",
+      elsewhere + "/liborvex-serialport.so");
+  const CommandRun run = testing_support::runCommand("LD_LIBRARY_PATH=" + elsewhere + " " + alone +
+                                                     "/signtool --folder " + folder + " send all");
   EXPECT_EQ(run.status, 4);
   EXPECT_TRUE(holds(run.output,
                     "signtool: cannot load the serial port library: liborvex-serialport.so is "

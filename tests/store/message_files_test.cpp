@@ -244,7 +244,7 @@ TEST_F(MessageFilesTest, RemovingStopsWithOneBoxWhenAMessageCannotMoveDown) {
     EXPECT_EQ(removeMessage(e, 1), 1);
   }
   expectOneFileError(
-      "Message 1 could not be saved in the file msg1: File too large.\nThe deletion "
+      "Message 2 could not be saved in the file msg1: File too large.\nThe deletion "
       "stopped there; the messages behind it keep their numbers.");
   EXPECT_EQ(countMessages(e.profile), 3);  // nothing was removed, nothing lost
   for (int n = 0; n < 4; ++n) {
@@ -541,7 +541,7 @@ TEST_P(UnreadableFileTest, RemovingStopsWithOneBoxWhenAMessageBehindCannotBeRead
   const std::string before = testing_support::whatStandsAt("msg2");
   EXPECT_EQ(removeMessage(e, 1), 1);
   ASSERT_EQ(f.boxes.log().size(), 1u);
-  EXPECT_EQ(f.boxes.log()[0].text, "Message 2 could not be read from the file msg2: " + reason() +
+  EXPECT_EQ(f.boxes.log()[0].text, "Message 3 could not be read from the file msg2: " + reason() +
                                        ".\nThe deletion stopped there; the messages behind it "
                                        "keep their numbers.");
   EXPECT_EQ(testing_support::whatStandsAt("msg2"), before);
@@ -563,7 +563,7 @@ TEST_F(MessageFilesTest, RemovingTheLastMessageWhoseFileWillNotGoKeepsIt) {
   f.boxes.clearLog();
   EXPECT_EQ(removeMessage(e, 2), 2);
   expectOneFileError(
-      "The file msh2 could not be removed: Directory not empty.\nMessage 2 stays in the list.");
+      "The file msh2 could not be removed: Directory not empty.\nMessage 3 stays in the list.");
   EXPECT_EQ(countMessages(e.profile), 2);
   std::filesystem::remove_all("msh2");
 }

@@ -520,7 +520,7 @@ struct UnreadableMessage : ::testing::TestWithParam<Unreadable> {
 TEST_P(UnreadableMessage, ShowingItNamesTheFileAndTheReasonAndShowsItEmpty) {
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].caption, "File error");
-  EXPECT_EQ(boxes()[0].text, std::string("Message 1 could not be read from the file msg1: ") +
+  EXPECT_EQ(boxes()[0].text, std::string("Message 2 could not be read from the file msg1: ") +
                                  testing_support::unreadableReason(GetParam()) +
                                  ".\nIt is shown empty; its file stays as it is unless you change "
                                  "the message.");

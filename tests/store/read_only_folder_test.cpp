@@ -1,6 +1,8 @@
 // A working folder that cannot be written: the editor and signtool start
 // and show the messages, every save says once that the folder cannot be
 // written, and no message is lost.
+#include "tests/support/read_only_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 
 #include "editor/config/settings.h"
 #include "tests/store/editing_fixture.h"
-#include "tests/support/read_only_folder.h"
 #include "tests/support/run_command.h"
 
 namespace orvex {
@@ -53,8 +54,9 @@ struct ReadOnlyFolderTest : ::testing::Test {
 TEST_F(ReadOnlyFolderTest, EverySaveSaysOnceThatTheFolderCannotBeWrittenAndNothingIsLost) {
   const std::string before = folderBytes();
   testing_support::ReadOnlyFolder readOnly;
-  if (!readOnly.ok()) GTEST_SKIP() << "this system lets the test neither drop write permission "
-                                      "nor mount the folder read-only";
+  if (!readOnly.ok())
+    GTEST_SKIP() << "this system lets the test neither drop write permission "
+                    "nor mount the folder read-only";
   // Reading goes on as before.
   startEditing(e);
   EXPECT_EQ(x.text(), "M0");
@@ -66,19 +68,20 @@ TEST_F(ReadOnlyFolderTest, EverySaveSaysOnceThatTheFolderCannotBeWrittenAndNothi
   x.type("X");
   const std::string edited = x.text();
   nextMessage(e);
-  expectOneBox(std::string("Message 1 could not be saved in the file msg1: ") + kFolderReason +
+  expectOneBox(std::string("Message 2 could not be saved in the file msg1: ") + kFolderReason +
                ".\nIt stays in the editor as it is.");
   EXPECT_EQ(x.text(), edited);
   EXPECT_EQ(e.store.currentMessage, 1);
 
   saveOnExit(e);
-  expectOneBox(std::string("Message 1 could not be saved in the file msg1: ") + kFolderReason +
+  expectOneBox(std::string("Message 2 could not be saved in the file msg1: ") + kFolderReason +
                ".\nIt stays in the editor as it is.");
 
   e.settings.windowX = 321;  // moved: the window settings need writing
   saveWindowSettings(e.settings, e.boxes);
-  expectOneBox(std::string("The window position, size and zoom could not be saved in ./Editor.ini: ") +
-               kFolderReason + ".\nThe next start may use the ones saved before.");
+  expectOneBox(
+      std::string("The window position, size and zoom could not be saved in ./Editor.ini: ") +
+      kFolderReason + ".\nThe next start may use the ones saved before.");
 
   EXPECT_EQ(folderBytes(), before);
   for (const auto& entry : std::filesystem::directory_iterator("."))

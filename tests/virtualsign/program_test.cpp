@@ -186,6 +186,25 @@ TEST_F(ProgramTest, CommandLineFaultsEndBeforeATerminalIsOpened) {
   }
 }
 
+// Without an answer option the sign answers as the display type of its
+// folder, so that trying the programs needs no --signature.
+TEST_F(ProgramTest, WithoutASignatureAnswersAsTheFoldersDisplayType) {
+  fs::copy_file(ORVEX_SOURCE_DIR "/data/OV3224.ini", folder / "OV3224.ini");
+  std::ofstream(folder / "Editor.ini") << "[RoravoZe]\nDisplay=OV3224\nCOM=1\n";
+  SignProcess sign({"--folder", folder.string(), "--link", path("COM1"), "--packets", "1"},
+                   path("stderr.txt"));
+  ASSERT_FALSE(sign.devicePath().empty()) << fileText(path("stderr.txt"));
+  int line = openLine(path("COM1"));
+  ASSERT_GE(line, 0);
+  writeBytes(line, join({kLeadingNuls, kSignatureQuery}));
+  const ByteString answer = readUntilEot(line, 5000);
+  close(line);
+  const std::string text(answer.begin(), answer.end());
+  ASSERT_NE(text.find('E'), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.find('E') + 4, 4), "3224");
+  EXPECT_EQ(sign.waitForExit(10000), 0);
+}
+
 TEST_F(ProgramTest, AnswersWithGivenRawBytes) {
   SignProcess sign(
       {"--answer-hex", "45 31 32 33 00 41 42", "--link", path("COM1"), "--packets", "1"},

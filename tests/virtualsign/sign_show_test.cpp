@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "platform/headless/headless_message_boxes.h"
@@ -45,7 +46,9 @@ struct SignShowTest : ::testing::Test {
 
 TEST_F(SignShowTest, RepaintsWithWhatAPacketBrought) {
   testing_support::copyShippedData();
-  ASSERT_TRUE(show.open(".", error)) << error;
+  DisplayChoice display;
+  ASSERT_TRUE(configuredDisplay(".", display));
+  ASSERT_TRUE(show.open(".", display, error)) << error;
   EXPECT_TRUE(show.window().isOpen());
 
   SignState state;
@@ -61,7 +64,8 @@ TEST_F(SignShowTest, RepaintsWithWhatAPacketBrought) {
   });
   // Looked at from the window's own steps, before the news arrives.
   desktop.windows().registerKind({"Probe", {}, "", [&](const platform::Message& m) {
-                                    if (m.kind != platform::MessageKind::Timer || paintsBefore >= 0) return;
+                                    if (m.kind != platform::MessageKind::Timer || paintsBefore >= 0)
+                                      return;
                                     paintsBefore = show.window().paints();
                                     litBefore = litDots(show.window().shown()) > 0;
                                     desktop.windows().stopTimer(m.window);
@@ -79,20 +83,47 @@ TEST_F(SignShowTest, RepaintsWithWhatAPacketBrought) {
   EXPECT_TRUE(boxes.log().empty());
 }
 
-TEST_F(SignShowTest, AFolderWithoutSettingsIsRefusedWithItsReason) {
-  EXPECT_FALSE(show.open(".", error));
-  EXPECT_NE(error.find("Editor.ini"), std::string::npos) << error;
+// In a folder that setup has not configured, the sign takes its display
+// type from its signature or the folder's profiles, opens without a box and
+// leaves the folder as it was.
+TEST_F(SignShowTest, AnUnconfiguredFolderTakesTheDisplayTypeFromTheSignatureOrItsProfiles) {
+  testing_support::copyShippedData();
+  testing_support::writeFile("Editor.ini", "[RoravoZe]\nCountry=France\n");
+  const struct {
+    const char* signature;
+    const char* displayName;
+  } rows[] = {{"3224", "OV3224"}, {"1841", "3370v"}, {"9999", "3370v"}, {"", "3370v"}};
+  for (const auto& row : rows) {
+    DisplayChoice display;
+    ASSERT_TRUE(chooseDisplay(".", row.signature, display, error)) << error;
+    EXPECT_EQ(display.displayName, row.displayName) << row.signature;
+    EXPECT_FALSE(display.configured);
+  }
+  DisplayChoice display;
+  ASSERT_TRUE(chooseDisplay(".", "3224", display, error));
+  EXPECT_EQ(display.signature, "3224");
+  ASSERT_TRUE(show.open(".", display, error)) << error;
+  EXPECT_TRUE(show.window().isOpen());
+  EXPECT_TRUE(boxes.log().empty());
+  EXPECT_EQ(testing_support::readFile("Editor.ini"), "[RoravoZe]\nCountry=France\n");
+}
+
+TEST_F(SignShowTest, AFolderWithoutProfilesIsRefusedWithItsReason) {
+  DisplayChoice display;
+  EXPECT_FALSE(chooseDisplay(".", "2416", display, error));
+  EXPECT_NE(error.find("has no display profile"), std::string::npos) << error;
   EXPECT_FALSE(show.window().isOpen());
-  EXPECT_FALSE(show.open("no-such-folder", error));
-  EXPECT_NE(error.find("cannot use the folder no-such-folder"), std::string::npos) << error;
 }
 
 TEST(SignShowProgram, OpensItsWindowTakesAPacketAndEndsWithTheSign) {
+  // A folder that setup has not configured yet: no Editor.ini at all.
   testing_support::TestFolder folder;
   testing_support::copyShippedData();
+  std::filesystem::remove("Editor.ini");
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  testing::SignProcess sign({"--show", "--folder", folder.path().string(), "--packets", "1"},
-                            (folder.path() / "stderr.txt").string());
+  testing::SignProcess sign(
+      {"--show", "--folder", folder.path().string(), "--signature", "2416", "--packets", "1"},
+      (folder.path() / "stderr.txt").string());
   ASSERT_FALSE(sign.devicePath().empty());
   const int line = testing::openLine(sign.devicePath());
   ASSERT_GE(line, 0);

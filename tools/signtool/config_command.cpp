@@ -1,8 +1,13 @@
-// signtool config: the settings and the display profile as the editor reads
-// them, one "name = value" line per field.
+// signtool config: what the folder's editor works with, in the words its
+// windows use: the sign, its port and device, the language, then what a
+// message may use (modes, speeds, colours, font sizes, animations) by the
+// names the toolbar and panels show, which are also the names set takes.
 #include <cstdio>
 #include <string>
 
+#include "editor/app/startup.h"
+#include "platform/ini_profile.h"
+#include "platform/program_files.h"
 #include "tools/signtool/profile_names.h"
 #include "tools/signtool/signtool.h"
 #include "tools/signtool/terminal_text.h"
@@ -10,72 +15,64 @@
 namespace signtool {
 namespace {
 
-void printText(const char* name, const char* value) {
-  std::printf("%s = %s\n", name, terminalText(value).c_str());
+const char* languageOf(char countryLetter) {
+  switch (countryLetter) {
+    case 'F':
+      return "French";
+    case 'G':
+      return "German";
+    case 'I':
+      return "Italian";
+    case 'S':
+      return "Spanish";
+    default:
+      return "English";
+  }
 }
 
-void printNumber(const char* name, long value) { std::printf("%s = %ld\n", name, value); }
-
-void printIndexed(const char* name, int index, long value) {
-  std::printf("%s[%d] = %ld\n", name, index, value);
+void printLine(const char* label, const std::string& value) {
+  std::printf("%-12s %s\n", label, terminalText(value.c_str()).c_str());
 }
 
-void printSettings(const orvex::EditorSettings& s) {
-  printText("displayName", s.displayName);
-  const char country[2] = {s.countryLetter, 0};
-  printText("countryLetter", country);
-  printNumber("comPort", s.comPort);
-  // Which device each COM port opens, from section Ports.
-  for (int i = 0; i < orvex::kComPortCount; ++i) {
-    const std::string name = "portDevice[COM" + std::to_string(i + 1) + "]";
-    printText(name.c_str(), s.portDevices[i]);
-  }
-  printNumber("windowWidth", s.windowWidth);
-  printNumber("windowHeight", s.windowHeight);
-  printNumber("windowX", s.windowX);
-  printNumber("windowY", s.windowY);
-  printNumber("zoomIndex", s.zoomIndex);
-  printNumber("timeFormat", s.timeFormat);
-  printNumber("dateFormat", s.dateFormat);
-  for (int i = 0; i < orvex::kCharacterMapSize && s.characterMap[i].typed != 0; ++i)
-    std::printf("characterMap[%d] = %u -> %u\n", i, s.characterMap[i].typed,
-                s.characterMap[i].replacement);
-  printText("timeSample", s.timeSample);
-  printNumber("timeSampleLength", s.timeSampleLength);
-  printText("dateSample", s.dateSample);
-  printNumber("dateSampleLength", s.dateSampleLength);
-  printText("windowTitle", s.windowTitle);
+// "Hold, Flash, ..." or, with numbers, "1 Welcome, 2 Fish".
+std::string namesOf(const std::vector<NamedValue>& names, bool numbered) {
+  std::string text;
+  for (const NamedValue& n : names)
+    text +=
+        (text.empty() ? "" : ", ") + (numbered ? std::to_string(n.value + 1) + " " : "") + n.name;
+  return text.empty() ? "none" : text;
 }
 
-void printProfile(const orvex::EditorSettings& settings, const orvex::DisplayProfile& p) {
-  printText("signature", p.signature);
-  printNumber("matrixKind", p.matrixKind);
-  printNumber("xres", p.xres);
-  printNumber("yres", p.yres);
-  printNumber("xchar", p.xchar);
-  printNumber("ychar", p.ychar);
-  printNumber("lineCount", p.lineCount);
-  printNumber("messageCount", p.messageCount);
-  printNumber("protocol", p.protocol);
-  for (int i = 0; i < orvex::kModeCount; ++i)
-    std::printf("modeEnabled[%d] = %d  (%s)\n", i, p.modeEnabled[i], modeName(i).c_str());
-  for (int i = 0; i < orvex::kSpeedCount; ++i) {
-    const std::string name = "speedText[" + std::to_string(i) + "]";
-    printText(name.c_str(), p.speedText[i]);
-  }
-  printNumber("justifyLeftEnabled", p.justifyLeftEnabled);
-  for (int i = 0; i < orvex::kFontKeyCount; ++i) printIndexed("fontEnabled", i, p.fontEnabled[i]);
-  for (int i = 0; i < orvex::kAspectKeyCount; ++i)
-    printIndexed("aspectEnabled", i, p.aspectEnabled[i]);
-  for (int i = 0; i < orvex::kAnimationCount; ++i) {
-    const std::string name = "animationName[" + std::to_string(i) + "]";
-    printText(name.c_str(), p.animationName[i]);
-  }
-  const std::vector<NamedValue> colours = colourNames(settings);
-  for (int i = 0; i < orvex::kColorCount; ++i)
-    std::printf("colorEnabled[%d] = %d  (%s)\n", i, p.colorEnabled[i],
-                terminalText(nameOf(colours, i).c_str()).c_str());
-  printNumber("shadowEnabled", p.shadowEnabled);
+void printSign(const orvex::EditorSettings& s, const orvex::DisplayProfile& p) {
+  printLine("Sign:", std::string(s.displayName) + " (signature " + p.signature + "), " +
+                         std::to_string(p.xres) + " x " + std::to_string(p.yres) + " dots, " +
+                         countOf(p.lineCount, "line") + ", up to " +
+                         countOf(p.messageCount, "message") + " sent");
+  const std::string port =
+      s.comPort >= 1 && s.comPort <= orvex::kComPortCount
+          ? "COM" + std::to_string(s.comPort) + " on " + s.portDevices[s.comPort - 1]
+          : "none (COM " + std::to_string(s.comPort) + " in Editor.ini): nothing can be sent";
+  printLine("Port:", port);
+  std::string devices;
+  for (int i = 0; i < orvex::kComPortCount; ++i)
+    devices += (i ? ", COM" : "COM") + std::to_string(i + 1) + " " + s.portDevices[i];
+  printLine("Devices:", devices);
+  char country[64];
+  platform::readProfileString("RoravoZe", "Country", "UnitedStates", country, sizeof country,
+                              "Editor.ini");
+  printLine("Language:", std::string(languageOf(s.countryLetter)) + " (Country " + country + ")");
+  printLine("Time, date:", std::string(s.timeSample) + ", " + s.dateSample);
+}
+
+void printChoices(const orvex::Editor& e) {
+  printLine("Modes:", namesOf(modeNames(e.profile), false));
+  std::string speeds;
+  for (const NamedValue& n : speedNames(e.profile))
+    speeds += (speeds.empty() ? "" : ", ") + std::to_string(n.value) + " " + n.name;
+  printLine("Speeds:", speeds);
+  printLine("Colours:", namesOf(colourNames(e.settings), false));
+  printLine("Font sizes:", namesOf(sizeNames(e.profile), false));
+  printLine("Animations:", namesOf(animationNames(e), true));
 }
 
 }  // namespace
@@ -83,8 +80,9 @@ void printProfile(const orvex::EditorSettings& settings, const orvex::DisplayPro
 int configCommand(SignTool& tool) {
   if (const int status = checkArguments(tool, 0); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
-  printSettings(tool.editor.settings);
-  printProfile(tool.editor.settings, tool.editor.profile);
+  orvex::loadPanels(tool.editor, platform::resourceFolder().c_str());
+  printSign(tool.editor.settings, tool.editor.profile);
+  printChoices(tool.editor);
   return kOk;
 }
 

@@ -9,15 +9,16 @@ namespace signtool {
 platform::BoxAnswer ConsoleBoxes::showBox(const char* text, const char* caption,
                                           platform::BoxButtons buttons, platform::BoxIcon) {
   const std::string shownCaption = terminalText(caption);
-  std::fprintf(stderr, "%s: %s\n", shownCaption.c_str(), terminalText(text).c_str());
   if (buttons == platform::BoxButtons::YesNo) {
-    std::fprintf(stderr, "  (answered %s)\n", yes_ ? "Yes" : "No");
+    if (!quiet_)
+      std::printf("%s%s%s (answered %s)\n", shownCaption.c_str(), caption[0] ? ": " : "",
+                  terminalText(text).c_str(), yes_ ? "Yes" : "No");
     return yes_ ? platform::BoxAnswer::Yes : platform::BoxAnswer::No;
   }
-  if (caption[0] != '\0') {
-    ++problems_;
-    if (problems_ == 1) firstProblem_ = shownCaption;
-  }
+  if (caption[0] == '\0') return platform::BoxAnswer::Ok;
+  std::fprintf(stderr, "%s: %s\n", shownCaption.c_str(), terminalText(text).c_str());
+  ++problems_;
+  if (problems_ == 1) firstProblem_ = shownCaption;
   return platform::BoxAnswer::Ok;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// Message boxes on a terminal: every box, the fatal one too, is printed to
-// standard error as "caption: text", in the terminal's character set.
-// Questions are answered No, or Yes with --yes.
+// Message boxes on a terminal, in the terminal's character set. A box that
+// reports a problem (every box with a caption, the fatal one too) is printed
+// to standard error as "caption: text". A question goes to standard output
+// with its answer (No, or Yes with --yes), unless --quiet. The send-all's
+// closing notice (the one box without a caption) is not printed: the
+// command's last line says what was sent.
 #include <string>
 
 #include "platform/message_box.h"
@@ -15,6 +18,7 @@ class ConsoleBoxes final : public platform::MessageBoxService {
                               platform::BoxIcon icon) override;
 
   void answerYes(bool yes) { yes_ = yes; }
+  void beQuiet(bool quiet) { quiet_ = quiet; }
   // Boxes that reported a problem: every box but a question and the
   // send-all's closing notice (the one box without a caption).
   int problems() const { return problems_; }
@@ -23,6 +27,7 @@ class ConsoleBoxes final : public platform::MessageBoxService {
 
  private:
   bool yes_ = false;
+  bool quiet_ = false;
   int problems_ = 0;
   std::string firstProblem_;
 };

@@ -1,6 +1,6 @@
-// signtool dump N: message N as the editor loads it, header and text, every
-// character with its code and attributes, the per-line records and the
-// on/off flag.
+// signtool dump N [--header]: message N as the editor loads it, every
+// character of its text (or, with --header, of its header) with its code and
+// attributes, the per-line records and the on/off flag.
 #include <cstdio>
 #include <string>
 
@@ -98,10 +98,12 @@ void printPart(const char* what, const char* file, const orvex::MessageStore& s,
 
 int dumpCommand(SignTool& tool) {
   int number = 0;
+  const bool header = tool.args.flag("--header");
   if (const int status = checkArguments(tool, 1); status != kOk) return status;
   if (!parseMessageNumber(tool.args.words()[0], number))
-    return usageError(tool, "not a message number (0 to 254): " + tool.args.words()[0]);
+    return notAMessageNumber(tool, tool.args.words()[0]);
   if (!loadConfiguration(tool)) return kConfigurationError;
+  if (const int status = requireMessage(tool, number); status != kOk) return status;
   orvex::Editor& e = tool.editor;
   orvex::MessageStore& s = e.store;
   char textName[orvex::kFileNameSize], headerName[orvex::kFileNameSize];
@@ -110,10 +112,16 @@ int dumpCommand(SignTool& tool) {
 
   orvex::clearBuffers(e, true);
   if (!orvex::loadOrReport(e, number, true, kNothingDumped)) return kFileError;
-  std::printf("message %d\n", number);
-  const int headerSlots = s.length == 0 ? 0 : lineStarts(s);
-  printPart("header", headerName, s,
-            headerSlots < orvex::kHeaderRecordSlots ? headerSlots : orvex::kHeaderRecordSlots);
+  std::printf("message %d\n", shownNumber(number));
+  if (header) {
+    const int headerSlots = lineStarts(s);
+    printPart("header", headerName, s,
+              headerSlots < orvex::kHeaderRecordSlots ? headerSlots : orvex::kHeaderRecordSlots);
+    return kOk;
+  }
+  std::printf("header (%s): %s, %s%s\n", headerName, countOf(s.length, "character").c_str(),
+              countOf(orvex::lineCount(s), "line").c_str(),
+              s.length > 0 ? " (dump N --header shows it)" : "");
 
   orvex::clearBuffers(e, true);
   if (!orvex::loadOrReport(e, number, false, kNothingDumped)) return kFileError;

@@ -28,7 +28,10 @@ namespace {
 using json = nlohmann::ordered_json;
 
 constexpr char kFormat[] = "orvex-messages";
-constexpr int kFormatVersion = 1;
+// Version 2 numbers the messages from 1, as people do; version 1 numbered
+// them from 0, and import still reads it.
+constexpr int kFormatVersion = 2;
+constexpr int kFirstVersion = 1;
 constexpr char kNotExported[] = "Nothing was exported.";
 constexpr char kNotImported[] = "No file was changed.";
 
@@ -101,7 +104,7 @@ int folderDocument(orvex::Editor& e, json& document) {
               {"messages", json::array()}};
   const int last = orvex::countMessages(e.profile);
   for (int n = 0; n <= last; ++n) {
-    json message = {{"number", n}};
+    json message = {{"number", shownNumber(n)}};
     orvex::clearBuffers(e, true);
     if (!orvex::loadOrReport(e, n, true, kNotExported)) return kFileError;
     readStoredRecords(e, n, true);
@@ -122,7 +125,10 @@ int folderDocument(orvex::Editor& e, json& document) {
 std::string checkDocument(const orvex::Editor& e, const json& d) {
   if (!d.is_object() || d.value("format", "") != kFormat)
     return "format: not a document of signtool export";
-  if (d.value("version", 0) != kFormatVersion) return "version: only version 1 is known";
+  const int version = d.value("version", 0);
+  if (version < kFirstVersion || version > kFormatVersion)
+    return "version: only versions 1 and 2 are known";
+  const int firstNumber = version == kFirstVersion ? 0 : 1;
   const std::string display = d.value("display", "");
   if (strcasecmp(display.c_str(), e.settings.displayName) != 0)
     return "display: the messages are for a " + display + ", this folder's sign is a " +
@@ -134,8 +140,10 @@ std::string checkDocument(const orvex::Editor& e, const json& d) {
   for (std::size_t n = 0; n < messages.size(); ++n) {
     const json& m = messages[n];
     const std::string where = "messages[" + std::to_string(n) + "]";
-    if (!m.is_object() || m.value("number", -1) != static_cast<int>(n))
-      return where + ".number: " + std::to_string(n) + " is wanted (messages are numbered from 0)";
+    const int wanted = static_cast<int>(n) + firstNumber;
+    if (!m.is_object() || m.value("number", -1) != wanted)
+      return where + ".number: " + std::to_string(wanted) +
+             " is wanted (messages are numbered from " + std::to_string(firstNumber) + ")";
     if (!m.contains("on") || !m["on"].is_boolean()) return where + ".on: true or false is missing";
     if (!m.contains("text") || !m["text"].is_object()) return where + ".text is missing";
     if (std::string problem = checkPart(e, m["text"], false); !problem.empty())
@@ -169,7 +177,7 @@ std::string checkFrameTypes(const json& d, bool allowEmpty) {
     const std::string where = "messages[" + std::to_string(n) + "]";
     if (!m.is_object()) return where + ": an object {...} is wanted";
     if (!m.contains("number") || !m["number"].is_number_integer())
-      return where + ".number: the whole number " + std::to_string(n) + " is wanted";
+      return where + ".number: the message's number, a whole number, is wanted";
   }
   return "";
 }
@@ -378,9 +386,8 @@ int exportCommand(SignTool& tool) {
                  platform::fileErrorText(errno), kNotExported);
     return kFailure;
   }
-  std::fprintf(stderr, "signtool: %s written to %s\n",
-               countOf(static_cast<int>(document["messages"].size()), "message").c_str(),
-               path.c_str());
+  sayDone(tool, "signtool: %s written to %s\n",
+          countOf(static_cast<int>(document["messages"].size()), "message").c_str(), path.c_str());
   return kOk;
 }
 
@@ -403,8 +410,8 @@ int importCommand(SignTool& tool) {
   }
   const json& messages = document["messages"];
   if (const int status = replaceMessages(tool, messages); status != kOk) return status;
-  std::printf("signtool: %s imported\n",
-              countOf(static_cast<int>(messages.size()), "message").c_str());
+  sayDone(tool, "signtool: %s imported\n",
+          countOf(static_cast<int>(messages.size()), "message").c_str());
   return kOk;
 }
 

@@ -41,7 +41,7 @@ int listCommand(SignTool& tool) {
     orvex::clearBuffers(e, true);
     if (!orvex::loadOrReport(e, n, false, "The list stops here.")) return kFileError;
     const int header = orvex::readHeaderLength(e.profile, n);
-    std::printf("%3d  %-3s  header %3d  length %4d  %s\n", n,
+    std::printf("%3d  %-3s  header %3d  length %4d  %s\n", shownNumber(n),
                 orvex::messageIsOn(e.store) ? "on" : "off", header, e.store.length,
                 beginning(e.store).c_str());
   }

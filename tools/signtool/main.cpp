@@ -9,8 +9,10 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/regular_file.h"
 #include "tools/signtool/terminal_text.h"
 #include "tools/signtool/usage.h"
+#include "tools/signtool/working_folder.h"
 
 int main(int argc, char** argv) {
   signtool::useTerminalLocale();
@@ -18,10 +20,13 @@ int main(int argc, char** argv) {
   auto tool = std::make_unique<signtool::SignTool>();
   signtool::Arguments& args = tool->args;
   args = signtool::Arguments(argc - 1, argv + 1);
-  std::string folder = ".";
-  args.value("--folder", folder);
+  std::string namedFolder;
+  args.value("--folder", namedFolder);
   const bool help = args.flag("--help", "-h");
   const bool version = args.flag("--version");
+  tool->quiet = args.flag("--quiet", "-q");
+  tool->progress = args.flag("--progress");
+  tool->boxes.beQuiet(tool->quiet);
 
   std::string name = args.takeWord();
   if (name == "help") {
@@ -29,6 +34,10 @@ int main(int argc, char** argv) {
     name = args.takeWord();
     if (name.empty()) {
       signtool::printProgramHelp(stdout);
+      return signtool::kOk;
+    }
+    if (name == "all") {
+      signtool::printEveryCommandHelp(stdout);
       return signtool::kOk;
     }
     tool->command = signtool::findCommand(name);
@@ -60,11 +69,15 @@ int main(int argc, char** argv) {
   char caller[4096] = "";  // output files named by the user are relative to it
   if (getcwd(caller, sizeof caller)) tool->callerFolder = caller;
   // Every file of the editor lives in its working folder.
-  if (chdir(folder.c_str()) != 0) {
-    std::fprintf(stderr, "signtool: cannot use the folder %s: %s\n", folder.c_str(),
+  const signtool::WorkingFolder folder = signtool::chooseWorkingFolder(namedFolder);
+  tool->foldersLookedIn = folder.lookedIn;
+  if (chdir(folder.path.c_str()) != 0) {
+    std::fprintf(stderr, "signtool: cannot use the folder %s: %s\n", folder.path.c_str(),
                  std::strerror(errno));
     return signtool::kFailure;
   }
+  // The folder's listing is read once, however many names the command looks for.
+  const platform::CurrentFolderListing listing;
   const int status = tool->command->run(*tool);
   // A box that reported a problem (a font file that cannot be read, say)
   // makes a command that went on to its end no success.

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "editor/app/editor.h"
+#include "tools/signtool/profile_names.h"
+#include "tools/signtool/run_text.h"
 #include "tools/signtool/sign_characters.h"
 
 namespace signtool {
@@ -78,8 +80,8 @@ auto characterArray(Store& s, int which) {
 }
 template <typename Store>
 auto recordArray(Store& s, int which) {
-  decltype(&s.lineAnimRecord[0]) records[] = {s.lineAnimRecord, s.lineModeRecord,
-                                              s.lineSpeedRecord, s.lineJustifyRecord};
+  decltype(&s.lineAnimRecord[0]) records[] = {s.lineAnimRecord, s.lineModeRecord, s.lineSpeedRecord,
+                                              s.lineJustifyRecord};
   return records[which];
 }
 constexpr const char* kCharacterArrays[] = {"text", "colorFlash", "font", "aspect", "fieldMark"};
@@ -109,35 +111,117 @@ bool number(const json& object, const char* key, int lowest, int highest, const 
   return true;
 }
 
+constexpr const char* kAspectNames[kAspects] = {"normal", "wide", "double wide", "wide double wide",
+                                                "shadow"};
+
+// Whether the characters at p and q carry the same attributes.
+bool sameAttributes(const orvex::MessageStore& s, int p, int q) {
+  return s.colorFlash[p] == s.colorFlash[q] && s.font[p] == s.font[q] &&
+         s.aspect[p] == s.aspect[q] && s.fieldMark[p] == s.fieldMark[q];
+}
+
+// The text as runs of characters with the same attributes: the run's text,
+// then each attribute by its number and, where the sign has one, its name.
+json runsOf(const orvex::Editor& e) {
+  const orvex::MessageStore& s = e.store;
+  const std::vector<NamedValue> colours = colourNames(e.settings);
+  const std::vector<NamedValue> sizes = sizeNames(e.profile);
+  json runs = json::array();
+  for (int start = 0; start < s.length;) {
+    int end = start + 1;
+    while (end < s.length && sameAttributes(s, start, end)) ++end;
+    const std::vector<std::uint8_t> codes(s.text + start, s.text + end);
+    json run = {{"text", runText(codes)}};
+    std::vector<std::uint8_t> read;
+    // A code the text cannot tell apart stays as the codes themselves.
+    if (!codesOfRunText(run["text"].get<std::string>(), read) || read != codes)
+      run["codes"] = codes;
+    const int colour = s.colorFlash[start] & orvex::kColorBits;
+    run["color"] = colour;
+    run["colorName"] = nameOf(colours, colour);
+    run["flash"] = (s.colorFlash[start] & orvex::kFlashBit) != 0;
+    run["font"] = s.font[start];
+    run["fontName"] = nameOf(sizes, s.font[start]);
+    run["aspect"] = s.aspect[start];
+    run["aspectName"] = s.aspect[start] < kAspects ? kAspectNames[s.aspect[start]] : "?";
+    run["field"] = s.fieldMark[start];
+    runs.push_back(run);
+    start = end;
+  }
+  return runs;
+}
+
+// The runs of a part as one entry per character, the form the checks and
+// the buffers take; false with a problem when a run is not of its form.
+bool charactersOfRuns(const json& runs, json& characters, std::string& problem) {
+  characters = json::array();
+  if (!runs.is_array()) {
+    problem = "runs: a list is wanted";
+    return false;
+  }
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const json& run = runs[r];
+    const std::string where = "runs[" + std::to_string(r) + "]";
+    std::vector<std::uint8_t> codes;
+    if (run.is_object() && run.contains("codes")) {
+      if (!run["codes"].is_array() || run["codes"].empty()) {
+        problem = where + ".codes: a list of character codes is wanted";
+        return false;
+      }
+      for (const json& code : run["codes"]) {
+        if (!code.is_number_integer() || code.get<int>() < 1 || code.get<int>() > 255) {
+          problem = where + ".codes: character codes are 1 to 255";
+          return false;
+        }
+        codes.push_back(code.get<std::uint8_t>());
+      }
+    } else if (!run.is_object() || !run.contains("text") || !run["text"].is_string() ||
+               !codesOfRunText(run["text"].get<std::string>(), codes) || codes.empty()) {
+      problem = where + ".text: the characters of the sign are wanted";
+      return false;
+    }
+    for (std::uint8_t code : codes) {
+      json c = {{"code", code}};
+      for (const char* key : {"color", "flash", "font", "aspect", "field"})
+        if (run.contains(key)) c[key] = run[key];
+      characters.push_back(c);
+    }
+  }
+  return true;
+}
+
+// A part as the checks and the buffers take it: its characters one by one,
+// from its runs (or as a document of version 1 lists them).
+json expanded(const json& part, std::string& problem) {
+  if (!part.is_object() || !part.contains("runs")) return part;
+  json characters;
+  if (!charactersOfRuns(part["runs"], characters, problem)) return json();
+  json flat = part;
+  flat.erase("runs");
+  flat["characters"] = characters;
+  return flat;
+}
+
 }  // namespace
 
 json partDocument(const orvex::Editor& e, bool header) {
   const orvex::MessageStore& s = e.store;
   json part;
   part["length"] = s.length;
-  std::string shown;
-  json characters = json::array();
-  for (int p = 0; p < s.length; ++p) {
-    const std::uint8_t c = s.text[p];
-    shown += orvex::isBreak(c) ? "\n" : c < 32 ? "?" : signCharacter(c);
-    characters.push_back({{"code", c},
-                          {"char", signCharacter(c)},
-                          {"color", s.colorFlash[p] & orvex::kColorBits},
-                          {"flash", (s.colorFlash[p] & orvex::kFlashBit) != 0},
-                          {"font", s.font[p]},
-                          {"aspect", s.aspect[p]},
-                          {"field", s.fieldMark[p]}});
-  }
-  part["shown"] = shown;
-  part["characters"] = characters;
+  part["runs"] = runsOf(e);
   const std::vector<int> starts = lineStarts(s);
   const int recorded = std::min<int>(static_cast<int>(starts.size()), recordSlotsOf(header));
+  const std::vector<NamedValue> speeds = speedNames(e.profile);
   json lines = json::array();
-  for (int k = 0; k < recorded; ++k)
-    lines.push_back({{"mode", s.lineModeRecord[k]},
+  for (int k = 0; k < recorded; ++k) {
+    const int mode = s.lineModeRecord[k];
+    lines.push_back({{"mode", mode},
+                     {"modeName", mode < orvex::kModeCount ? modeName(mode) : "?"},
                      {"speed", s.lineSpeedRecord[k]},
+                     {"speedName", nameOf(speeds, s.lineSpeedRecord[k])},
                      {"justify", s.lineJustifyRecord[k]},
                      {"anim", s.lineAnimRecord[k]}});
+  }
   part["lines"] = lines;
   json rest = json::object();
   for (int a = 0; a < 5; ++a)
@@ -149,8 +233,10 @@ json partDocument(const orvex::Editor& e, bool header) {
   return part;
 }
 
-std::string checkPart(const orvex::Editor& e, const json& part, bool header) {
+std::string checkPart(const orvex::Editor& e, const json& given, bool header) {
   std::string problem;
+  const json part = expanded(given, problem);
+  if (!problem.empty()) return problem;
   int length = 0;
   if (!number(part, "length", 0, capacityOf(header), header ? "header" : "text", length, problem))
     return problem;
@@ -203,7 +289,9 @@ std::string checkPart(const orvex::Editor& e, const json& part, bool header) {
   return "";
 }
 
-void fillPart(orvex::Editor& e, const json& part, bool header) {
+void fillPart(orvex::Editor& e, const json& given, bool header) {
+  std::string unused;
+  const json part = expanded(given, unused);
   orvex::MessageStore& s = e.store;
   const int length = part["length"].get<int>();
   s.length = length;

@@ -2,20 +2,26 @@
 // The messages of a working folder as one JSON document, for signtool
 // export and import:
 //
-//   {"format": "orvex-messages", "version": 1, "display": "OV2416",
-//    "messages": [{"number": 0, "on": true,
-//                  "text": {"length": 2, "shown": "HI",
-//                           "characters": [{"code": 72, "char": "H", "color": 2,
-//                                           "flash": false, "font": 1, "aspect": 0,
-//                                           "field": 0}, ...],
-//                           "lines": [{"mode": 2, "speed": 3, "justify": 0, "anim": 0}],
+//   {"format": "orvex-messages", "version": 2, "display": "OV2416",
+//    "messages": [{"number": 1, "on": true,
+//                  "text": {"length": 9,
+//                           "runs": [{"text": "OPEN\nDAILY", "color": 2, "colorName": "Green",
+//                                     "flash": false, "font": 1, "fontName": "7",
+//                                     "aspect": 0, "aspectName": "normal", "field": 0}],
+//                           "lines": [{"mode": 2, "modeName": "Hold", "speed": 3,
+//                                      "speedName": "Normal", "justify": 0, "anim": 0}, ...],
 //                           "rest": {...}},
 //                  "header": null}]}
 //
-// "lines" are the line records of the message file, one per line start;
-// "rest" keeps, in hexadecimal, what the file holds behind the text and
-// behind the recorded lines, so that import writes back the very bytes that
-// export read.
+// "runs" are the characters with the same attributes one after the other,
+// their text as run_text.h writes it ("codes" beside it when the text cannot
+// tell the codes apart); the names stand beside the numbers for the reader,
+// the numbers are what import takes. Version 1 numbered the messages from 0
+// and listed each character ("characters": [{"code": 72, "color": 2, ...}]);
+// import reads either form. "lines" are the line records of the message
+// file, one per line start; "rest" keeps, in hexadecimal, what the file
+// holds behind the text and behind the recorded lines, so that import
+// writes back the very bytes that export read.
 #include <nlohmann/json.hpp>
 #include <string>
 

@@ -57,8 +57,15 @@ std::string parseLocalTime(const std::string& text, std::tm& time) {
 }
 
 void printPacket(const std::vector<std::uint8_t>& packet) {
-  for (std::size_t i = 0; i < packet.size(); ++i) std::printf(i ? " %02X" : "%02X", packet[i]);
-  std::printf("\n%zu bytes\n", packet.size());
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string line;
+  line.reserve(packet.size() * 3);
+  for (std::size_t i = 0; i < packet.size(); ++i) {
+    if (i > 0) line += ' ';
+    line += kDigits[packet[i] >> 4];
+    line += kDigits[packet[i] & 15];
+  }
+  std::printf("%s\n%zu bytes\n", line.c_str(), packet.size());
 }
 
 enum class Packet { preview, sendAll, timeFormat };
@@ -72,7 +79,7 @@ int parsePacketArguments(SignTool& tool, Packet& packet, int& number) {
     packet = Packet::preview;
     if (const int status = checkArguments(tool, 1); status != kOk) return status;
     if (!parseMessageNumber(tool.args.words()[0], number))
-      return usageError(tool, "not a message number (0 to 254): " + tool.args.words()[0]);
+      return notAMessageNumber(tool, tool.args.words()[0]);
   } else if (kind == "time-format") {
     packet = Packet::timeFormat;
   } else if (kind == "send-all") {
@@ -101,6 +108,8 @@ int packetCommand(SignTool& tool) {
   int number = 0;
   if (const int status = parsePacketArguments(tool, packet, number); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
+  if (packet == Packet::preview)
+    if (const int status = requireMessage(tool, number); status != kOk) return status;
 
   orvex::Editor& e = tool.editor;
   orvex::RecordingTransmitter recorder;

@@ -41,18 +41,20 @@ int parsePlayArguments(SignTool& tool, PlayArguments& a) {
     char* end = nullptr;
     errno = 0;
     a.seconds = std::strtod(seconds.c_str(), &end);
-    if (seconds.empty() || *end != 0 || errno != 0 || !std::isfinite(a.seconds) ||
-        a.seconds <= 0 || a.seconds > kLongestSeconds)
-      return usageError(tool, "--seconds " + seconds + ": a number of seconds above 0, at most 600");
+    if (seconds.empty() || *end != 0 || errno != 0 || !std::isfinite(a.seconds) || a.seconds <= 0 ||
+        a.seconds > kLongestSeconds)
+      return usageError(tool,
+                        "--seconds " + seconds + ": a number of seconds above 0, at most 600");
   }
   const bool haveOutput = args.value("-o", a.output) || args.value("--output", a.output);
   const std::size_t words = args.words().size();
   if (const int status = checkArguments(tool, words > 1 ? 1 : words); status != kOk) return status;
   if (words == 1 && args.words()[0] != "all" && !parseMessageNumber(args.words()[0], a.number))
-    return usageError(tool, "all or a message number (0 to 254), not " + args.words()[0]);
+    return usageError(tool, "all or a message number (1 to 255), not " + args.words()[0]);
   if (!haveOutput) return usageError(tool, "-o FILE.gif is missing");
   if (!hasExtension(a.output, ".gif"))
-    return usageError(tool, "-o " + a.output + ": the animation is a GIF, so its name ends in .gif");
+    return usageError(tool,
+                      "-o " + a.output + ": the animation is a GIF, so its name ends in .gif");
   return kOk;
 }
 
@@ -62,6 +64,8 @@ int playCommand(SignTool& tool) {
   PlayArguments a;
   if (const int status = parsePlayArguments(tool, a); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
+  if (a.number >= 0)
+    if (const int status = requireMessage(tool, a.number); status != kOk) return status;
   orvex::Editor& e = tool.editor;
   orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
 
@@ -72,9 +76,10 @@ int playCommand(SignTool& tool) {
   player::SignPlayer signPlayer(e.profile, e.fonts, e.preview, e.boxes);
   signPlayer.load(*state);
 
-  const double seconds = a.seconds > 0 ? a.seconds
-                                       : std::min(kLongestSeconds, signPlayer.passMilliseconds() / 1000.0);
-  const int frames = std::max(1, static_cast<int>(std::lround(seconds * 1000 / player::kStepMilliseconds)));
+  const double seconds =
+      a.seconds > 0 ? a.seconds : std::min(kLongestSeconds, signPlayer.passMilliseconds() / 1000.0);
+  const int frames =
+      std::max(1, static_cast<int>(std::lround(seconds * 1000 / player::kStepMilliseconds)));
   const player::FrameLayout layout{e.preview.metrics.dotSize, e.preview.metrics.dotPitch,
                                    signPlayer.stripRows()};
   const player::DotFrame& first = signPlayer.frameAt(0);
@@ -94,11 +99,11 @@ int playCommand(SignTool& tool) {
     std::fprintf(stderr, "signtool: cannot write %s: %s\n", output.c_str(), gif.error().c_str());
     return kFailure;
   }
-  std::printf("%s: %d frames of %d ms, %d x %d pixels (%d x %d dots), %s: %s\n",
-              a.number < 0 ? "all messages" : ("message " + std::to_string(a.number)).c_str(),
-              frames, player::kStepMilliseconds, width, height, signPlayer.width(),
-              signPlayer.height(), countOf(static_cast<int>(state->runSequence.size()), "file").c_str(),
-              output.c_str());
+  sayDone(
+      tool, "%s: %d frames of %d ms, %d x %d pixels (%d x %d dots), %s: %s\n",
+      a.number < 0 ? "all messages" : ("message " + std::to_string(shownNumber(a.number))).c_str(),
+      frames, player::kStepMilliseconds, width, height, signPlayer.width(), signPlayer.height(),
+      countOf(static_cast<int>(state->runSequence.size()), "file").c_str(), output.c_str());
   return kOk;
 }
 

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#include "editor/app/editor.h"
+#include "editor/render/animation_pictures.h"
+#include "editor/toolbar/panel_variants.h"
+#include "editor/toolbar/popup_panels.h"
 #include "platform/ini_profile.h"
 
 namespace signtool {
@@ -49,8 +53,8 @@ std::vector<NamedValue> sizeNames(const orvex::DisplayProfile& p) {
   if (f[0]) names.push_back({"5", 0});
   if (f[1] || f[2]) names.push_back({"7", 1});
   if (f[3]) names.push_back({"10", 2});
-  if (f[6] || f[7]) names.push_back({"16", 3});
   if (f[4] || f[5]) names.push_back({"15", 8});
+  if (f[6] || f[7]) names.push_back({"16", 3});
   if (f[8]) names.push_back({"24", 4});
   return names;
 }
@@ -58,6 +62,19 @@ std::vector<NamedValue> sizeNames(const orvex::DisplayProfile& p) {
 std::vector<NamedValue> speedNames(const orvex::DisplayProfile& profile) {
   std::vector<NamedValue> names;
   for (int i = 0; i < orvex::kSpeedCount; ++i) names.push_back({profile.speedText[i], i});
+  return names;
+}
+
+std::vector<NamedValue> animationNames(const orvex::Editor& e) {
+  std::vector<NamedValue> names;
+  const platform::DialogTemplate* panel =
+      e.panels.find(orvex::animationTemplateName(orvex::animationPictureSetFor(e.profile)));
+  if (panel == nullptr) return names;
+  for (int button = 0; button < orvex::kAnimationPictureCount; ++button) {
+    for (const platform::ControlTemplate& c : panel->controls)
+      if (c.id == orvex::kAnimationButtons[button] && !(c.style & platform::kControlDisabled))
+        names.push_back({c.text, button});
+  }
   return names;
 }
 

@@ -12,7 +12,7 @@ namespace signtool {
 int queryCommand(SignTool& tool) {
   if (const int status = checkArguments(tool, 0); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
-  TerminalProgress progress;
+  TerminalProgress progress(tool.progress, tool.quiet);
   tool.editor.signLink.progress = &progress;
   bool recognised = false;
   if (const int status = startSignLink(tool, true, recognised); status != kOk) return status;
@@ -34,8 +34,8 @@ int queryCommand(SignTool& tool) {
                  orvex::portName(e.settings.comPort));
     return kNothingSent;
   }
-  std::printf("%s: the sign answered as a %s (signature %s)\n", orvex::portName(e.settings.comPort),
-              e.settings.displayName, e.profile.signature);
+  sayDone(tool, "%s: the sign answered as a %s (signature %s)\n",
+          orvex::portName(e.settings.comPort), e.settings.displayName, e.profile.signature);
   return kOk;
 }
 

@@ -3,7 +3,6 @@
 // own line breaking, layout and LED renderer into the headless canvas and
 // written as a PNG picture. The window is as wide as the editor lets it grow
 // and as tall as the laid-out text.
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "editor/render/text_layout.h"
 #include "editor/app/main_window.h"
 #include "editor/app/startup.h"
 #include "editor/app/window_set.h"
+#include "editor/render/text_layout.h"
 #include "editor/store/line_breaking.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
@@ -56,7 +55,7 @@ int parseRenderArguments(SignTool& tool, RenderArguments& a) {
   const bool haveOutput = args.value("-o", a.output) || args.value("--output", a.output);
   if (const int status = checkArguments(tool, 1); status != kOk) return status;
   if (!parseMessageNumber(args.words()[0], a.number))
-    return usageError(tool, "not a message number (0 to 254): " + args.words()[0]);
+    return notAMessageNumber(tool, args.words()[0]);
   if (!haveOutput) return usageError(tool, "-o FILE.png (or -o - for standard output) is missing");
   if (a.output != "-" && !hasExtension(a.output, ".png"))
     return usageError(tool, "-o " + a.output + ": the picture is a PNG, so its name ends in .png");
@@ -68,10 +67,6 @@ int parseRenderArguments(SignTool& tool, RenderArguments& a) {
 // and the arrows follow its font); then the caret goes to the end.
 void showRenderedPart(orvex::Editor& e, const RenderArguments& a) {
   orvex::MessageStore& s = e.store;
-  char name[orvex::kFileNameSize];
-  orvex::textFileName(e.profile, a.number, name);
-  if (access(name, F_OK) != 0)
-    std::fprintf(stderr, "signtool: message %d has no file %s; it shows empty\n", a.number, name);
   orvex::openMessage(e, a.number, a.header);
   s.cursor = s.length;
   s.selAnchor = s.selEnd = s.length;
@@ -109,6 +104,7 @@ int renderCommand(SignTool& tool) {
   RenderArguments a;
   if (const int status = parseRenderArguments(tool, a); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
+  if (const int status = requireMessage(tool, a.number); status != kOk) return status;
   orvex::Editor& e = tool.editor;
   const int zoom = a.zoom >= 0 ? a.zoom : e.settings.zoomIndex;
   orvex::preparePreview(e, zoom, platform::resourceFolder().c_str());
@@ -144,12 +140,11 @@ int renderCommand(SignTool& tool) {
                  errno != 0 ? std::strerror(errno) : "the picture could not be encoded");
     return kFailure;
   }
-  // The picture may be standard output: the account goes beside it.
-  std::fprintf(toStandardOutput ? stderr : stdout,
-               "message %d %s: %d characters, %s, %d x %d pixels at zoom %d: %s\n", a.number,
-               a.header ? "header" : "text", e.store.length,
-               countOf(e.view.lineCount, "line").c_str(), width, height, zoom,
-               toStandardOutput ? "standard output" : output.c_str());
+  // The picture may be standard output: then it is all that is printed.
+  if (toStandardOutput) return kOk;
+  sayDone(tool, "message %d %s: %d characters, %s, %d x %d pixels at zoom %d: %s\n",
+          shownNumber(a.number), a.header ? "header" : "text", e.store.length,
+          countOf(e.view.lineCount, "line").c_str(), width, height, zoom, output.c_str());
   return kOk;
 }
 

@@ -11,10 +11,10 @@
 // or message 0) to its files before sending.
 #include <cstdio>
 
-#include "editor/protocol/packets.h"
-#include "editor/protocol/send_commands.h"
 #include "editor/app/startup.h"
 #include "editor/app/window_set.h"
+#include "editor/protocol/packets.h"
+#include "editor/protocol/send_commands.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
 #include "platform/headless/headless_windows.h"
@@ -41,7 +41,7 @@ int parseSendArguments(SignTool& tool, SendArguments& a) {
     a.kind = Send::preview;
     if (const int status = checkArguments(tool, 1); status != kOk) return status;
     if (!parseMessageNumber(tool.args.words()[0], a.number))
-      return usageError(tool, "not a message number (0 to 254): " + tool.args.words()[0]);
+      return notAMessageNumber(tool, tool.args.words()[0]);
     return kOk;
   }
   if (kind == "all") {
@@ -115,7 +115,7 @@ int sendResult(const SignTool& tool) {
                  sent, sent == 1 ? "" : "s", port, problems, problems == 1 ? "" : "es");
     return kNothingSent;
   }
-  std::printf("signtool: %d packet%s sent to %s\n", sent, sent == 1 ? "" : "s", port);
+  sayDone(tool, "signtool: %d packet%s sent to %s\n", sent, sent == 1 ? "" : "s", port);
   return kOk;
 }
 
@@ -126,12 +126,10 @@ int sendCommand(SignTool& tool) {
   if (const int status = parseSendArguments(tool, a); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
   orvex::Editor& e = tool.editor;
-  if (a.kind == Send::preview && a.number > orvex::countMessages(e.profile)) {
-    // Saving it first would make a new, empty message.
-    return usageError(tool,
-                      "message " + std::to_string(a.number) + " does not exist in this folder");
-  }
-  TerminalProgress progress;
+  // Saving a message that does not exist first would make a new, empty one.
+  if (a.kind == Send::preview)
+    if (const int status = requireMessage(tool, a.number); status != kOk) return status;
+  TerminalProgress progress(tool.progress, tool.quiet);
   e.signLink.progress = &progress;
   bool recognised = false;
   if (const int status = startSignLink(tool, a.query, recognised); status != kOk) return status;

@@ -70,7 +70,7 @@ int parseSetArguments(SignTool& tool, SetArguments& a) {
     return usageError(tool, "unknown option " + option);
   if (args.words().size() < 2) return usageError(tool, "set N TEXT...: the text is missing");
   if (!parseMessageNumber(args.words()[0], a.number))
-    return usageError(tool, "not a message number (0 to 254): " + args.words()[0]);
+    return notAMessageNumber(tool, args.words()[0]);
   std::string typed;
   for (std::size_t i = 1; i < args.words().size(); ++i)
     typed += (i > 1 ? " " : "") + args.words()[i];
@@ -91,9 +91,34 @@ void choosePen(orvex::Editor& e, const SetArguments& a) {
   }
 }
 
+// The button of the animation panel that "{animation WHAT}" names: its
+// label, or K for the K-th of the panel's buttons (1 to 9); -1 with a
+// problem when the sign's panel has no such button.
+int animationButton(const orvex::Editor& e, const std::string& what, std::string& problem) {
+  const std::vector<NamedValue> names = animationNames(e);
+  int button = -1;
+  if (!what.empty() && what.find_first_not_of("0123456789") == std::string::npos &&
+      what.size() < 3) {
+    const int k = std::stoi(what) - 1;
+    for (const NamedValue& n : names)
+      if (n.value == k) button = k;
+  } else {
+    findName(names, what, button);
+  }
+  if (button < 0)
+    problem = "{animation " + what + "}: " +
+              (names.empty() ? std::string("this sign shows no animation")
+                             : "this sign offers " + terminalText(listNames(names).c_str()) +
+                                   " (or their numbers 1 to 9)");
+  return button;
+}
+
 // Types the text: "\n" is Enter, "{time}" and "{date}" the fields,
-// "{animation K}" the K-th button (0 to 8) of the animation panel.
-void typeText(orvex::Editor& e, const std::string& text) {
+// "{animation NAME}" or "{animation K}" a button of the animation panel.
+// Returns what is wrong with the text, or "".
+std::string typeText(orvex::Editor& e, const std::string& text) {
+  static constexpr char kAnimation[] = "{animation ";
+  constexpr std::size_t kAnimationLength = sizeof kAnimation - 1;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text.compare(i, 2, "\\n") == 0) {
       orvex::handleKey(e, orvex::kKeyEnter);
@@ -104,14 +129,20 @@ void typeText(orvex::Editor& e, const std::string& text) {
     } else if (text.compare(i, 6, "{date}") == 0) {
       orvex::insertDateField(e);
       i += 5;
-    } else if (text.compare(i, 11, "{animation ") == 0 && i + 12 < text.size() &&
-               text[i + 11] >= '0' && text[i + 11] <= '8' && text[i + 12] == '}') {
-      orvex::insertAnimation(e, text[i + 11] - '0');
-      i += 12;
+    } else if (text.compare(i, kAnimationLength, kAnimation) == 0 &&
+               text.find('}', i) != std::string::npos) {
+      const std::size_t end = text.find('}', i);
+      std::string problem;
+      const int button = animationButton(
+          e, text.substr(i + kAnimationLength, end - i - kAnimationLength), problem);
+      if (button < 0) return problem;
+      orvex::insertAnimation(e, button);
+      i = end;
     } else {
       orvex::handleKey(e, static_cast<std::uint8_t>(text[i]));
     }
   }
+  return "";
 }
 
 // Mode and speed hold for the whole message, as choosing them with the
@@ -138,16 +169,14 @@ int setCommand(SignTool& tool) {
   if (const int status = parseSetArguments(tool, a); status != kOk) return status;
   orvex::Editor& e = tool.editor;
   const int last = orvex::countMessages(e.profile);
-  if (a.header && a.number > last)
-    return usageError(tool, "message " + std::to_string(a.number) +
-                                " does not exist: a header belongs to a message");
+  if (a.header)
+    if (const int status = requireMessage(tool, a.number); status != kOk) return status;
   if (a.header && e.profile.lineCount < 2)
     return usageError(tool, "this sign shows one line: its messages have no header");
   if (a.number > last + 1)
-    return usageError(tool, "message " + std::to_string(a.number) +
-                                " would leave a gap: the next "
-                                "new message is " +
-                                std::to_string(last + 1));
+    return usageError(tool, "message " + std::to_string(shownNumber(a.number)) +
+                                " would leave a gap: the next new message is " +
+                                std::to_string(shownNumber(last + 1)));
   orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
   orvex::loadPanels(e, platform::resourceFolder().c_str());
   platform::HeadlessWindows windows;
@@ -164,13 +193,14 @@ int setCommand(SignTool& tool) {
   s.selEnd = s.length;
   orvex::deleteSelection(e);
   choosePen(e, a);
-  typeText(e, a.text);
+  if (const std::string problem = typeText(e, a.text); !problem.empty())
+    return usageError(tool, problem);
   applyPageChoices(e, a);
   if (a.on >= 0 && (a.on == 1) != orvex::messageIsOn(s)) orvex::toggleMessageOn(e);
   if (!orvex::saveOrReport(e, a.number, a.header, kNothingChanged)) return kFailure;
-  std::printf("message %d%s: %s, %s, %s\n", a.number, a.header ? " header" : "",
-              countOf(s.length, "character").c_str(), countOf(orvex::lineCount(s), "line").c_str(),
-              orvex::messageIsOn(s) ? "on" : "off");
+  sayDone(tool, "message %d%s: %s, %s, %s\n", shownNumber(a.number), a.header ? " header" : "",
+          countOf(s.length, "character").c_str(), countOf(orvex::lineCount(s), "line").c_str(),
+          orvex::messageIsOn(s) ? "on" : "off");
   return kOk;
 }
 

@@ -2,14 +2,15 @@
 // What every signtool command works with: the editor's records in the
 // working folder, boxes on the terminal, and the command's own arguments.
 #include <string>
+#include <vector>
 
-#include "editor/protocol/serial_library.h"
 #include "editor/app/editor.h"
+#include "editor/protocol/serial_library.h"
 #include "platform/clock.h"
+#include "tools/common/tool_status.h"
 #include "tools/signtool/arguments.h"
 #include "tools/signtool/console_boxes.h"
 #include "tools/signtool/tool_clock.h"
-#include "tools/common/tool_status.h"
 
 namespace signtool {
 
@@ -29,13 +30,21 @@ struct SignTool {
   orvex::Editor editor{boxes, process, clock};
   orvex::SerialLibrary serialLibrary;  // bound by startSignLink
   const Command* command = nullptr;
-  Arguments args;            // the command's words and options, its name taken
-  std::string callerFolder;  // where signtool was started, before --folder
+  Arguments args;                            // the command's words and options, its name taken
+  std::string callerFolder;                  // where signtool was started, before --folder
+  std::vector<std::string> foldersLookedIn;  // for an Editor.ini, when none was named
+  bool quiet = false;                        // --quiet: no line on success, no progress
+  bool progress = false;                     // --progress: progress lines also off a terminal
 };
+
+// The one line a command prints on success, on standard output; none with
+// --quiet. printf-like.
+void sayDone(const SignTool& tool, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Loads Editor.ini and the display profile as the editor does at start-up.
 // Returns false after the fatal box (and, when the folder has no Editor.ini,
-// a line that says how to make one).
+// a line that names the folders looked in and says how to make or choose
+// one).
 bool loadConfiguration(SignTool& tool);
 
 // Loads the serial port library and runs the sign link's start-up as the
@@ -45,8 +54,20 @@ bool loadConfiguration(SignTool& tool);
 // with the profile's signature.
 int startSignLink(SignTool& tool, bool query, bool& recognised);
 
-// Reads a message number argument (0 to 254); false when it is not one.
-bool parseMessageNumber(const std::string& text, int& number);
+// People number the messages from 1, as the editor's message bar shows them;
+// the message files keep their numbers from 0 (message 1 is msg0). Every
+// argument and every line signtool prints speaks of the first; `index` is
+// the second.
+//
+// Reads a message number argument (1 to 255) as its index; false when it is
+// not one.
+bool parseMessageNumber(const std::string& text, int& index);
+inline int shownNumber(int index) { return index + 1; }
+// The usage error for a word that is no message number.
+int notAMessageNumber(const SignTool& tool, const std::string& word);
+// kOk when the message at `index` exists in the folder; otherwise says so,
+// with its number and the folder's messages, and returns kUsage.
+int requireMessage(const SignTool& tool, int index);
 
 // After the command has taken its options: kOk when no option is unknown
 // and `words` words are left; otherwise says what is wrong, with the
@@ -75,5 +96,7 @@ int setCommand(SignTool& tool);
 int listCommand(SignTool& tool);
 int exportCommand(SignTool& tool);
 int importCommand(SignTool& tool);
+int deleteCommand(SignTool& tool);
+int moveCommand(SignTool& tool);
 
 }  // namespace signtool

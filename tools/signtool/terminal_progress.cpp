@@ -31,7 +31,8 @@ int describe(char* line, std::size_t size, int done, int total) {
 
 }  // namespace
 
-TerminalProgress::TerminalProgress() : terminal_(isatty(STDERR_FILENO) != 0) {
+TerminalProgress::TerminalProgress(bool asked, bool quiet)
+    : terminal_(isatty(STDERR_FILENO) != 0), shownAtAll_(asked || (terminal_ && !quiet)) {
   stopAsked = 0;
   struct sigaction action {};
   action.sa_handler = askToStop;
@@ -45,6 +46,7 @@ TerminalProgress::~TerminalProgress() {
 }
 
 void TerminalProgress::show(const char* line) {
+  if (!shownAtAll_) return;
   if (terminal_) {
     std::fprintf(stderr, "\r%s\033[K", line);
     shown_ = true;

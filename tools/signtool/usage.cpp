@@ -9,38 +9,51 @@ namespace {
 
 const Command kCommands[] = {
     {"config", configCommand, "config",
-     "Prints the settings of Editor.ini and the display profile as the editor reads them,\n"
-     "one \"name = value\" line each, with the device of each COM port and the names of\n"
-     "the profile's colours, modes and speeds.\n"},
+     "The folder's sign, its port and device, the language, and what a message may\n"
+     "use: modes, speeds, colours, font sizes and animations, by the names the editor's\n"
+     "toolbar and panels show, which set takes.\n"},
     {"list", listCommand, "list",
      "One line per message: number, on or off, header length, text length and the\n"
      "first characters of the text (breaks shown as |).\n"},
-    {"dump", dumpCommand, "dump N",
-     "Message N (0 to 254) as the editor loads it: header and text, every character\n"
-     "with its code and attributes, the line records and the on/off flag.\n"},
+    {"dump", dumpCommand, "dump N [--header]",
+     "Message N as the editor loads it: every character of its text (of its header\n"
+     "with --header) with its code and attributes, the line records and the on/off\n"
+     "flag.\n"},
     {"set", setCommand,
      "set N [--header] [--on|--off] [--mode NAME] [--speed K] [--color NAME] [--font SIZE]\n"
      "    [--flash] TEXT...",
      "Writes message N as typing TEXT into the editor would: the editor's store, line\n"
      "breaking and save. \\n in TEXT is a hard line break, {time} and {date} are the\n"
-     "time and date fields, {animation K} the K-th (0 to 8) animation of the panel.\n"
+     "time and date fields, {animation NAME} (or {animation K}, K from 1) an animation\n"
+     "of the editor's animation panel (see config).\n"
      "Names are those of the display profile (see config); an unknown one lists the\n"
      "allowed ones. The speed is a number 0 to 5 or its name. N may be the next new\n"
-     "message. The header stays, and on/off changes only with --on or --off;\n"
+     "message (one behind the last). The header stays, and on/off changes only with --on or "
+     "--off;\n"
      "--header writes the header of an existing message instead.\n"},
     {"export", exportCommand, "export [-o FILE|-]",
-     "Writes every message of the folder (header, text, every character with its\n"
-     "attributes, the line records, on/off) as one JSON document, to standard output\n"
-     "or FILE.\n"},
+     "Writes every message of the folder (header, text, line records, on/off) as one\n"
+     "JSON document, to standard output or FILE: each text as runs of characters with\n"
+     "the same attributes, the run's text as the sign shows it (\\n a line break, \\f\n"
+     "a wrapped line, an animation as a diamond), colour, font, aspect, mode and speed\n"
+     "by number and name.\n"},
     {"import", importCommand, "import [--allow-empty] FILE|-",
-     "Makes the folder's messages those of a JSON document made by export (- reads\n"
-     "standard input); messages behind the document's last one are removed. The whole\n"
-     "document is checked against the display profile first: when any entry is bad,\n"
-     "no file is changed and the first bad entry is named. The folder changes in one\n"
-     "step: a kill or a full disk leaves the old messages or the new ones, and the\n"
-     "next start of a program finishes an import that was stopped half-way.\n"
-     "A document without messages is refused unless --allow-empty says to empty the\n"
-     "folder.\n"},
+     "Makes the folder's messages those of a JSON document made by export, of either\n"
+     "version (- reads standard input); messages behind the document's last one are\n"
+     "removed. The whole document is checked against the display profile first: when\n"
+     "any entry is bad, no file is changed and the first bad entry is named. The folder\n"
+     "changes in one step: a kill or a full disk leaves the old messages or the new\n"
+     "ones, and the next start of a program finishes an import that was stopped\n"
+     "half-way. A document without messages is refused unless --allow-empty says to\n"
+     "empty the folder.\n"},
+    {"delete", deleteCommand, "delete N",
+     "Removes message N as the editor does when it is emptied: its header goes with\n"
+     "it, and the messages behind it move down by one number. Every other message's\n"
+     "files keep their bytes.\n"},
+    {"move", moveCommand, "move N M",
+     "Makes message N message M: the messages between move up (or down) by one\n"
+     "number, as the editor's New message moves them, each with its header. Every\n"
+     "message's files keep their bytes.\n"},
     {"render", renderCommand, "render N [--header] [--zoom 0|1|2] -o FILE.png|-",
      "Message N (or its header) as the editor's preview shows it, as a PNG picture;\n"
      "- writes it to standard output. The zoom defaults to the one of Editor.ini.\n"},
@@ -94,19 +107,31 @@ const Command* findCommand(const std::string& name) {
 void printProgramHelp(std::FILE* out) {
   std::fprintf(out,
                "Usage: signtool [--folder DIR] COMMAND [ARGUMENTS]\n"
-               "       signtool help [COMMAND] | --help | --version\n\n"
+               "       signtool help [COMMAND|all] | --help | --version\n\n"
                "The Orvex editor's command-line companion: it reads and writes the messages of\n"
                "a working folder and talks to the sign with the editor's own code.\n\n"
+               "Messages are numbered from 1, as the editor's message bar shows them.\n\n"
                "Commands:\n");
   for (const Command& c : kCommands) printSynopsis(c, out);
   std::fputs(
       "\nOptions, anywhere on the line:\n"
-      "  --folder DIR, --folder=DIR  the working folder (default: the current one)\n"
+      "  --folder DIR, --folder=DIR  the working folder (default: the current one when it\n"
+      "                              has an Editor.ini, else the installed programs' one,\n"
+      "                              ~/.local/share/orvex-messaging, when it exists)\n"
+      "  -q, --quiet                 nothing on success: no progress, no closing line\n"
+      "  --progress                  progress lines also where no terminal is (a log)\n"
       "  -h, --help                  this text; after a command, that command's help\n"
       "  --version                   the program's version\n\n"
       "Message boxes are printed to standard error as \"caption: text\".\n\n",
       out);
   printExitStatuses(out);
+}
+
+void printEveryCommandHelp(std::FILE* out) {
+  for (const Command& c : kCommands) {
+    printSynopsis(c, out);
+    std::fprintf(out, "\n%s\n", c.help);
+  }
 }
 
 void printCommandHelp(const Command& c, std::FILE* out) {

@@ -12,5 +12,8 @@ const Command* findCommand(const std::string& name);
 
 void printProgramHelp(std::FILE* out);
 void printCommandHelp(const Command& command, std::FILE* out);
+// Every command's usage and help, one after the other ("signtool help all",
+// which the manual page is made from).
+void printEveryCommandHelp(std::FILE* out);
 
 }  // namespace signtool

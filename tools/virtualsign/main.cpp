@@ -10,8 +10,10 @@
 #include <thread>
 
 #include "tools/common/tool_status.h"
+#include "tools/virtualsign/display_choice.h"
 #include "tools/virtualsign/options.h"
 #include "tools/virtualsign/sign_loop.h"
+#include "tools/virtualsign/signature_answer.h"
 #if ORVEX_SIGN_WINDOW
 #include "platform/qt/qt_platform.h"
 #include "tools/virtualsign/sign_show.h"
@@ -23,21 +25,21 @@ namespace {
 // The sign runs on its own thread while the window runs the desktop's loop
 // on this one. Closing the window stops the sign as SIGTERM does; a sign that
 // stops closes the window.
-int runShown(int argc, char** argv, const virtualsign::Options& options) {
+int runShown(int argc, char** argv, const virtualsign::Options& options,
+             const virtualsign::DisplayChoice& display) {
   platform::QtPlatform desktop(argc, argv);
   platform::ExitingProcess process;
   platform::SystemClock clock;
   virtualsign::SignShow show(desktop.windows(), desktop.boxes(), process, clock);
   std::string error;
-  if (!show.open(options.showFolder, error)) {
+  if (!show.open(options.showFolder, display, error)) {
     std::fprintf(stderr, "virtualsign: %s\n", error.c_str());
     return signtool::kConfigurationError;
   }
   int status = signtool::kOk;
   std::thread sign([&] {
-    status = virtualsign::runSign(options, [&show](const virtualsign::SignState& state) {
-      show.stateChanged(state);
-    });
+    status = virtualsign::runSign(
+        options, [&show](const virtualsign::SignState& state) { show.stateChanged(state); });
     show.signStopped();
   });
   show.run();
@@ -49,7 +51,7 @@ int runShown(int argc, char** argv, const virtualsign::Options& options) {
   return status;
 }
 #else
-int runShown(int, char**, const virtualsign::Options&) {
+int runShown(int, char**, const virtualsign::Options&, const virtualsign::DisplayChoice&) {
   std::fputs("virtualsign: --show needs the desktop backend, which this build left out\n", stderr);
   return signtool::kUsage;
 }
@@ -81,6 +83,17 @@ int main(int argc, char** argv) {
     std::perror("virtualsign: blocking SIGTERM and SIGINT");
     return signtool::kFailure;
   }
-  if (options.show) return runShown(argc, argv, options);
+  // The sign knows its display type from the folder; --show needs one.
+  virtualsign::DisplayChoice display;
+  const bool known = options.show ? virtualsign::chooseDisplay(options.showFolder,
+                                                               options.signature, display, error)
+                                  : virtualsign::configuredDisplay(options.showFolder, display);
+  if (options.show && !known) {
+    std::fprintf(stderr, "virtualsign: --show: %s\n", error.c_str());
+    return signtool::kConfigurationError;
+  }
+  if (!options.answerChosen && known && virtualsign::isSignature(display.signature))
+    options.queryAnswer = virtualsign::signatureAnswer(display.signature);
+  if (options.show) return runShown(argc, argv, options, display);
   return virtualsign::runSign(options, {});
 }

@@ -37,6 +37,8 @@ bool readHexBytes(std::string_view text, std::vector<std::uint8_t>& bytes) {
   return !bytes.empty();
 }
 
+}  // namespace
+
 bool isSignature(std::string_view text) {
   if (text.empty() || text.size() > kSignatureLength) return false;
   for (char c : text) {
@@ -44,8 +46,6 @@ bool isSignature(std::string_view text) {
   }
   return true;
 }
-
-}  // namespace
 
 const char* usageText() {
   return R"(Usage: virtualsign [options]
@@ -56,7 +56,9 @@ editor as its COM port. It checks the framing and every checksum of each
 packet; a packet with any fault is rejected whole and reported on standard
 error. Stops on SIGTERM or SIGINT, or after --packets packets.
 
-Answer to the signature query (choose at most one; silent by default):
+Answer to the signature query (choose at most one; by default the sign answers
+with the Signature of the display type that the folder's Editor.ini names, or
+with --show of the profile it shows, and is silent when it knows none):
   --signature TEXT   answer with this signature, 1 to 4 printable characters
                      (fewer than 4 are padded with NUL bytes)
   --answer-hex HEX   answer with these bytes exactly, e.g. "01 30 30 30 02"
@@ -70,11 +72,17 @@ Files:
   --state FILE       write the sign's state as JSON, rewritten after each packet
   --raw FILE         write every byte received, exactly as received
 
+Working folder:
+  --folder DIR       the working folder (Editor.ini, display profiles, fonts,
+                     DispList.ini) whose display type the sign is (default: .)
+
 Window (needs a display; without it virtualsign stays a terminal tool):
   --show             open a window that plays what the sign holds, as the sign
-                     would show it, again from the start after every packet
-  --folder DIR       the working folder (Editor.ini, display profile, fonts)
-                     whose editor settings draw the window (default: .)
+                     would show it, again from the start after every packet,
+                     drawn as the folder's editor would. In a folder that setup
+                     has not configured yet, the display type is the profile
+                     whose Signature is --signature's, or the one DispList.ini
+                     gives for it, or else the folder's first profile.
 
 Other:
   --packets N        stop after N packets (accepted or rejected)
@@ -101,13 +109,13 @@ CommandLine parseCommandLine(int argc, char** argv, Options& options, std::strin
     }
     if (option == "--silent") {
       ++answerChoices;
+      options.answerChosen = true;
       options.queryAnswer.clear();
       continue;
     }
     constexpr std::string_view kValueOptions[] = {"--signature",  "--answer-hex", "--link",
                                                   "--transcript", "--state",      "--raw",
-                                                  "--folder",     "--packets",
-                                                  "--quiet-ms"};
+                                                  "--folder",     "--packets",    "--quiet-ms"};
     bool known = false;
     for (std::string_view name : kValueOptions) known = known || option == name;
     if (!known) {
@@ -122,6 +130,8 @@ CommandLine parseCommandLine(int argc, char** argv, Options& options, std::strin
     long number = 0;
     if (option == "--signature") {
       ++answerChoices;
+      options.answerChosen = true;
+      options.signature = value;
       if (!isSignature(value)) {
         error = "--signature wants 1 to 4 printable characters, not \"" + std::string(value) + "\"";
         return CommandLine::invalid;
@@ -129,6 +139,7 @@ CommandLine parseCommandLine(int argc, char** argv, Options& options, std::strin
       options.queryAnswer = signatureAnswer(value);
     } else if (option == "--answer-hex") {
       ++answerChoices;
+      options.answerChosen = true;
       if (!readHexBytes(value, options.queryAnswer)) {
         error =
             "--answer-hex wants pairs of hexadecimal digits, not \"" + std::string(value) + "\"";
@@ -161,10 +172,6 @@ CommandLine parseCommandLine(int argc, char** argv, Options& options, std::strin
   }
   if (answerChoices > 1) {
     error = "choose one of --signature, --answer-hex and --silent";
-    return CommandLine::invalid;
-  }
-  if (options.showFolder != "." && !options.show) {
-    error = "--folder belongs to --show";
     return CommandLine::invalid;
   }
   return CommandLine::run;

@@ -14,6 +14,7 @@
 #include "editor/app/editor.h"
 #include "editor/app/play_window.h"
 #include "signmodel/sign_state.h"
+#include "tools/virtualsign/display_choice.h"
 
 namespace virtualsign {
 
@@ -23,9 +24,11 @@ class SignShow {
            platform::ProcessControl& process, platform::Clock& clock);
 
   // Reads the settings, profile and fonts of the working folder `folder`
-  // and opens the window on an empty sign. False, with `error`, when the
-  // folder holds no configuration the editor could start from.
-  bool open(const std::string& folder, std::string& error);
+  // for the display type `display` and opens the window on an empty sign.
+  // A folder that setup has not configured for it is read as if it were, so
+  // no fatal box stands over the wizard. False, with `error`, when the editor
+  // could not start from what the folder holds.
+  bool open(const std::string& folder, const DisplayChoice& display, std::string& error);
 
   // From the sign's thread: the state after a packet.
   void stateChanged(const SignState& state);
@@ -46,7 +49,7 @@ class SignShow {
   std::unique_ptr<orvex::Editor> editor_;
   orvex::PlayWindow window_;
   std::mutex mutex_;
-  SignState latest_;            // guarded by mutex_
+  SignState latest_;           // guarded by mutex_
   std::uint64_t changes_ = 0;  // guarded by mutex_
   std::uint64_t shownChanges_ = 0;
   std::atomic<bool> stopped_{false};

@@ -1,5 +1,5 @@
 // DispList.ini: the display type of a received signature.
-#include "setup/display_list_file.h"
+#include "editor/config/display_list_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 namespace setup_test {
 namespace {
 
-using orvex::setup::DisplayListAnswer;
-using orvex::setup::kDisplayTypeCapacity;
-using orvex::setup::lookUpDisplayType;
+using orvex::DisplayListAnswer;
+using orvex::kDisplayTypeCapacity;
+using orvex::lookUpDisplayType;
 
 struct Row {
   const char* fault;  // what a wrong lookup does

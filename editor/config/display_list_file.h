@@ -10,7 +10,7 @@
 // signature. Signatures of the 184 family name their type by their fourth
 // character: "3370v" for a line whose key has "1" there, else "3390v".
 
-namespace orvex::setup {
+namespace orvex {
 
 // The display type name field: at most 20 characters.
 constexpr int kDisplayTypeCapacity = 21;
@@ -22,4 +22,4 @@ enum class DisplayListAnswer { Found, NotFound, NoFile };
 DisplayListAnswer lookUpDisplayType(const char* path, const char* signature,
                                     char (&displayType)[kDisplayTypeCapacity]);
 
-}  // namespace orvex::setup
+}  // namespace orvex

@@ -1,10 +1,10 @@
-#include "setup/display_list_file.h"
+#include "editor/config/display_list_file.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-namespace orvex::setup {
+namespace orvex {
 
 namespace {
 
@@ -58,4 +58,4 @@ DisplayListAnswer lookUpDisplayType(const char* path, const char* signature,
   return answer;
 }
 
-}  // namespace orvex::setup
+}  // namespace orvex
