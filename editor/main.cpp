@@ -50,9 +50,11 @@ int main(int argc, char** argv) {
   platform::ExitingProcess process;
   platform::SystemClock clock;
   const std::string resources = platform::resourceFolder();
+  platform::DetachedPrograms programs;
   orvex::EditorRun editor(orvex::EditorServices{desktop.windows(), desktop.boxes(), process, clock,
                                                 documents, resources,
-                                                resources + "/help/index.html"});
+                                                resources + "/help/index.html", &desktop.menus(),
+                                                &programs});
   if (!editor.start()) return editor.exitCode();
 
   if (!catchTerminationSignals()) return editor.run();

@@ -2,6 +2,7 @@
 
 #include "editor/protocol/packets.h"
 #include "editor/protocol/sign_startup.h"
+#include "editor/app/editor_menus.h"
 #include "editor/app/startup.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/message_list.h"
@@ -65,6 +66,8 @@ bool EditorRun::start() {
   fillToolbarLists(screen_->windows.toolbar, e.settings, e.profile);
   enableToolbarFromProfile(screen_->windows.toolbar, e.profile);
   enablePopUpsFromProfile(screen_->windows.popUps, e.profile);
+  screen_->programs = services_.programs;
+  if (services_.menus != nullptr) installMenus(*screen_, *services_.menus);
 
   // Until the first layout pass, editing repaints the whole text window.
   e.view.caretBox = e.view.caretRow = w.clientRect(set.textWindow);

@@ -1,6 +1,7 @@
 #include "editor/app/main_window.h"
 
 #include "editor/glyphs/preview_metrics.h"
+#include "editor/app/editor_menus.h"
 #include "editor/app/editor_screen.h"
 #include "editor/app/message_dump.h"
 #include "editor/app/message_play.h"
@@ -84,6 +85,7 @@ void onKeyDown(EditorScreen& screen, std::int32_t key) {
     handleKey(e, key + kNavigationCodeOffset);
   watchHiddenSequences(e.boxes, e.store, key, screen.main.lastKey, screen.main.keyBeforeLast);
   if (key == kPlayKey) playMessages(screen, e.store.shiftHeld != 0);
+  menuBarKey(screen, key);
 }
 
 void onKeyUp(EditorScreen& screen, std::int32_t key) {
@@ -180,7 +182,10 @@ void mainWindowProcedure(EditorScreen& screen, const Message& message) {
       handleKey(screen.editor, message.code);
       break;
     case MessageKind::Command:
-      if (message.code == kHelpCommand) screen.viewer.openDocument(screen.helpDocument.c_str());
+      if (message.code == kHelpCommand)
+        screen.viewer.openDocument(screen.helpDocument.c_str());
+      else
+        menuCommand(screen, message.code);
       break;
     case MessageKind::Timer:
       onTimer(screen);

@@ -41,6 +41,10 @@ Frame frameOf(const QtWindow& w, std::int32_t captionHeight) {
   return {side, side + ((w.style & kStyleCaption) ? captionHeight : 0), side};
 }
 
+std::int32_t menuBarHeight(const QtWindow& w) {
+  return w.menuBar != nullptr ? w.menuBar->sizeHint().height() : 0;
+}
+
 }  // namespace
 
 QtWindows::QtWindows(std::string resourceFolder) : resourceFolder_(std::move(resourceFolder)) {
@@ -212,7 +216,7 @@ void QtWindows::placeWindow(WindowId window, const Placement& placement) {
   if (w.decorated) {
     w.frame->move(placement.x, placement.y);
     w.frame->resize(std::max(0, placement.width - 2 * f.side),
-                    std::max(0, placement.height - f.top - f.bottom));
+                    std::max(0, placement.height - f.top - f.bottom) + menuBarHeight(w));
   } else {
     w.frame->setGeometry(placement.x, placement.y, std::max(0, placement.width),
                          std::max(0, placement.height));
@@ -225,9 +229,11 @@ void QtWindows::layOutFrame(WindowId window) {
   const int margin = w.decorated ? 0 : borderOf(w.style);
   const int bar =
       w.scrollBar != nullptr ? QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  const int menu = menuBarHeight(w);
   const int width = std::max(0, w.frame->width() - 2 * margin - bar);
-  const int height = std::max(0, w.frame->height() - 2 * margin);
-  w.client->setGeometry(margin, margin, width, height);
+  const int height = std::max(0, w.frame->height() - 2 * margin - menu);
+  if (w.menuBar != nullptr) w.menuBar->setGeometry(0, 0, w.frame->width(), menu);
+  w.client->setGeometry(margin, margin + menu, width, height);
   if (w.scrollBar != nullptr) w.scrollBar->setGeometry(margin + width, margin, bar, height);
 }
 
@@ -271,7 +277,7 @@ Rect QtWindows::windowRect(WindowId window) {
   QtWindow* w = find(window, "windowRect");
   if (w == nullptr) return {};
   std::int32_t left = w->frame->x(), top = w->frame->y();
-  std::int32_t width = w->frame->width(), height = w->frame->height();
+  std::int32_t width = w->frame->width(), height = w->frame->height() - menuBarHeight(*w);
   if (w->decorated) {
     const Frame f = frameOf(*w, systemMetrics().captionHeight);
     width += 2 * f.side;
@@ -287,6 +293,18 @@ Rect QtWindows::windowRect(WindowId window) {
     top += outer.top + (p.decorated ? f.top : p.client->y());
   }
   return {left, top, left + width, top + height};
+}
+
+void QtWindows::attachMenuBar(WindowId window, QWidget* menuBar) {
+  QtWindow* w = find(window, "attachMenuBar");
+  if (w == nullptr) return;
+  const Placement placement = w->placement;
+  delete w->menuBar;
+  w->menuBar = menuBar;
+  menuBar->setParent(w->frame);
+  menuBar->show();
+  placeWindow(window, placement);
+  reportGeometry(window);
 }
 
 Rect QtWindows::clientRect(WindowId window) {

@@ -71,6 +71,7 @@ struct QtWindow {
   QPointer<QWidget> frame;
   QWidget* client = nullptr;
   QScrollBar* scrollBar = nullptr;
+  QWidget* menuBar = nullptr;  // above the client, outside the window's rectangle (qt_menus.h)
   QTimer* timer = nullptr;
   std::vector<QtControl> controls;
 
@@ -114,6 +115,10 @@ class QtWindows final : public QObject, public Windows {
   const QtWindow* record(WindowId window) const;
   const QtCaret& caret() const { return caret_; }
   QWidget* mainWindowWidget() const;
+  // Puts a menu bar into the top of the top-level window's frame, above the
+  // client: the frame grows by its height, so the client keeps its size and
+  // the window's rectangle (what the program places and saves) its shape.
+  void attachMenuBar(WindowId window, QWidget* menuBar);
 
   bool registerKind(const WindowKind& kind) override;
   WindowId createWindow(const char* kind, const char* title, std::uint32_t style,
