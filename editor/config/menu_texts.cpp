@@ -31,7 +31,7 @@ const char* const kMenuTexts[kMenuTextCount][kLanguageCount] = {
     {"&On/Off", "&Valide/Invalide", "&Ein/Aus", "&Abilita/Disabilita", "&Activar/Desactivar"},
     {"&Header", "En&tête", "&Kopfzeile", "&Intestazione", "&Título"},
     {"&First", "&Premier", "E&rste", "&Primo", "&Primero"},
-    {"&Previous", "Pré&cédent", "&Vorherige", "Pre&cedente", "A&nterior"},
+    {"&Previous", "Pré&cédent", "&Vorherige", "Pre&cedente", "Ant&erior"},
     {"Ne&xt", "Suiv&ant", "Nä&chste", "Se&guente", "Si&guiente"},
     {"&Last", "&Dernier", "Le&tzte", "&Ultimo", "Últi&mo"},
     {"&Sign", "&Afficheur", "Dis&play", "&Display", "&Display"},

@@ -41,7 +41,11 @@ void HeadlessMenus::enableMenuItem(WindowId window, std::int32_t command, bool e
 }
 
 void HeadlessMenus::openMenuBar(WindowId window) {
-  if (menuOf(bars_, window) != nullptr) ++barOpenings_[window];
+  const HeadlessMenu* bar = menuOf(bars_, window);
+  if (bar == nullptr) return;
+  ++barOpenings_[window];
+  const MenuHandler handler = bar->handler;  // its first menu opens
+  if (handler.opening) handler.opening();
 }
 
 const HeadlessMenu* HeadlessMenus::menuBar(WindowId window) const { return menuOf(bars_, window); }

@@ -32,7 +32,8 @@ class HeadlessMenus final : public Menus {
   // context menu, searched through the submenus; nullptr for none.
   const MenuItem* item(WindowId window, std::int32_t command) const;
   bool itemEnabled(WindowId window, std::int32_t command) const;
-  // How often the keyboard was sent to the window's menu bar.
+  // How often the keyboard was sent to the window's menu bar (which opens
+  // its first menu).
   int menuBarOpenings(WindowId window) const;
 
   // The user opens the menu bar's menus (or the context menu) and chooses
