@@ -51,6 +51,9 @@ bool EditorRun::start() {
   const WindowSet& set = screen_->windows;
   e.signLink.windows = &w;
   e.protocol.transmitter = &screen_->progress;
+  // The menu bar before the window is placed: it goes beside the client area.
+  screen_->programs = services_.programs;
+  if (services_.menus != nullptr) installMenus(*screen_, *services_.menus);
   const EditorSettings& t = e.settings;
   w.moveWindow(set.mainWindow, {t.windowX, t.windowY, t.windowWidth, t.windowHeight});
   for (const platform::WindowId window :
@@ -66,8 +69,6 @@ bool EditorRun::start() {
   fillToolbarLists(screen_->windows.toolbar, e.settings, e.profile);
   enableToolbarFromProfile(screen_->windows.toolbar, e.profile);
   enablePopUpsFromProfile(screen_->windows.popUps, e.profile);
-  screen_->programs = services_.programs;
-  if (services_.menus != nullptr) installMenus(*screen_, *services_.menus);
 
   // Until the first layout pass, editing repaints the whole text window.
   e.view.caretBox = e.view.caretRow = w.clientRect(set.textWindow);
