@@ -97,7 +97,11 @@ void onKeyUp(EditorScreen& screen, std::int32_t key) {
 // has run out the tip goes and the timer stops until the next move.
 void onTimer(EditorScreen& screen) {
   ToolbarTips& t = screen.tips;
-  showTipUnderPointer(t, screen.windows.popUps.anyShown());
+  const PopUpPanels& popUps = screen.windows.popUps;
+  if (popUps.paletteShown())
+    showSwatchTipUnderPointer(t);
+  else
+    showTipUnderPointer(t, popUps.anyShown());
   if (t.tipShown) --t.tipCountdown;
   if (t.tipCountdown >= 0) return;
   endTip(t);
