@@ -17,6 +17,7 @@ packages=(
   dpkg-dev file fakeroot  # the .deb (cpack: dpkg-shlibdeps, file) and its test
   desktop-file-utils appstream  # checks of the menu entries and the metainfo
   lintian                 # scripts/package.sh checks the .deb with it
+  ser2net                 # a real serial device server for the network port tests
 )
 
 missing=()

@@ -57,12 +57,15 @@ void Wizard::openPortPage() {
     windows_.addComboItem(portPage_, kComList, entry.text, entry.value);
   showComText(comText_);
 
+  readPortDevices(platform::ProfileFile(kSettingsPath), settings_);
+  // The adapters of this machine, then the ports on a device server.
   devices_ = findSerialDevices(services_.deviceFolder);
+  const std::vector<SerialDevice> onTheNetwork = networkPorts(settings_);
+  devices_.insert(devices_.end(), onTheNetwork.begin(), onTheNetwork.end());
   windows_.resetComboList(portPage_, kDeviceList);
   for (std::size_t i = 0; i < devices_.size(); ++i)
     windows_.addComboItem(portPage_, kDeviceList, devices_[i].label.c_str(),
                           static_cast<std::int32_t>(i));
-  readPortDevices(platform::ProfileFile(kSettingsPath), settings_);
   showDevice();
 }
 
@@ -131,7 +134,8 @@ void Wizard::deviceChosen() {
 }
 
 // A typed path is taken as it stands: pseudo-terminals and links that no
-// scan finds are named this way. An empty field keeps the device before.
+// scan finds are named this way, and so are the URLs of ports on a serial
+// device server (rfc2217://HOST:PORT, socket://HOST:PORT). An empty field keeps the device before.
 void Wizard::devicePathEdited() {
   const int port = comChoice();
   char path[SERIALPORT_DEVICE_PATH_SIZE];

@@ -87,12 +87,20 @@ void refreshStatus(EditSession& e) {
   const std::int32_t count = countMessages(e.profile);
   const std::int32_t message = e.store.currentMessage;
   const std::int32_t line = lineOf(e.store, e.store.cursor);
-  if (v.statusSeen && count == v.seenMessageCount && message == v.seenMessage && line == v.seenLine)
+  // Header editing changes the counter ("Hdr"), and the header's lines the
+  // page a line is on.
+  const std::int32_t editingHeader = e.store.editingHeader;
+  const std::int32_t headerLines = e.store.headerLineCount;
+  if (v.statusSeen && count == v.seenMessageCount && message == v.seenMessage &&
+      line == v.seenLine && editingHeader == v.seenEditingHeader &&
+      headerLines == v.seenHeaderLines)
     return;
   v.statusSeen = true;
   v.seenMessageCount = count;
   v.seenMessage = message;
   v.seenLine = line;
+  v.seenEditingHeader = editingHeader;
+  v.seenHeaderLines = headerLines;
   const platform::Rect client = v.windows->clientRect(v.mainWindow);
   // The status line is drawn without a background of its own: erase first.
   v.windows->invalidate(v.mainWindow,

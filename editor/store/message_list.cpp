@@ -246,6 +246,8 @@ std::int32_t limitFontSizeForHeader(EditSession& e, std::int32_t size) {
 void showMessage(EditSession& e) {
   MessageStore& s = e.store;
   ViewState& v = e.view;
+  // Whichever way the message was reached, its pages follow its header.
+  fitPagesToLinesShown(e);
   if (v.scrollPosition != 0) scrollTextBy(e, -v.scrollPosition);
   s.cursor = 0;
   if (s.length > 0) syncPenFromCaret(e);

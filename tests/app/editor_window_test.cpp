@@ -262,6 +262,7 @@ struct StatusRow {
   int current;
   int highest;
   const char* expected;
+  int headerLines = 0;
 };
 void PrintTo(const StatusRow& row, std::ostream* out) { *out << row.name; }
 struct StatusText : ::testing::TestWithParam<StatusRow> {};
@@ -271,6 +272,8 @@ TEST_P(StatusText, FillsTheTemplate) {
   const StatusRow& row = GetParam();
   f.configureSign(row.protocol, row.signLines == 2 ? 16 : 7);
   f.editor->metrics.signLineCount = row.signLines;
+  f.editor->profile.lineCount = row.signLines;
+  f.editor->store.headerLineCount = row.headerLines;
   std::string t(static_cast<std::size_t>(row.breaksBeforeCaret), '\r');
   f.setText(t + "A");
   f.editor->store.cursor = f.editor->store.length;
@@ -292,7 +295,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatusText,
                                            StatusRow{"EightLinesAfterNineBreaks", 2, 1, "", 9,
                                                      false, 0, 0, "Ln 2 - Pg 2  - Message 1  /1  "},
                                            StatusRow{"CountNeverBelowTheCurrentNumber", 1, 1, "", 0,
-                                                     false, 12, 4, "Page 1  - Message 13 /13 "}),
+                                                     false, 12, 4, "Page 1  - Message 13 /13 "},
+                                           // Beside a one-line header a two-line sign
+                                           // shows one text line a page.
+                                           StatusRow{"SecondLineBesideAHeaderIsPageTwo", 1, 2, "",
+                                                     1, false, 0, 0, "Page 2  - Message 1  /1  ",
+                                                     1},
+                                           StatusRow{"EightLinesBesideATwoLineHeader", 2, 1, "",
+                                                     6, false, 0, 0,
+                                                     "Ln 1 - Pg 2  - Message 1  /1  ", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

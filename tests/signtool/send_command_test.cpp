@@ -65,12 +65,7 @@ struct SendCommandTest : ::testing::Test {
   void useCom1(const std::string& device) {
     ASSERT_TRUE(platform::writeProfileString("Ports", "COM1", device.c_str(), "Editor.ini"));
   }
-  void save(int n, const std::string& text, bool on) {
-    orvex::clearBuffers(*f.editor, true);
-    f.setText(text);
-    f.editor->store.lineJustifyRecord[orvex::kOnOffSlot] = on ? 0 : orvex::kMessageOff;
-    ASSERT_TRUE(orvex::saveMessageText(*f.editor, n));
-  }
+  void save(int n, const std::string& text, bool on) { ASSERT_TRUE(f.saveMessage(n, text, on)); }
   // virtualsign on a new pseudo-terminal behind `link`; it stops after `packets`.
   // A signature of "" makes a sign that does not answer the query.
   std::unique_ptr<virtualsign::testing::SignProcess> startSign(const char* signature, int packets) {
