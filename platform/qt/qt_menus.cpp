@@ -1,6 +1,6 @@
 #include "platform/qt/qt_menus.h"
 
-#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -110,12 +110,16 @@ QMenuBar* QtMenus::menuBarWidget(WindowId window) const {
   return found != menus_.end() ? found->second.bar.data() : nullptr;
 }
 
+// The press of the right button is the window's click (the window system
+// backend takes it); its release opens the menu, as on other desktops.
 bool QtMenus::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ContextMenu) return false;
+  if (event->type() != QEvent::MouseButtonRelease) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::RightButton) return false;
   for (auto& [window, m] : menus_) {
     if (m.contextClient != watched || m.context == nullptr) continue;
     if (m.contextHandler.opening) m.contextHandler.opening();
-    m.context->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    m.context->popup(mouse->globalPosition().toPoint());
     return true;
   }
   return false;

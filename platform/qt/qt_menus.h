@@ -1,7 +1,7 @@
 #pragma once
 // Menus on Qt Widgets: a QMenuBar in the top of a top-level window's frame
 // (QtWindows keeps the client's size beside it), a QMenu opened by the
-// right button or the context-menu key in a window's client, one QAction
+// right button in a window's client (on its release), one QAction
 // per item. Bound shortcuts are the actions' shortcuts in their window;
 // an unbound one is only written beside the item's text.
 #include <QObject>

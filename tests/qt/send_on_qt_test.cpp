@@ -223,6 +223,26 @@ TEST_F(SendsOnQt, TheMenuBarHasItsMenusAndSendAllChosenThereSends) {
             "(A message is active only if its On/Off light is green).");
 }
 
+// A click of the right button into the sign area opens the context menu
+// there, with the clipboard's items and the formatting submenus.
+TEST_F(SendsOnQt, TheRightButtonOpensTheContextMenuInTheTextWindow) {
+  start(1, 5);
+  QWidget* textClient = windows.clientWidget(set().textWindow);
+  ASSERT_NE(textClient, nullptr);
+  QTest::mouseClick(textClient, Qt::RightButton, {}, QPoint(40, 40));
+  QCoreApplication::processEvents();
+  QMenu* shown = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<QMenu*>(w); menu != nullptr && menu->isVisible()) shown = menu;
+  ASSERT_NE(shown, nullptr);
+  QStringList items;
+  for (QAction* item : shown->actions()) items << item->text();
+  EXPECT_EQ(items, (QStringList{"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "",
+                                "C&olour", "&Flashing", "Display &mode"}));
+  shown->close();
+  run->close();
+}
+
 TEST_F(SendsOnQt, DuringALongSendTheMainWindowPaintsAndTypedKeysAndClicksAreNotTaken) {
   start(10, 240);
   const std::string message = text();
