@@ -155,8 +155,16 @@ void Wizard::writeDevice(int port, const char* path) {
 
 void Wizard::next() {
   pageResult_ = PageResult::EndProgram;
-  const std::int32_t ended = windows_.runModalDialog(kDisplayPage, portPage_,
-                                                     [this](const Message& m) { displayPage(m); });
+  // Page 2 covers page 1 exactly, in page 1's rectangle (whose width holds
+  // the title whole), and page 1 comes back where page 2 was left.
+  platform::Rect place = windows_.windowRect(portPage_);
+  const std::int32_t ended = windows_.runModalDialog(kDisplayPage, portPage_, [&](const Message& m) {
+    if (m.kind == MessageKind::Create)
+      windows_.moveWindow(m.window, {place.left, place.top, place.right - place.left,
+                                     place.bottom - place.top});
+    if (m.kind == MessageKind::Destroy) place = windows_.windowRect(m.window);
+    displayPage(m);
+  });
   // Ended by the window system, not by one of its buttons (Escape, the
   // close box): that ends the program from page 2 too.
   if (ended != kPageEnded) pageResult_ = PageResult::EndProgram;
@@ -165,6 +173,8 @@ void Wizard::next() {
     windows_.endDialog(portPage_, kPageEnded);
     return;
   }
+  windows_.moveWindow(portPage_, {place.left, place.top, place.right - place.left,
+                                  place.bottom - place.top});
   // Back: page 2 may have written another display type.
   readDisplay(displayText_);
   windows_.setControlText(portPage_, kShownText, displayText_);

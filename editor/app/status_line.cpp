@@ -24,6 +24,7 @@ constexpr int kHintX = 8;
 constexpr int kPageTextFromRight = 186;
 constexpr int kLineTextFromRight = 208;
 constexpr int kCounterX = 95, kCounterY = 2;
+constexpr int kMessageBarHeight = 20;
 constexpr int kSmallestStatusFont = 9;
 
 // Writes the first three digits of `number` into the field at `at`; a digit
@@ -84,7 +85,7 @@ int messageCounterText(const MessageStore& s, int currentMessage,
 
 void drawStatusLine(platform::Canvas& canvas, const StatusLine& status, EditSession& e,
                     int currentMessage, std::int32_t clientWidth, std::int32_t clientHeight) {
-  const std::int32_t y = clientHeight - kTextAboveBottom;
+  const std::int32_t y = clientHeight - std::max(kTextAboveBottom, status.lineHeight + 1);
   if (clientWidth >= kHintMinimumWidth) {
     const char* hint = e.boxes.infoText(kHintIndex);
     canvas.drawText(kHintX, y, hint, static_cast<int>(std::strlen(hint)), status.font,
@@ -109,7 +110,8 @@ void drawMessageCounter(platform::Canvas& canvas, const StatusLine& status,
                         const MessageStore& store, int currentMessage) {
   char text[kCounterTextCapacity + 1];
   const int length = messageCounterText(store, currentMessage, text);
-  canvas.drawText(kCounterX, kCounterY, text, length, status.font, platform::kBlack);
+  const int y = std::max(0, std::min(kCounterY, kMessageBarHeight - status.lineHeight));
+  canvas.drawText(kCounterX, y, text, length, status.font, platform::kBlack);
 }
 
 }  // namespace orvex

@@ -58,7 +58,10 @@ TEST(EditorProgram, ASigtermSavesTheMessageAndTheWindowSettingsAndEndsWithZero) 
   ASSERT_FALSE(sign.devicePath().empty());
   std::string ini = readFile("Editor.ini");
   ini.replace(ini.find("COM1=/dev/ttyS0"), 15, "COM1=" + sign.devicePath());
+  // Inside the offscreen platform's 800 x 600 screen, so the window opens
+  // and closes where it was saved.
   ini.replace(ini.find("WindowX=100"), 11, "WindowX=120");
+  ini.replace(ini.find("WindowDX=760"), 12, "WindowDX=640");
   testing_support::writeFile("Editor.ini", ini);
 
   const pid_t editor = startEditor();
