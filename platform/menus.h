@@ -50,7 +50,8 @@ class Menus {
   virtual ~Menus() = default;
   // Gives the top-level window a menu bar of these menus (each entry's
   // text is the menu's title, its submenu the menu), replacing any it had.
-  // The bar takes room beside the client area, never from it.
+  // The bar is part of the window, not of its client area: what the
+  // client area reports and paints starts below it.
   virtual void setMenuBar(WindowId window, const std::vector<MenuItem>& menus,
                           const MenuHandler& handler) = 0;
   virtual void setContextMenu(WindowId window, const std::vector<MenuItem>& items,

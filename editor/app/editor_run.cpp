@@ -73,7 +73,8 @@ bool EditorRun::start() {
   const WindowSet& set = screen_->windows;
   e.signLink.windows = &w;
   e.protocol.transmitter = &screen_->progress;
-  // The menu bar before the window is placed: it goes beside the client area.
+  // The menu bar before the window is placed and sized, so that the client
+  // area is laid out once, below it.
   screen_->programs = services_.programs;
   if (services_.menus != nullptr) installMenus(*screen_, *services_.menus);
   const EditorSettings& t = e.settings;

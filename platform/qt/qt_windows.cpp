@@ -215,7 +215,7 @@ void QtWindows::placeWindow(WindowId window, const Placement& placement) {
     const QMargins m = w.frameMargins;
     w.frame->move(placement.x, placement.y);
     w.frame->resize(std::max(0, placement.width - m.left() - m.right()),
-                    std::max(0, placement.height - m.top() - m.bottom()) + menuBarHeight(w));
+                    std::max(0, placement.height - m.top() - m.bottom()));
   } else {
     w.frame->setGeometry(placement.x, placement.y, std::max(0, placement.width),
                          std::max(0, placement.height));
@@ -233,7 +233,7 @@ bool QtWindows::keepOuterSize(WindowId window) {
   w.frameMargins = m;
   // Where it stands is the desktop's business (it may have placed it).
   w.frame->resize(std::max(0, w.placement.width - m.left() - m.right()),
-                  std::max(0, w.placement.height - m.top() - m.bottom()) + menuBarHeight(w));
+                  std::max(0, w.placement.height - m.top() - m.bottom()));
   layOutFrame(window);
   return true;
 }
@@ -309,11 +309,10 @@ void QtWindows::setMinimumClientSize(WindowId window, std::int32_t width, std::i
 Rect QtWindows::windowRect(WindowId window) {
   QtWindow* w = find(window, "windowRect");
   if (w == nullptr) return {};
-  // A top-level window's frame is where the desktop says it is; a menu bar
-  // in it stands beside the window's rectangle, not in it.
+  // A top-level window's frame is where the desktop says it is.
   const QRect frame = w->decorated ? w->frame->frameGeometry() : w->frame->geometry();
   std::int32_t left = frame.x(), top = frame.y();
-  const std::int32_t width = frame.width(), height = frame.height() - menuBarHeight(*w);
+  const std::int32_t width = frame.width(), height = frame.height();
   // A child stands in its parent's client area, which is inside the
   // parent's frame.
   if ((w->style & kStyleChild) && w->parent != kNoWindow) {

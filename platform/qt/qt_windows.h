@@ -72,7 +72,7 @@ struct QtWindow {
   QPointer<QWidget> frame;
   QWidget* client = nullptr;
   QScrollBar* scrollBar = nullptr;
-  QWidget* menuBar = nullptr;  // above the client, outside the window's rectangle (qt_menus.h)
+  QWidget* menuBar = nullptr;  // in the frame above the client (qt_menus.h)
   QTimer* timer = nullptr;
   std::vector<QtControl> controls;
 
@@ -121,8 +121,8 @@ class QtWindows final : public QObject, public Windows {
   const QtCaret& caret() const { return caret_; }
   QWidget* mainWindowWidget() const;
   // Puts a menu bar into the top of the top-level window's frame, above the
-  // client: the frame grows by its height, so the client keeps its size and
-  // the window's rectangle (what the program places and saves) its shape.
+  // client: it is part of the window's rectangle and not of its client
+  // area, as the desktop's menu bars are.
   void attachMenuBar(WindowId window, QWidget* menuBar);
 
   bool registerKind(const WindowKind& kind) override;

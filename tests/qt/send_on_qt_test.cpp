@@ -193,12 +193,11 @@ TEST_F(SendsOnQt, TheMenuBarHasItsMenusAndSendAllChosenThereSends) {
   for (QAction* item : signMenu->menu()->actions()) items << item->text();
   EXPECT_EQ(items, (QStringList{"&Preview this message", "Send &All", "P&lay on screen\tF9",
                                 "&Configure the sign..."}));
-  // The client area is where it always was: the bar is above it.
+  // The bar is above the client area, not in it.
   QWidget* client = windows.clientWidget(set().mainWindow);
   EXPECT_EQ(client->y(), bar->height());
-  EXPECT_EQ(windows.clientRect(set().mainWindow).bottom,
-            windows.windowRect(set().mainWindow).bottom - windows.windowRect(set().mainWindow).top -
-                windows.systemMetrics().captionHeight - 2 * 4);
+  EXPECT_EQ(client->height(), windows.frameWidget(set().mainWindow)->height() - bar->height());
+  EXPECT_EQ(windows.clientRect(set().mainWindow).bottom, client->height());
 
   const std::string before = received(0);
   pressSendAll = [&] {
