@@ -45,8 +45,10 @@ int main(int argc, char** argv) {
   platform::SystemClock clock;
   const std::string resources = platform::resourceFolder();
   orvex::UnattendedBoxes boxes(desktop.boxes());
+  platform::DetachedPrograms programs;
   orvex::EditorRun editor(orvex::EditorServices{desktop.windows(), boxes, process, clock, documents,
-                                                resources, resources + "/help/index.html"});
+                                                resources, resources + "/help/index.html",
+                                                &desktop.menus(), &programs});
   if (!editor.start()) return editor.exitCode();
 
   if (!catchTerminationSignals()) return editor.run();

@@ -5,6 +5,7 @@
 
 #include "editor/protocol/packets.h"
 #include "editor/protocol/sign_startup.h"
+#include "editor/app/editor_menus.h"
 #include "editor/app/startup.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/message_list.h"
@@ -89,6 +90,10 @@ bool EditorRun::start() {
   const WindowSet& set = screen_->windows;
   e.signLink.windows = &w;
   e.protocol.transmitter = &screen_->progress;
+  // The menu bar before the window is placed and sized, so that the client
+  // area is laid out once, below it.
+  screen_->programs = services_.programs;
+  if (services_.menus != nullptr) installMenus(*screen_, *services_.menus);
   const EditorSettings& t = e.settings;
   setSmallestMainWindow(e, w, set.mainWindow, area);
   w.moveWindow(set.mainWindow, {t.windowX, t.windowY, t.windowWidth, t.windowHeight});

@@ -11,9 +11,11 @@
 #include "editor/app/editor_screen.h"
 #include "platform/clock.h"
 #include "platform/document_viewer.h"
+#include "platform/menus.h"
 #include "platform/message_box.h"
 #include "platform/painting_clock.h"
 #include "platform/process.h"
+#include "platform/program_starter.h"
 #include "platform/window.h"
 
 namespace orvex {
@@ -27,6 +29,10 @@ struct EditorServices {
   platform::DocumentViewer& viewer;
   std::string resourceFolder;  // the pictures
   std::string helpDocument;    // what F1 opens
+  // The menu bar and context menu, and what starts setup from the menu;
+  // without them the editor has no menus.
+  platform::Menus* menus = nullptr;
+  platform::ProgramStarter* programs = nullptr;
 };
 
 // Exit status when the serial port library cannot be loaded.

@@ -80,6 +80,8 @@ EditorScreen::EditorScreen(Editor& e, platform::Windows& windowSystem,
            e.settings.countryLetter, status.font),
       progress(windowSystem, windows.mainWindow, e.signLink, e.settings.countryLetter) {
   windows.attach(editor);
+  tips.palette = windows.popUps.panel(PopUp::Palette);
+  tips.profile = &e.profile;
 }
 
 }  // namespace orvex

@@ -13,6 +13,8 @@
 #include "editor/app/window_set.h"
 #include "editor/toolbar/toolbar_tips.h"
 #include "platform/document_viewer.h"
+#include "platform/menus.h"
+#include "platform/program_starter.h"
 
 namespace orvex {
 
@@ -36,6 +38,9 @@ struct EditorScreen {
   // to the protocol).
   SendProgress progress;
   PlayWindow playWindow{windows.windows, editor.clock};  // F9 (message_play.h)
+  // The menus (editor_menus.h) and what starts setup; none for a run without them.
+  platform::Menus* menus = nullptr;
+  platform::ProgramStarter* programs = nullptr;
 };
 
 // Where the pop-up panels are placed from: the main window as it stands now.

@@ -4,6 +4,7 @@
 
 #include "editor/glyphs/preview_metrics.h"
 #include "editor/app/disk_changes.h"
+#include "editor/app/editor_menus.h"
 #include "editor/app/editor_screen.h"
 #include "editor/app/message_dump.h"
 #include "editor/app/message_play.h"
@@ -89,6 +90,7 @@ void onKeyDown(EditorScreen& screen, std::int32_t key) {
     handleKey(e, key + kNavigationCodeOffset);
   watchHiddenSequences(e.boxes, e.store, key, screen.main.lastKey, screen.main.keyBeforeLast);
   if (key == kPlayKey) playMessages(screen, e.store.shiftHeld != 0);
+  menuBarKey(screen, key);
 }
 
 void onKeyUp(EditorScreen& screen, std::int32_t key) {
@@ -100,7 +102,11 @@ void onKeyUp(EditorScreen& screen, std::int32_t key) {
 // has run out the tip goes and the timer stops until the next move.
 void onTimer(EditorScreen& screen) {
   ToolbarTips& t = screen.tips;
-  showTipUnderPointer(t, screen.windows.popUps.anyShown());
+  const PopUpPanels& popUps = screen.windows.popUps;
+  if (popUps.paletteShown())
+    showSwatchTipUnderPointer(t);
+  else
+    showTipUnderPointer(t, popUps.anyShown());
   if (t.tipShown) --t.tipCountdown;
   if (t.tipCountdown >= 0) return;
   endTip(t);
@@ -195,7 +201,10 @@ void mainWindowProcedure(EditorScreen& screen, const Message& message) {
       handleKey(screen.editor, message.code);
       break;
     case MessageKind::Command:
-      if (message.code == kHelpCommand) screen.viewer.openDocument(screen.helpDocument.c_str());
+      if (message.code == kHelpCommand)
+        screen.viewer.openDocument(screen.helpDocument.c_str());
+      else
+        menuCommand(screen, message.code);
       break;
     case MessageKind::Timer:
       onTimer(screen);

@@ -51,12 +51,14 @@ std::string messageDumpText(const MessageStore& s) {
   return dump;
 }
 
+void showAboutBox(Boxes& boxes) { boxes.showMaintenance(kCredits); }
+
 void watchHiddenSequences(Boxes& boxes, const MessageStore& store, std::int32_t key,
                           std::int32_t& lastKey, std::int32_t& keyBeforeLast) {
   const bool dump = (lastKey == kF11 && key == kF12) ||
                     (keyBeforeLast == kF11 && lastKey == kF12 && key == kF12);
   if (dump) boxes.showMaintenanceNumber(messageDumpText(store).c_str(), store.length);
-  if (keyBeforeLast == kF11 && lastKey == kPause && key == kF12) boxes.showMaintenance(kCredits);
+  if (keyBeforeLast == kF11 && lastKey == kPause && key == kF12) showAboutBox(boxes);
   keyBeforeLast = lastKey;
   lastKey = key;
 }

@@ -18,6 +18,9 @@ std::string messageDumpText(const MessageStore& store);
 // Watches the key-downs for the two sequences and shows what they ask for.
 // `lastKey` and `keyBeforeLast` are the two key-downs before `key`; they
 // move on by one.
+// The About box: a maintenance box with the credits.
+void showAboutBox(Boxes& boxes);
+
 void watchHiddenSequences(Boxes& boxes, const MessageStore& store, std::int32_t key,
                           std::int32_t& lastKey, std::int32_t& keyBeforeLast);
 

@@ -240,8 +240,10 @@ void readProfile(SettingsReader& ini, EditorSettings& s, DisplayProfile& p) {
     char keyName[8];
     std::snprintf(keyName, sizeof keyName, "Color%d", key);
     char value[kReadBufferSize];
-    if (ini.requiredValue("Colors", keyName, value))
-      p.colorEnabled[kColorSlotOfKey[key]] = std::strlen(value) > 2;
+    if (!ini.requiredValue("Colors", keyName, value)) continue;
+    const int slot = kColorSlotOfKey[key];
+    p.colorEnabled[slot] = std::strlen(value) > 2;
+    std::snprintf(p.colorName[slot], sizeof p.colorName[slot], "%s", value);
   }
 
   for (int m = 0; m < kModeCount; ++m) ini.flag("Modes", kModeKeys[m], p.modeEnabled[m]);

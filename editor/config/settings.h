@@ -68,6 +68,7 @@ struct DisplayProfile {
   bool aspectEnabled[kAspectKeyCount] = {};  // Normal, Wide, Double wide, Character flash
   char animationName[kAnimationCount][15] = {};
   bool colorEnabled[kColorCount] = {};
+  char colorName[kColorCount][20] = {};  // by colour slot, as the profile names them
   bool shadowEnabled = false;
 };
 

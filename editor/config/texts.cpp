@@ -6,8 +6,6 @@
 namespace orvex {
 namespace {
 
-constexpr int kLanguageCount = 5;
-
 // Fatal error texts (English only).
 const char* const kFatalTexts[kFatalTextCount] = {
     "Fatal Error",
@@ -119,7 +117,10 @@ const char* const kProgressTexts[kProgressTextCount][kLanguageCount] = {
      "Quedan unos %d s"},
 };
 
-// Column of a language letter in the tables; anything unknown is English.
+int entryOrZero(int index, int count) { return index >= 0 && index < count ? index : 0; }
+
+}  // namespace
+
 int languageColumn(char language) {
   switch (language) {
     case 'F':
@@ -134,10 +135,6 @@ int languageColumn(char language) {
       return 0;
   }
 }
-
-int entryOrZero(int index, int count) { return index >= 0 && index < count ? index : 0; }
-
-}  // namespace
 
 const char* fatalText(int index) { return kFatalTexts[entryOrZero(index, kFatalTextCount)]; }
 

@@ -7,6 +7,7 @@ namespace orvex {
 // other letter means English.
 constexpr char kEnglish = 'U';
 
+constexpr int kLanguageCount = 5;
 constexpr int kFatalTextCount = 7;
 constexpr int kInfoTextCount = 33;
 constexpr int kCommErrorTextCount = 10;
@@ -17,6 +18,10 @@ constexpr int kProgressTextCount = 3;
 constexpr int kProgressTitle = 0;
 constexpr int kProgressBytes = 1;  // %d bytes sent, %d in all
 constexpr int kProgressLeft = 2;   // %d seconds left
+
+// The column of a language letter in a table of the five languages
+// (English, French, German, Italian, Spanish); anything unknown is English.
+int languageColumn(char language);
 
 // A lookup outside a table gives its entry 0. Fatal texts exist in English only.
 const char* fatalText(int index);

@@ -38,6 +38,9 @@ int textCapacity(const MessageStore& store);
 
 // handleKeyEx with field mark 0 and redrawing on.
 void handleKey(EditSession& session, int code);
+// True for a code the key handler ignores (before the Fonts map): the
+// control codes that are neither an action nor Enter, and 0.
+bool keyCodeIgnored(int code);
 // Substitutes the typed code through the Fonts map, dispatches it (an action
 // key, an ignored control code, or a character to insert), then re-breaks,
 // refreshes the status, follows the caret with the pen's mode and speed and

@@ -40,6 +40,12 @@ KeyAction actionOf(int code) {
   return control ? KeyAction::ignore : KeyAction::insert;
 }
 
+}  // namespace
+
+bool keyCodeIgnored(int code) { return actionOf(code) == KeyAction::ignore; }
+
+namespace {
+
 // Runs an action key. Returns true when Delete removed characters.
 bool act(EditSession& e, int code) {
   switch (code) {

@@ -69,9 +69,10 @@ class ToolbarControls final : public ToolbarDisplay {
   // The value of the selected item, -1 when none is selected.
   std::int32_t selectedListValue(ToolbarList list);
 
- private:
   // The bar that holds the control: the message bar holds 1071 to 1078.
   platform::WindowId barOf(std::int32_t id) const;
+
+ private:
 
   platform::Windows& windows_;
   platform::WindowId messageBar_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/config/settings.h"
 #include "editor/config/texts.h"
 #include "editor/toolbar/panel_variants.h"
 #include "editor/toolbar/toolbar_controls.h"
@@ -114,11 +115,32 @@ void showTipUnderPointer(ToolbarTips& tips, bool popUpOpen) {
   showTip(tips, index);
 }
 
+void showSwatchTipUnderPointer(ToolbarTips& tips) {
+  if (tips.tipWindow == platform::kNoWindow || tips.palette == platform::kNoWindow ||
+      tips.profile == nullptr)
+    return;
+  const platform::Point pointer = tips.windows.pointerPosition();
+  for (int k = 0; k < kSwatchTipCount; ++k) {
+    platform::Rect r;
+    if (!tips.windows.controlScreenRect(tips.palette, kFirstPaletteButton + k, r) ||
+        !holds(r, pointer))
+      continue;
+    const int index = kTipControlCount + k;
+    tips.rectangles[index] = r;
+    if (!tips.tipShown || tips.shownIndex != index) showTip(tips, index);
+    return;
+  }
+  hideTip(tips);
+}
+
 void hideTipIfOutside(ToolbarTips& tips, bool popUpOpen) {
   if (!popUpOpen && tipUnderPointer(tips) < 0) hideTip(tips);
 }
 
 const char* shownTipText(const ToolbarTips& tips) {
+  if (tips.shownIndex >= kTipControlCount)
+    return tips.profile != nullptr ? tips.profile->colorName[tips.shownIndex - kTipControlCount]
+                                   : "";
   return infoText(tips.language, kFirstTipText + tips.shownIndex);
 }
 

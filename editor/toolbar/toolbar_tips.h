@@ -12,12 +12,18 @@
 #include <array>
 #include <cstdint>
 
+#include "editor/toolbar/popup_panels.h"
 #include "platform/panel_templates.h"
 #include "platform/window.h"
 
 namespace orvex {
 
+struct DisplayProfile;
+
 constexpr int kTipControlCount = 23;
+// Tip kTipControlCount + k names colour slot k: the swatch of palette
+// button kFirstPaletteButton + k, while the palette is open.
+constexpr int kSwatchTipCount = kPaletteButtonCount;
 // Tip k says information text kFirstTipText + k.
 constexpr int kFirstTipText = 10;
 // A tip shown stays for this many further ticks of timer 0.
@@ -60,9 +66,14 @@ class ToolbarTips {
 
   bool tipShown = false;
   std::int32_t tipCountdown = 0;
-  int shownIndex = 0;  // the tip control whose text the window shows
-  // The controls' rectangles on the screen, as last recorded.
-  std::array<platform::Rect, kTipControlCount> rectangles{};
+  int shownIndex = 0;  // the tip control (or swatch) whose text the window shows
+  // The controls' rectangles on the screen, as last recorded, then the
+  // swatches' as the pointer last found them.
+  std::array<platform::Rect, kTipControlCount + kSwatchTipCount> rectangles{};
+  // The palette whose swatches have tips, and the profile that names their
+  // colours; none: no swatch tips.
+  platform::WindowId palette = platform::kNoWindow;
+  const DisplayProfile* profile = nullptr;
 };
 
 // Takes each tip control's screen rectangle, its left and top edges moved
@@ -75,6 +86,11 @@ void recordTipRectangles(ToolbarTips& tips);
 // countdown starts again at 5 and the keyboard focus goes back to the main
 // window. With the pointer on no tip control the tip is hidden.
 void showTipUnderPointer(ToolbarTips& tips, bool popUpOpen);
+
+// A tick of timer 0 while the palette is open: the swatch under the pointer
+// shows its colour's name below it, as a control shows its tip; on no
+// swatch the tip is hidden.
+void showSwatchTipUnderPointer(ToolbarTips& tips);
 
 // A mouse move over a bar: unless a pop-up panel is open, a pointer on no
 // tip control hides the tip.

@@ -39,6 +39,16 @@ std::int32_t virtualKeyOf(const QKeyEvent& event) {
   return 0;
 }
 
+int qtKeyOf(std::int32_t virtualKey) {
+  if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+    return virtualKey;
+  if (virtualKey >= kFirstFunctionKey && virtualKey < kFirstFunctionKey + 24)
+    return Qt::Key_F1 + (virtualKey - kFirstFunctionKey);
+  for (const KeyCode& code : kKeyCodes)
+    if (code.virtualKey == virtualKey) return code.qtKey;
+  return 0;
+}
+
 std::int32_t characterOf(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Backspace:

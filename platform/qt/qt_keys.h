@@ -19,4 +19,7 @@ std::int32_t virtualKeyOf(const QKeyEvent& event);
 // or a character that Windows-1252 cannot hold.
 std::int32_t characterOf(const QKeyEvent& event);
 
+// The Qt key of a virtual-key code, the other way round; 0 for none.
+int qtKeyOf(std::int32_t virtualKey);
+
 }  // namespace platform

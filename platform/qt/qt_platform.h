@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/clock.h"
+#include "platform/menus.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/window.h"
@@ -30,6 +31,8 @@ class QtPlatform {
 
   Windows& windows();
   MessageBoxService& boxes();
+  // The menu bars and context menus of those windows.
+  Menus& menus();
   // Ends the program with std::exit (a fatal settings error).
   ProcessControl& process();
   Clock& clock();

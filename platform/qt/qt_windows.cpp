@@ -35,6 +35,10 @@ Point screenOrigin(const QWidget& widget) {
   return {at.x(), at.y()};
 }
 
+std::int32_t menuBarHeight(const QtWindow& w) {
+  return w.menuBar != nullptr ? w.menuBar->sizeHint().height() : 0;
+}
+
 }  // namespace
 
 QtWindows::QtWindows(std::string resourceFolder) : resourceFolder_(std::move(resourceFolder)) {
@@ -239,10 +243,13 @@ void QtWindows::layOutFrame(WindowId window) {
   const int margin = w.decorated ? 0 : borderOf(w.style);
   const int bar =
       w.scrollBar != nullptr ? QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  const int menu = menuBarHeight(w);
   const int width = std::max(0, w.frame->width() - 2 * margin - bar);
-  const int height = std::max(0, w.frame->height() - 2 * margin);
-  w.client->setGeometry(margin, margin, width, height);
-  if (w.scrollBar != nullptr) w.scrollBar->setGeometry(margin + width, margin, bar, height);
+  const int height = std::max(0, w.frame->height() - 2 * margin - menu);
+  if (w.menuBar != nullptr) w.menuBar->setGeometry(0, 0, w.frame->width(), menu);
+  w.client->setGeometry(margin, margin + menu, width, height);
+  if (w.scrollBar != nullptr)
+    w.scrollBar->setGeometry(margin + width, margin + menu, bar, height);
 }
 
 void QtWindows::reportGeometry(WindowId window) {
@@ -295,7 +302,8 @@ void QtWindows::setMinimumClientSize(WindowId window, std::int32_t width, std::i
   if (w == nullptr) return;
   // The client fills the frame widget but for the border the backend draws.
   const int border = w->decorated ? 0 : 2 * borderOf(w->style);
-  w->frame->setMinimumSize(std::max(0, width + border), std::max(0, height + border));
+  w->frame->setMinimumSize(std::max(0, width + border),
+                           std::max(0, height + border) + menuBarHeight(*w));
 }
 
 Rect QtWindows::windowRect(WindowId window) {
@@ -313,6 +321,18 @@ Rect QtWindows::windowRect(WindowId window) {
     top += origin.y();
   }
   return {left, top, left + width, top + height};
+}
+
+void QtWindows::attachMenuBar(WindowId window, QWidget* menuBar) {
+  QtWindow* w = find(window, "attachMenuBar");
+  if (w == nullptr) return;
+  const Placement placement = w->placement;
+  delete w->menuBar;
+  w->menuBar = menuBar;
+  menuBar->setParent(w->frame);
+  menuBar->show();
+  placeWindow(window, placement);
+  reportGeometry(window);
 }
 
 Rect QtWindows::clientRect(WindowId window) {

@@ -72,6 +72,7 @@ struct QtWindow {
   QPointer<QWidget> frame;
   QWidget* client = nullptr;
   QScrollBar* scrollBar = nullptr;
+  QWidget* menuBar = nullptr;  // in the frame above the client (qt_menus.h)
   QTimer* timer = nullptr;
   std::vector<QtControl> controls;
 
@@ -119,6 +120,10 @@ class QtWindows final : public QObject, public Windows {
   const QtWindow* record(WindowId window) const;
   const QtCaret& caret() const { return caret_; }
   QWidget* mainWindowWidget() const;
+  // Puts a menu bar into the top of the top-level window's frame, above the
+  // client: it is part of the window's rectangle and not of its client
+  // area, as the desktop's menu bars are.
+  void attachMenuBar(WindowId window, QWidget* menuBar);
 
   // The window system's operations (platform/window_operations.h).
 #define PLATFORM_WINDOW_OPERATION(result, name, parameters) result name parameters override;

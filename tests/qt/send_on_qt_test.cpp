@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include "platform/headless/headless_document_viewer.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/program_files.h"
+#include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_windows.h"
@@ -77,7 +80,10 @@ struct SendsOnQt : ::testing::Test {
   platform::HeadlessProcess process;
   FixedDayClock clock;
   platform::HeadlessDocumentViewer viewer;
+  platform::QtMenus menus{windows};
   std::unique_ptr<EditorRun> run;
+  // How the user asks for Send All: a click on its button unless set.
+  std::function<void()> pressSendAll;
 
   // The shipped folder with `messages` messages of `length` letters each,
   // virtualsign as COM1 keeping every byte it receives in "raw.bin", and the
@@ -99,7 +105,8 @@ struct SendsOnQt : ::testing::Test {
     ini.replace(ini.find("Country=UnitedStates"), 20, "Country=" + country);
     testing_support::writeFile("Editor.ini", ini);
     run = std::make_unique<EditorRun>(EditorServices{windows, *boxService, process, clock, viewer,
-                                                     platform::resourceFolder(), "help.html"});
+                                                     platform::resourceFolder(), "help.html",
+                                                     &menus});
     ASSERT_TRUE(run->start());
     ASSERT_TRUE(boxes.log().empty()) << boxes.log()[0].text;
   }
@@ -113,6 +120,7 @@ struct SendsOnQt : ::testing::Test {
   // editor closes once the notice has been shown.
   void sendAll(const std::function<void()>& during = {}) {
     QTimer::singleShot(0, [&] {
+      if (pressSendAll) return pressSendAll();
       QWidget* button = windows.controlWidget(set().messageBar, kSendAllButton);
       ASSERT_NE(button, nullptr);
       QTest::mouseClick(button, Qt::LeftButton);
@@ -167,6 +175,71 @@ TEST_F(SendsOnQt, SendAllPutsSigntoolsPacketOnTheLineShowsItsProgressAndTellsThe
             "All active messages have been sent to your sign.\n"
             "(A message is active only if its On/Off light is green).");
   EXPECT_EQ(boxes.log()[0].caption, "");
+}
+
+// The menu bar's Sign menu, opened by a click on its title, and Send All
+// clicked in it: the same packet as the button's, and the same notice.
+TEST_F(SendsOnQt, TheMenuBarHasItsMenusAndSendAllChosenThereSends) {
+  start(2, 20);
+  QMenuBar* bar = menus.menuBarWidget(set().mainWindow);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  QStringList titles;
+  for (QAction* menu : bar->actions()) titles << menu->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Message", "&Sign", "&Help"}));
+  QAction* signMenu = bar->actions().value(3);
+  ASSERT_NE(signMenu, nullptr);
+  QStringList items;
+  for (QAction* item : signMenu->menu()->actions()) items << item->text();
+  EXPECT_EQ(items, (QStringList{"&Preview this message", "Send &All", "P&lay on screen\tF9",
+                                "&Configure the sign..."}));
+  // The bar is above the client area, not in it.
+  QWidget* client = windows.clientWidget(set().mainWindow);
+  EXPECT_EQ(client->y(), bar->height());
+  EXPECT_EQ(client->height(), windows.frameWidget(set().mainWindow)->height() - bar->height());
+  EXPECT_EQ(windows.clientRect(set().mainWindow).bottom, client->height());
+
+  const std::string before = received(0);
+  pressSendAll = [&] {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(signMenu).center());
+    QTimer::singleShot(200, [&] {
+      QMenu* menu = signMenu->menu();
+      ASSERT_TRUE(menu->isVisible());
+      QAction* sendAll = menu->actions().value(1);
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(sendAll).center());
+    });
+  };
+  sendAll();
+  const testing_support::CommandRun expected =
+      testing_support::runCommand(std::string(SIGNTOOL_PROGRAM) + " packet send-all --at " + kAt);
+  ASSERT_EQ(expected.status, 0) << expected.output;
+  const std::string packet = bytesOfHex(expected.output);
+  const std::string line = received(before.size() + 5 + packet.size());
+  EXPECT_EQ(line.substr(before.size()), std::string(5, '\0') + packet);
+  ASSERT_EQ(boxes.log().size(), 1u);
+  EXPECT_EQ(boxes.log()[0].text,
+            "All active messages have been sent to your sign.\n"
+            "(A message is active only if its On/Off light is green).");
+}
+
+// A click of the right button into the sign area opens the context menu
+// there, with the clipboard's items and the formatting submenus.
+TEST_F(SendsOnQt, TheRightButtonOpensTheContextMenuInTheTextWindow) {
+  start(1, 5);
+  QWidget* textClient = windows.clientWidget(set().textWindow);
+  ASSERT_NE(textClient, nullptr);
+  QTest::mouseClick(textClient, Qt::RightButton, {}, QPoint(40, 40));
+  QCoreApplication::processEvents();
+  QMenu* shown = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<QMenu*>(w); menu != nullptr && menu->isVisible()) shown = menu;
+  ASSERT_NE(shown, nullptr);
+  QStringList items;
+  for (QAction* item : shown->actions()) items << item->text();
+  EXPECT_EQ(items, (QStringList{"Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "",
+                                "C&olour", "&Flashing", "Display &mode"}));
+  shown->close();
+  run->close();
 }
 
 TEST_F(SendsOnQt, DuringALongSendTheMainWindowPaintsAndTypedKeysAndClicksAreNotTaken) {

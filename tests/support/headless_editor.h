@@ -11,7 +11,9 @@
 
 #include "editor/app/editor_run.h"
 #include "platform/headless/headless_document_viewer.h"
+#include "platform/headless/headless_menus.h"
 #include "platform/headless/headless_message_boxes.h"
+#include "platform/headless/headless_program_starter.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/program_files.h"
 #include "tests/support/editor_fixture.h"
@@ -26,6 +28,8 @@ struct HeadlessEditor {
   platform::HeadlessProcess process;
   ClockType clock;
   platform::HeadlessDocumentViewer viewer;
+  platform::HeadlessMenus menus;
+  platform::HeadlessPrograms programs;
   std::unique_ptr<orvex::EditorRun> run;
 
   HeadlessEditor() = default;
@@ -43,7 +47,8 @@ struct HeadlessEditor {
     editIni(ini);
     writeFile("Editor.ini", ini);
     run = std::make_unique<orvex::EditorRun>(orvex::EditorServices{
-        windows, boxes, process, clock, viewer, platform::resourceFolder(), "help/index.html"});
+        windows, boxes, process, clock, viewer, platform::resourceFolder(), "help/index.html", &menus,
+        &programs});
     return run->start();
   }
   // Lets the loop deliver what is queued (and paint); no quit yet.

@@ -1,0 +1,45 @@
+#pragma once
+// The texts of the editor's menus and of the boxes its menu commands show,
+// in the five languages, as Windows-1252 bytes. "&" marks the letter that
+// chooses an item from the keyboard.
+
+namespace orvex {
+
+enum class MenuText {
+  File,
+  Quit,
+  Edit,
+  Undo,
+  Cut,
+  Copy,
+  Paste,
+  SelectAll,
+  Colour,
+  Flashing,
+  DisplayMode,
+  Message,
+  New,
+  Delete,
+  OnOff,
+  Header,
+  First,
+  Previous,
+  Next,
+  Last,
+  Sign,
+  Preview,
+  SendAll,
+  Play,
+  Configure,
+  Help,
+  Guide,
+  About,
+  DeleteQuestion,  // printf format: the message's number as the editor shows it
+  SetupStarted,
+  SetupFailed,  // printf format: the reason
+  Count
+};
+
+const char* menuText(char language, MenuText text);
+
+}  // namespace orvex
