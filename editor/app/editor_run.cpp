@@ -3,6 +3,7 @@
 #include "editor/protocol/packets.h"
 #include "editor/protocol/sign_startup.h"
 #include "editor/app/startup.h"
+#include "editor/app/view_updates.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/message_list.h"
 #include "editor/toolbar/button_pictures.h"
@@ -68,8 +69,9 @@ bool EditorRun::start() {
 
   // Until the first layout pass, editing repaints the whole text window.
   e.view.caretBox = e.view.caretRow = w.clientRect(set.textWindow);
-  createTextCaret(e);
+  createTextCaret(screen_->windows, e);
   startEditing(e);
+  showViewChanges(screen_->windows, e);
   recordTipRectangles(screen_->tips);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editor/app/view_updates.h"
 #include "editor/toolbar/bar_commands.h"
 #include "editor/toolbar/font_sample.h"
 #include "editor/toolbar/popup_commands.h"
@@ -49,6 +50,32 @@ void closePopUpsOnClick(EditorScreen& screen, const platform::Message& m) {
   if (m.kind == platform::MessageKind::MouseActivate) screen.windows.popUps.hideAll();
 }
 
+// Every procedure of the editor's windows: the message is handled, then the
+// windows and bars show what it changed in the store. Nothing is shown once
+// the main window has gone, nor while the windows are still being made.
+template <typename Procedure>
+platform::WindowProcedure showingChanges(EditorScreen& screen, Procedure procedure) {
+  return [&screen, procedure](const platform::Message& m) {
+    procedure(screen, m);
+    if (screen.main.destroyed || screen.editor.view.changes == ViewChanges{}) return;
+    showViewChanges(screen.windows, screen.editor);
+  };
+}
+
+void mainProcedure(EditorScreen& screen, const platform::Message& m) {
+  closePopUpsOnClick(screen, m);
+  mainWindowProcedure(screen, m);
+}
+
+void textProcedure(EditorScreen& screen, const platform::Message& m) {
+  closePopUpsOnClick(screen, m);
+  textWindowProcedure(screen, m);
+}
+
+void sampleProcedure(EditorScreen& screen, const platform::Message& m) {
+  fontSampleWindowProc(screen.editor, m);
+}
+
 }  // namespace
 
 PopUpAnchor popUpAnchor(EditorScreen& screen) {
@@ -64,17 +91,10 @@ EditorScreen::EditorScreen(Editor& e, platform::Windows& windowSystem,
       helpDocument(std::move(help)),
       windows(
           windowSystem, e.panels, e.settings.countryLetter,
-          WindowProcedures{[this](const platform::Message& m) {
-                             closePopUpsOnClick(*this, m);
-                             mainWindowProcedure(*this, m);
-                           },
-                           [this](const platform::Message& m) {
-                             closePopUpsOnClick(*this, m);
-                             textWindowProcedure(*this, m);
-                           },
-                           [this](const platform::Message& m) { barProcedure(*this, m); },
-                           [this](const platform::Message& m) { barProcedure(*this, m); },
-                           [this](const platform::Message& m) { fontSampleWindowProc(editor, m); }},
+          WindowProcedures{showingChanges(*this, mainProcedure),
+                           showingChanges(*this, textProcedure),
+                           showingChanges(*this, barProcedure), showingChanges(*this, barProcedure),
+                           showingChanges(*this, sampleProcedure)},
           e.settings.windowTitle, e.preview.pictureSet),
       tips(windowSystem, e.panels, windows.mainWindow, windows.messageBar, windows.toolbarBar,
            e.settings.countryLetter, status.font),

@@ -4,6 +4,7 @@
 #include "editor/app/editor_screen.h"
 #include "editor/app/message_dump.h"
 #include "editor/app/message_play.h"
+#include "editor/app/view_updates.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/editing.h"
 #include "editor/store/message_list.h"
@@ -50,11 +51,11 @@ void onDestroy(EditorScreen& screen) {
 // The keyboard focus came to the main window: the caret comes back into the
 // text entry window in the pen font's height.
 void onSetFocus(EditorScreen& screen) {
-  Editor& e = screen.editor;
-  createPenCaret(e);
-  e.view.windows->invalidate(e.view.textWindow, e.view.caretRow, false);
-  e.view.windows->showCaret();
-  screen.windows.popUps.hideAll();
+  WindowSet& set = screen.windows;
+  createPenCaret(set, screen.editor);
+  set.windows.invalidate(set.textWindow, screen.editor.view.caretRow, false);
+  set.windows.showCaret();
+  set.popUps.hideAll();
 }
 
 void onKillFocus(EditorScreen& screen) {
@@ -128,6 +129,7 @@ void layOutMainWindow(EditorScreen& screen, std::int32_t clientWidth, std::int32
   MainWindowState& m = screen.main;
   m.clientWidth = clientWidth;
   m.clientHeight = clientHeight;
+  noteMainWindowSize(screen.windows, screen.editor.view);
   const WindowSet& set = screen.windows;
   platform::Windows& w = set.windows;
   const LayoutMetrics& metrics = screen.editor.metrics;

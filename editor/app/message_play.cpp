@@ -38,7 +38,7 @@ bool receiveSaved(Editor& e, bool allActive, virtualsign::SignState& state) {
   else
     loadMessage(e, shown);
   s.cursor = cursor, s.selAnchor = anchor, s.selEnd = end;
-  repaintTextWindow(e, true);
+  noteTextRepaint(e.view.changes, true);
   return readable;
 }
 
@@ -52,7 +52,7 @@ void playMessages(EditorScreen& screen, bool allActive) {
   screen.playWindow.play(*state, e.profile, e.fonts, e.preview, e.boxes, kTitle, main.left,
                          main.bottom + kBelowMainWindow);
   // Typing stays with the editor.
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
 }
 
 }  // namespace orvex

@@ -6,6 +6,7 @@
 #include "editor/glyphs/sign_fonts.h"
 #include "editor/render/text_layout.h"
 #include "editor/app/editor_screen.h"
+#include "editor/app/view_updates.h"
 #include "editor/store/caret_view.h"
 
 namespace orvex {
@@ -28,17 +29,19 @@ std::int32_t scaled(const EditSession& e, double units) {
 
 void onPaint(EditorScreen& screen, platform::Canvas& canvas) {
   Editor& e = screen.editor;
+  WindowSet& set = screen.windows;
   paintTextBackground(e, canvas);
   if (e.profile.protocol < 2)
     paintMessageText(e, canvas);
   else
     paintMessageTextEightLines(e, canvas);
+  showLayoutResults(set, e.view);
   // A line more or less changes the scroll range and the panels below: once
   // more from the top.
   TextWindowState& t = screen.text;
   if (e.view.lineCount == t.lastLineCount) return;
   t.lastLineCount = e.view.lineCount;
-  e.view.windows->invalidateAll(e.view.textWindow, true);
+  set.windows.invalidateAll(set.textWindow, true);
 }
 
 void onClick(EditorScreen& screen) {
@@ -46,8 +49,9 @@ void onClick(EditorScreen& screen) {
   ViewState& v = e.view;
   MessageStore& s = e.store;
   TextWindowState& t = screen.text;
-  if (v.windows->focus() != v.mainWindow) {
-    v.windows->setFocus(v.mainWindow);
+  WindowSet& set = screen.windows;
+  if (set.windows.focus() != set.mainWindow) {
+    set.windows.setFocus(set.mainWindow);
     return;
   }
   const std::int32_t bandRight =
@@ -62,10 +66,10 @@ void onClick(EditorScreen& screen) {
   if (t.dragging) return;
   t.dragging = true;
   if (s.selAnchor != s.selEnd) {
-    v.windows->invalidateAll(v.textWindow, false);
+    noteTextRepaint(v.changes, false);
   } else {
-    v.windows->invalidate(v.textWindow, v.caretBox, false);
-    v.windows->invalidate(v.textWindow, kStartCaretSquare, false);
+    noteTextArea(v.changes, v.caretBox);
+    noteTextArea(v.changes, kStartCaretSquare);
   }
   s.selAnchor = s.selEnd = s.cursor;
 }
@@ -83,7 +87,7 @@ void onMouseMove(EditorScreen& screen, const Message& message) {
   MessageStore& s = e.store;
   const std::int32_t p = positionAtMouse(e, t.mouseX, t.mouseY);
   s.selEnd = s.cursor = p;
-  if (p != s.selAnchor) e.view.windows->invalidate(e.view.textWindow, e.view.caretRow, false);
+  if (p != s.selAnchor) noteTextArea(e.view.changes, e.view.caretRow);
 }
 
 }  // namespace
@@ -140,8 +144,8 @@ std::int32_t positionAtMouse(EditSession& e, std::int32_t mouseX, std::int32_t m
   const std::int32_t bottom = anchorTop < endTop ? endTop : anchorTop;
   v.caretRow = {0, top - v.scrollOffset, scaled(e, m.bandWidth) + m.leftMargin,
                 bottom + scaled(e, m.pageHeight) - v.scrollOffset};
-  v.toolbar->selectListValue(ToolbarList::Mode, pageModeAt(s, result));
-  v.toolbar->selectListValue(ToolbarList::Speed, pageSpeedAt(s, result));
+  v.changes.modeShown = pageModeAt(s, result);
+  v.changes.speedShown = pageSpeedAt(s, result);
   return result;
 }
 

@@ -36,7 +36,7 @@ void previewCommand(SignSession& e) {
   if (readableOrReport(e, s.currentMessage, s.currentMessage, kNothingSent)) previewAndAsk(e);
   if (header) loadMessageHeader(e, s.currentMessage);
   // The button took the keyboard focus; typing belongs to the main window.
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
 }
 
 void sendAllCommand(SignSession& e) {
@@ -63,7 +63,7 @@ void sendAllCommand(SignSession& e) {
   // The text window shows the message again from its top.
   if (e.view.scrollPosition != 0) scrollTextBy(e, -e.view.scrollPosition);
   s.cursor = s.selAnchor = s.selEnd = 0;
-  repaintTextWindow(e, true);
+  noteTextRepaint(e.view.changes, true);
 }
 
 bool sendAll(SignSession& e) {
@@ -74,11 +74,11 @@ bool sendAll(SignSession& e) {
   if (!saveOnScreen(e, false)) return false;
   const bool readable = readableOrReport(e, 0, countMessages(e.profile), kNothingSent);
   const bool delivered = readable && sendActiveMessages(e);
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
   s.currentMessage = saved;
   clearBuffers(e, false);
   loadMessage(e, saved);
-  repaintTextWindow(e, true);
+  noteTextRepaint(e.view.changes, true);
   if (!readable) return false;
 
   // The notice says the messages are on their way, so it comes only when

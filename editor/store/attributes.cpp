@@ -30,7 +30,7 @@ void applyFlash(EditSession& e) {
   applyToSelection(s, [&](int p) {
     s.colorFlash[p] = static_cast<std::uint8_t>((s.colorFlash[p] & kColorBits) | s.penFlash);
   });
-  repaintTextWindow(e, false);
+  noteTextRepaint(e.view.changes, false);
 }
 
 void applyColor(EditSession& e) {
@@ -38,7 +38,7 @@ void applyColor(EditSession& e) {
   applyToSelection(s, [&](int p) {
     s.colorFlash[p] = static_cast<std::uint8_t>((s.colorFlash[p] & kFlashBit) | s.penColor);
   });
-  repaintTextWindow(e, true);
+  noteTextRepaint(e.view.changes, true);
 }
 
 void applyFontAspect(EditSession& e) {

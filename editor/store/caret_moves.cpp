@@ -38,26 +38,27 @@ void moveCaret(EditSession& e, int target, Around withShift, Around withoutShift
   MessageStore& s = e.store;
   if (s.shiftHeld && s.selAnchor == s.selEnd) s.selAnchor = s.cursor;
   s.cursor = target;
+  ViewState& v = e.view;
   if (s.shiftHeld) {
     s.selEnd = s.cursor;
     if (withShift == Around::caretLine)
-      repaintCaretLine(e);
+      noteTextArea(v.changes, v.caretRow);
     else
-      repaintTextWindow(e, false);
+      noteTextRepaint(v.changes, false);
   } else if (withoutShift == Around::caretLine) {
-    repaintCaretLine(e);
+    noteTextArea(v.changes, v.caretRow);
   } else {
-    repaintCaretArea(e);
+    noteTextArea(v.changes, v.caretBox);
   }
   syncPenFromCaret(e);
 }
 
 // Lines that Page Up and Page Down step over: as many as the main window
 // shows, less a margin.
-int linesPerScreen(EditSession& e) {
+int linesPerScreen(const EditSession& e) {
   const std::int32_t lineHeight = scaledLength(e.preview.metrics, e.metrics.lineStep);
   if (lineHeight <= 0) return 0;
-  return (e.view.windows->clientRect(e.view.mainWindow).bottom - kPageMargin) / lineHeight;
+  return (e.view.mainClientHeight - kPageMargin) / lineHeight;
 }
 
 }  // namespace

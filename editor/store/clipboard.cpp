@@ -29,7 +29,7 @@ void copySelection(EditSession& e) {
   for (int i = start; i < end && s.clipCount < kClipboardSize; ++i)
     s.clipboard[s.clipCount++] = {s.text[i], s.colorFlash[i], s.font[i], s.aspect[i],
                                   s.animCode[i]};
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
 }
 
 void cutSelection(EditSession& e) {
@@ -42,7 +42,7 @@ void cutSelection(EditSession& e) {
   copySelection(e);
   closeGap(s, start, s.clipCount);
   s.cursor = s.selAnchor = s.selEnd = start;
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
   repaintText(e, false);
 }
 
@@ -57,7 +57,7 @@ void paste(EditSession& e) {
   // it. The paste is refused before the undo copy, so an undo still brings
   // back what a cut took.
   if (holdsPlaceholder(s)) {
-    focusMainWindow(e);
+    e.view.changes.focusMain = true;
     return;
   }
   saveUndo(s);
@@ -82,8 +82,8 @@ void paste(EditSession& e) {
     s.cursor += n;
     s.length += n;
   }
-  focusMainWindow(e);
-  showHeaderPresence(e);
+  e.view.changes.focusMain = true;
+  noteHeaderPresence(s, e.view.changes);
   repaintText(e, false);
 }
 

@@ -75,7 +75,7 @@ void headerCheck(EditSession& e) {
   MessageStore& s = e.store;
   if (!s.editingHeader || s.length != 0) return;
   if (!deleteHeaderOrReport(e, s.currentMessage, "The header stays in its file.")) return;
-  e.view.toolbar->showHeaderIcon(false);
+  e.view.changes.headerShown = 0;
 }
 
 // What one Delete did.
@@ -101,7 +101,7 @@ Deletion deleteAtCaret(EditSession& e) {
       e.boxes.showMaintenanceNumber(kInternalMessageReport, 1);
     closeGap(s, span.at, span.count);
     reflow(e);
-    repaintTextWindow(e, false);
+    noteTextRepaint(e.view.changes, false);
     done.removedAtCaret = true;
   } else if (s.length == 0 && !s.editingHeader) {
     deleteCurrentMessage(e);
@@ -124,7 +124,7 @@ void backspace(EditSession& e) {
   // Removing the last character, or a selection of the whole text, removes
   // the message from the list.
   if (!done.messageDeleted && s.length == 0 && !s.editingHeader) deleteCurrentMessage(e);
-  repaintTextWindow(e, false);
+  noteTextRepaint(e.view.changes, false);
 }
 
 }  // namespace orvex

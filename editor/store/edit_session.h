@@ -27,7 +27,7 @@ struct EditSession {
   MessageStore store;
   SignFonts fonts;
   LedPreview preview;  // dot size, pitch and scale; colour cycle; animation pictures
-  ViewState view;      // scroll, zoom in force, status, caret; windows and toolbar it acts on
+  ViewState view;      // scroll, zoom in force, status, caret; what changed since it was shown
 };
 
 }  // namespace orvex

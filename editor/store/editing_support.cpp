@@ -79,7 +79,7 @@ bool removeSelection(EditSession& e) {
   int start = 0, end = 0;
   selectionSpan(s, start, end);
   if (!selectionRemovable(e, start, end) || !deleteSelectedText(s)) return false;
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
   repaintText(e, false);
   return true;
 }
@@ -94,24 +94,8 @@ void closeGap(MessageStore& s, int at, int n) {
   s.text[s.length] = 0;
 }
 
-void repaintTextWindow(EditSession& e, bool erase) {
-  e.view.windows->invalidateAll(e.view.textWindow, erase);
-}
-
-void repaintCaretLine(EditSession& e) {
-  e.view.windows->invalidate(e.view.textWindow, e.view.caretRow, false);
-}
-
-void repaintCaretArea(EditSession& e) {
-  e.view.windows->invalidate(e.view.textWindow, e.view.caretBox, false);
-}
-
-void updateTextWindow(EditSession& e) { e.view.windows->updateNow(e.view.textWindow); }
-
-void focusMainWindow(EditSession& e) { e.view.windows->setFocus(e.view.mainWindow); }
-
-void showHeaderPresence(EditSession& e) {
-  if (e.store.editingHeader) e.view.toolbar->showHeaderIcon(e.store.length > 0);
+void noteHeaderPresence(const MessageStore& s, ViewChanges& changes) {
+  if (s.editingHeader) changes.headerShown = s.length > 0 ? 1 : 0;
 }
 
 }  // namespace orvex

@@ -69,8 +69,8 @@ void insertField(EditSession& e, const char* sample, int sampleLength, std::uint
     if (s.cursor > 0) s.aspect[s.cursor - 1] = kAspectNormal;  // fields are always Normal
   }
   reflow(e);
-  repaintTextWindow(e, false);
-  updateTextWindow(e);
+  noteTextRepaint(e.view.changes, false);
+  e.view.changes.paintTextNow = true;
 }
 
 }  // namespace
@@ -122,11 +122,11 @@ bool insertCharacter(EditSession& e, int code, std::uint8_t fieldMark, KeyRun ru
   if (run.redraw) {
     reflow(e);
     if (s.cursor == s.length)
-      repaintCaretLine(e);
+      noteTextArea(e.view.changes, e.view.caretRow);
     else
-      repaintTextWindow(e, false);
+      noteTextRepaint(e.view.changes, false);
   }
-  showHeaderPresence(e);
+  noteHeaderPresence(s, e.view.changes);
   return true;
 }
 
@@ -183,8 +183,8 @@ void insertAnimation(EditSession& e, int button) {
     insertAnimationBreak(e, kPlainCharacter);
   reflow(e);
   refreshStatus(e);
-  repaintTextWindow(e, false);
-  updateTextWindow(e);
+  noteTextRepaint(e.view.changes, false);
+  e.view.changes.paintTextNow = true;
 }
 
 }  // namespace orvex

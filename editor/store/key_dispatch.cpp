@@ -59,7 +59,7 @@ bool act(EditSession& e, int code) {
       // Undo and redo are the same key: the copy and the buffers change places.
       swapUndo(e.store);
       syncPenFromCaret(e);
-      repaintTextWindow(e, false);
+      noteTextRepaint(e.view.changes, false);
       break;
     case 155:
     case kKeyPageDown:
@@ -96,14 +96,14 @@ bool act(EditSession& e, int code) {
 }
 
 // The pen takes the display mode and speed of the page at the caret, and the
-// toolbar's lists show them.
+// toolbar's lists are to show them.
 void followCaretPage(EditSession& e) {
   MessageStore& s = e.store;
   if (s.cursor < 0 || s.cursor >= kSlots) return;
   s.penMode = s.pageMode[s.cursor];
   s.penSpeed = s.pageSpeed[s.cursor];
-  e.view.toolbar->selectListValue(ToolbarList::Mode, s.penMode);
-  e.view.toolbar->selectListValue(ToolbarList::Speed, s.penSpeed);
+  e.view.changes.modeShown = s.penMode;
+  e.view.changes.speedShown = s.penSpeed;
 }
 
 }  // namespace
@@ -140,23 +140,28 @@ void runKey(EditSession& e, int code, std::uint8_t fieldMark, KeyRun run) {
     reflow(e);
     refreshStatus(e);
   }
+  ViewChanges& changes = e.view.changes;
   // No mode may be chosen for an animation's own page.
-  e.view.toolbar->enableModeList(!placeholderAt(s, s.cursor - 1) && !placeholderAt(s, s.cursor));
+  changes.modeChoice = !placeholderAt(s, s.cursor - 1) && !placeholderAt(s, s.cursor) ? 1 : 0;
   const bool moved = s.cursor != caretBefore;
   if (moved) {
     if (hasSelection(s) && !s.shiftHeld) {
       s.selAnchor = s.selEnd = s.cursor;
-      if (run.redraw) repaintTextWindow(e, false);
+      if (run.redraw) noteTextRepaint(changes, false);
     }
     followCaretPage(e);
   }
-  if ((moved || removed) && run.redraw) updateTextWindow(e);
-  keepCaretVisible(e);
+  // A paint at once places the caret anew, and the caret is kept in view
+  // from where that paint puts it.
+  if ((moved || removed) && run.redraw)
+    changes.paintTextNow = changes.followCaret = true;
+  else
+    keepCaretVisible(e);
 }
 
 void repaintText(EditSession& e, bool erase) {
   reflow(e);
-  repaintTextWindow(e, erase);
+  noteTextRepaint(e.view.changes, erase);
 }
 
 }  // namespace orvex

@@ -26,14 +26,14 @@ void overSelectionAndCaret(MessageStore& s, Apply apply) {
   apply(s.cursor);
 }
 
-void align(SignSession& e, std::int32_t justify) {
+void align(SignSession& e, ToolbarControls& toolbar, std::int32_t justify) {
   MessageStore& s = e.store;
   s.penJustify = justify;
   overSelectionAndCaret(s, [&s](int p) { setLineJustify(s, p); });
-  e.view.toolbar->showJustification(justify);  // as a caret move onto the line would
+  toolbar.showJustification(justify);  // as a caret move onto the line would
   repaintText(e, true);
   reflow(e);
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
 }
 
 void toggleFlash(SignSession& e, ToolbarControls& toolbar) {
@@ -41,7 +41,7 @@ void toggleFlash(SignSession& e, ToolbarControls& toolbar) {
   s.penFlash = s.penFlash == 0 ? kFlashBit : 0;
   toolbar.showFlashIcon(s.penFlash != 0);
   applyFlash(e);
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
 }
 
 void chooseSpeed(SignSession& e, std::int32_t speed) {
@@ -49,7 +49,7 @@ void chooseSpeed(SignSession& e, std::int32_t speed) {
   const bool changed = speed != s.penSpeed;
   s.penSpeed = speed;
   overSelectionAndCaret(s, [&e](int p) { setPageSpeed(e, p); });
-  if (changed) focusMainWindow(e);
+  if (changed) e.view.changes.focusMain = true;
 }
 
 void chooseMode(SignSession& e, std::int32_t mode) {
@@ -61,7 +61,7 @@ void chooseMode(SignSession& e, std::int32_t mode) {
   reflow(e);
   if (!changed) return;
   repaintText(e, false);
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
 }
 
 void chooseSize(SignSession& e, std::int32_t size) {
@@ -71,7 +71,7 @@ void chooseSize(SignSession& e, std::int32_t size) {
   if (s.penSize == kSmallestSize) s.penAspect = 0;
   applyFontAspect(e);
   if (e.profile.yres > kOneLineRows) applyFontAll(e);
-  if (s.penSize != before) focusMainWindow(e);
+  if (s.penSize != before) e.view.changes.focusMain = true;
   reflow(e);
 }
 
@@ -127,9 +127,9 @@ void barCommand(SignSession& e, ToolbarControls& toolbar, std::int32_t id) {
     case kHeaderButton:
       return toggleHeaderEditing(e);
     case kAlignLeftButton:
-      return align(e, 1);
+      return align(e, toolbar, 1);
     case kAlignCentreButton:
-      return align(e, 0);
+      return align(e, toolbar, 0);
     case kFlashButton:
       return toggleFlash(e, toolbar);
     case static_cast<std::int32_t>(ToolbarList::Speed):

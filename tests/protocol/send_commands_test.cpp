@@ -246,13 +246,15 @@ TEST_P(FocusAndView, FocusGoesBackToTheMainWindow) {
   saveHeader(0, "HEAD");
   editOnScreen(0, "EDITED", row.header);
   scrollTextBy(e, 3);
-  view.windows.markPainted(e.view.textWindow);
+  view.show();
+  view.windows.markPainted(view.set.textWindow);
   view.windows.setFocus(messageBar);
   f.boxes.answerNext(row.answer);
   row.command(e);
+  view.show();
 
-  EXPECT_EQ(view.windows.focus(), e.view.mainWindow);
-  EXPECT_EQ(view.windows.window(e.view.textWindow).wholeInvalid, row.repainted);
+  EXPECT_EQ(view.windows.focus(), view.set.mainWindow);
+  EXPECT_EQ(view.windows.window(view.set.textWindow).wholeInvalid, row.repainted);
   EXPECT_EQ(e.view.scrollPosition, row.atTop ? 0 : 3);
   EXPECT_EQ(onScreen(), "EDITED");
 }

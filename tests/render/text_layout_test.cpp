@@ -66,6 +66,7 @@ struct TextLayoutTest : ::testing::Test {
       paintMessageText(e, canvas);
     else
       paintMessageTextEightLines(e, canvas);
+    showLayoutResults(view.set, v);
   }
   // The caret's y after the character at position p.
   std::int32_t caretYAfter(int p) {
@@ -95,7 +96,7 @@ TEST_F(TextLayoutTest, OneLineSignGivesEachLineAPanelOfItsOwn) {
   EXPECT_EQ(at(30, 70), platform::kBlack);
   EXPECT_EQ(v.lineCount, 3);
   EXPECT_EQ(v.scrollRange, 3);
-  EXPECT_EQ(windows.window(v.textWindow).scrollMaximum, 2);
+  EXPECT_EQ(windows.window(view.set.textWindow).scrollMaximum, 2);
 }
 
 TEST_F(TextLayoutTest, TwoLineSignSpacesLinesByTheirFontAndPagesByTwelveUnits) {

@@ -71,7 +71,8 @@ TEST(MessageList, StartingShowsMessageZeroAtItsTop) {
   EXPECT_EQ(s.currentMessage, 0);
   EXPECT_EQ(s.cursor, 0);
   EXPECT_EQ(e.view.scrollPosition, 0);
-  EXPECT_EQ(x.windows.focus(), e.view.mainWindow);
+  x.view.show();
+  EXPECT_EQ(x.windows.focus(), x.view.set.mainWindow);
   EXPECT_TRUE(x.view.onOffIconOn());
   EXPECT_FALSE(x.view.headerIconShown());
 }
@@ -269,7 +270,7 @@ TEST(MessageList, HeaderEditingUsesTheSmallFacesAndGivesTheTextSlotZero) {
   toggleHeaderEditing(e);
   EXPECT_EQ(s.editingHeader, 1);
   EXPECT_EQ(s.penFont, 1);
-  EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), 1);
+  EXPECT_EQ(x.view.listValue(ToolbarList::Size), 1);
   EXPECT_FALSE(x.view.messageBarControl(kOnOffButton).enabled);
   EXPECT_EQ(s.length, 0);
   x.type("HD");
@@ -297,11 +298,11 @@ TEST(MessageList, LeavingTheHeaderSetsTheWholeTextToTheSavedSmallFont) {
   for (int i = 0; i < s.length; ++i) EXPECT_EQ(s.font[i], 0) << i;
   EXPECT_EQ(s.penFont, 0);
   EXPECT_EQ(s.penSize, 1);
-  EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), 1);
+  EXPECT_EQ(x.view.listValue(ToolbarList::Size), 1);
   EXPECT_EQ(s.selAnchor, s.selEnd);
   // Showing the message then lets the pen follow the character at the caret.
   showMessage(e);
-  EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), 0);
+  EXPECT_EQ(x.view.listValue(ToolbarList::Size), 0);
 }
 
 TEST(MessageList, AnEmptiedHeaderLosesItsFile) {
@@ -367,7 +368,7 @@ TEST(MessageList, TheSizeListIsKeptToTheSmallFacesBesideAHeader) {
     EXPECT_EQ(limitFontSizeForHeader(e, row.size), row.expect) << row.name;
     EXPECT_EQ(s.penSize, row.expect) << row.name;
     EXPECT_EQ(s.penFont, row.expect) << row.name;
-    EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), row.expect) << row.name;
+    EXPECT_EQ(x.view.listValue(ToolbarList::Size), row.expect) << row.name;
   }
 }
 

@@ -19,7 +19,10 @@ struct BarCommands : ::testing::Test {
   Editor& e = x.e;
   MessageStore& s = x.s;
 
-  void click(std::int32_t id) { barCommand(e, x.toolbar, id); }
+  void click(std::int32_t id) {
+    barCommand(e, x.toolbar, id);
+    x.view.show();
+  }
   void choose(ToolbarList l, std::int32_t value) {
     x.toolbar.selectListValue(l, value);
     click(list(l));
@@ -36,7 +39,7 @@ TEST_F(BarCommands, FlashingTogglesThePenAndTheSelectionAndItsPicture) {
   EXPECT_NE(s.colorFlash[1] & kFlashBit, 0);
   EXPECT_NE(s.colorFlash[2] & kFlashBit, 0);
   EXPECT_EQ(s.colorFlash[3] & kFlashBit, 0);
-  EXPECT_EQ(x.windows.focus(), e.view.mainWindow);
+  EXPECT_EQ(x.windows.focus(), x.view.set.mainWindow);
 
   click(kFlashButton);  // twice: back to steady, picture 157
   EXPECT_EQ(s.penFlash, 0);

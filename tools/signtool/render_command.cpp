@@ -20,7 +20,6 @@
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
 #include "platform/headless/headless_canvas.h"
-#include "platform/headless/headless_windows.h"
 #include "platform/headless/png_file.h"
 #include "platform/program_files.h"
 #include "tools/signtool/signtool.h"
@@ -112,25 +111,20 @@ int renderCommand(SignTool& tool) {
   orvex::Editor& e = tool.editor;
   const int zoom = a.zoom >= 0 ? a.zoom : e.settings.zoomIndex;
   orvex::preparePreview(e, zoom, platform::resourceFolder().c_str());
-  orvex::loadPanels(e, platform::resourceFolder().c_str());
-
-  platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet(windows, e.panels, e.settings.countryLetter);
-  windowSet.attach(e);
   showRenderedPart(e, a);
 
   orvex::updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0,
                             e.store.headerLineCount);
   orvex::reflow(e);
   // A first pass on a single pixel finds the last line; the second draws.
-  windows.setClientSize(e.view.mainWindow, 1, 1 << 20);
+  // The layout draws as far down as the main window's client area reaches.
+  e.view.mainClientHeight = 1 << 20;
   platform::HeadlessCanvas probe(1, 1);
   runLayout(e, probe);
   // The widest text entry window the main window lays out.
   const int width = orvex::widestTextWindow(e);
   const int height = windowHeight(e);
-  windows.setClientSize(e.view.mainWindow, width, height + orvex::kBelowTextWindow);
-  windows.setClientSize(e.view.textWindow, width, height);
+  e.view.mainClientHeight = height + orvex::kBelowTextWindow;
   auto canvas =
       std::make_unique<platform::HeadlessCanvas>(width, height, orvex::kTextWindowBackground);
   runLayout(e, *canvas);

@@ -14,11 +14,8 @@
 #include "editor/protocol/packets.h"
 #include "editor/protocol/send_commands.h"
 #include "editor/app/startup.h"
-#include "editor/app/window_set.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
-#include "platform/headless/headless_windows.h"
-#include "platform/program_files.h"
 #include "tools/signtool/signtool.h"
 #include "tools/signtool/terminal_progress.h"
 
@@ -141,12 +138,8 @@ int sendCommand(SignTool& tool) {
   const bool asked = e.settings.comPort != 0 && e.protocol.protocolKind != 3;
   if (a.query && asked && !recognised) return checkFailed(tool);
 
-  // The buttons hand the focus back and repaint the text window; here no
-  // one sees either.
-  orvex::loadPanels(e, platform::resourceFolder().c_str());
-  platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet(windows, e.panels, e.settings.countryLetter);
-  windowSet.attach(e);
+  // The buttons hand the focus back and repaint the text window: the store
+  // notes both, and no window shows them here.
   runSend(e, a);
   if (e.signLink.stopped) return stoppedResult(e.signLink, progress);
   return sendResult(tool);

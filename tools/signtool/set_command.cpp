@@ -7,12 +7,10 @@
 #include <cstdio>
 
 #include "editor/app/startup.h"
-#include "editor/app/window_set.h"
 #include "editor/store/editing.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
 #include "editor/store/save_report.h"
-#include "platform/headless/headless_windows.h"
 #include "platform/program_files.h"
 #include "tools/signtool/profile_names.h"
 #include "tools/signtool/signtool.h"
@@ -148,11 +146,9 @@ int setCommand(SignTool& tool) {
                                 " would leave a gap: the next "
                                 "new message is " +
                                 std::to_string(last + 1));
+  // The sign fonts measure the lines; the store types the text alone, and
+  // what it notes for windows to show again is never shown.
   orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
-  orvex::loadPanels(e, platform::resourceFolder().c_str());
-  platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet(windows, e.panels, e.settings.countryLetter);
-  windowSet.attach(e);
 
   orvex::MessageStore& s = e.store;
   orvex::openMessage(e, a.number, a.header);
