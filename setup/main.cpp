@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QString>
+#include <cstdlib>
 
 #include "platform/clock.h"
 #include "platform/process.h"
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
   platform::SystemClock clock;
   platform::ExitingProcess process;
   const orvex::SerialLibrary serial = orvex::setup::linkedSerialLibrary();
-  orvex::setup::runSetupWizard({qt.windows(), qt.boxes(), process, clock, serial});
-  return 0;
+  // A choice that could not be saved ends the program with a failure, which
+  // the launcher passes on instead of starting the editor.
+  return orvex::setup::runSetupWizard({qt.windows(), qt.boxes(), process, clock, serial})
+             ? EXIT_SUCCESS
+             : EXIT_FAILURE;
 }

@@ -21,7 +21,7 @@ SerialLibrary linkedSerialLibrary() {
   return library;
 }
 
-void runSetupWizard(const SetupServices& services) { Wizard(services).run(); }
+bool runSetupWizard(const SetupServices& services) { return Wizard(services).run(); }
 
 // An empty value names no display type either: the editor stops on it as
 // on a missing one.
@@ -43,9 +43,10 @@ Wizard::Wizard(const SetupServices& services)
   };
 }
 
-void Wizard::run() {
+bool Wizard::run() {
   windows_.runModalDialog(kPortPage, platform::kNoWindow,
                           [this](const platform::Message& m) { portPage(m); });
+  return everyChoiceSaved_;
 }
 
 // The box the utility shows for a port that does not open, then why, which
@@ -75,6 +76,7 @@ void Wizard::write(const char* section, const char* key, const char* value) {
   errno = 0;
   if (platform::writeProfileString(section, key, value, kSettingsPath)) return;
   const int error = errno;
+  everyChoiceSaved_ = false;
   char text[SERIALPORT_DEVICE_PATH_SIZE + 160];
   std::snprintf(text, sizeof text, "%s = %s could not be saved in %s: %s.", key, value,
                 kSettingsPath, error != 0 ? std::strerror(error) : "the file could not be written");

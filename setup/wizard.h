@@ -29,7 +29,9 @@ struct SetupServices {
 // takes it.
 SerialLibrary linkedSerialLibrary();
 
-// Runs page 1 until the user leaves the utility.
-void runSetupWizard(const SetupServices& services);
+// Runs page 1 until the user leaves the utility. False when a choice could
+// not be saved in Editor.ini (a box said so at the time): the editor would
+// start with the choice before, so the program ends with a failure status.
+bool runSetupWizard(const SetupServices& services);
 
 }  // namespace orvex::setup

@@ -40,7 +40,8 @@ class Wizard {
   Wizard(const Wizard&) = delete;
   Wizard& operator=(const Wizard&) = delete;
 
-  void run();
+  // False when a choice could not be saved.
+  bool run();
 
  private:
   // Page 1: the port.
@@ -98,6 +99,7 @@ class Wizard {
   char currentDisplay_[kDisplayTextSize] = {};
   char initialDisplay_[kDisplayTextSize] = {};
   PageResult pageResult_ = PageResult::EndProgram;
+  bool everyChoiceSaved_ = true;
 };
 
 }  // namespace orvex::setup

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/config/boxes.h"
+#include "editor/config/program_version.h"
 #include "platform/ini_profile.h"
 #include "platform/regular_file.h"
 
@@ -278,8 +279,8 @@ bool loadSettings(Boxes& boxes, EditorSettings& s, DisplayProfile& p) {
 
   char profilePath[kReadBufferSize + 16];
   std::snprintf(profilePath, sizeof profilePath, "./%s.ini", s.displayName);
-  std::snprintf(s.windowTitle, sizeof s.windowTitle, "%s %s", s.displayName,
-                " Messaging Software - 1.1.b.4");
+  std::snprintf(s.windowTitle, sizeof s.windowTitle, "%s  Messaging Software - %s", s.displayName,
+                kProgramVersion);
 
   SettingsReader profileIni(boxes, profilePath);
   readProfile(profileIni, s, p);

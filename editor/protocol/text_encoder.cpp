@@ -3,18 +3,20 @@
 #include "editor/protocol/checksum.h"
 #include "editor/protocol/sign_session.h"
 #include "editor/store/message_files.h"
+#include "signmodel/text_codes.h"
 
 namespace orvex {
 namespace {
 
 enum class Part { header, body };
 
-constexpr std::uint8_t kTimeCode = 0x13;
-constexpr std::uint8_t kDateCode = 0x0B;
-constexpr std::uint8_t kExtendedLead = 0x08;
-constexpr std::uint8_t kAnimationCommand = 'n';
-constexpr std::uint8_t kHeaderPosition = '"';
-constexpr std::uint8_t kAfterHeaderPosition = '&';
+// The codes as the sign reads them.
+using virtualsign::kAfterHeaderPosition;
+using virtualsign::kDateCode;
+using virtualsign::kExtendedCode;
+using virtualsign::kHeaderPosition;
+using virtualsign::kTimeCode;
+constexpr std::uint8_t kAnimationCommand = virtualsign::kTwoByteMode;
 constexpr std::uint8_t kNumericDate = '7';
 constexpr std::uint8_t kNamedDate = '8';
 
@@ -138,7 +140,7 @@ void writeBreakCodes(Encoding& x) {
 
 // The attribute codes that changed, then the character: a time or date field
 // as its code (stepping over the field's sample), a character of the
-// extended set as 0x08 and its code, any other byte as it is.
+// extended set as kExtendedCode and its code, any other byte as it is.
 void writeCharacter(Encoding& x) {
   SignSession& e = x.session;
   EncodedText& out = e.protocol.encodedText;
@@ -165,7 +167,7 @@ void writeCharacter(Encoding& x) {
   const std::uint8_t c = s.text[i];
   const std::uint8_t extended = extendedCharacterCode(c);
   if (extended != 0) {
-    out.append(kExtendedLead);
+    out.append(kExtendedCode);
     out.append(extended);
   } else {
     out.append(c);

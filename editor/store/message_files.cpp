@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -36,10 +37,18 @@ struct FileLayout {
   const char* textPrefix;
   const char* dmPrefix;  // the prefix used with protocol 2
 
-  constexpr int countOffset() const { return 4 + 4 * recordSlots; }
-  constexpr int arraysOffset() const { return countOffset() + kCountDigits; }
-  constexpr int size() const { return arraysOffset() + 5 * characterSlots; }
+  static constexpr int kVersionTagSize = 4;
+  static constexpr int kRecordCount = 4;
   static constexpr int kCountDigits = 3;
+  static constexpr int kArrayCount = 5;
+
+  // Record `r` (0 to 3) and character array `a` (0 to 4), in the order of
+  // the table above.
+  constexpr int recordOffset(int r) const { return kVersionTagSize + r * recordSlots; }
+  constexpr int countOffset() const { return recordOffset(kRecordCount); }
+  constexpr int arraysOffset() const { return countOffset() + kCountDigits; }
+  constexpr int arrayOffset(int a) const { return arraysOffset() + a * characterSlots; }
+  constexpr int size() const { return arrayOffset(kArrayCount); }
 };
 
 constexpr FileLayout kTextLayout{kRecordSlots, kSlots, "msg", "dms"};
@@ -49,6 +58,16 @@ static_assert(kHeaderLayout.size() == 1314);
 static_assert(kTextLayout.countOffset() == 1028 && kHeaderLayout.countOffset() == 36);
 
 constexpr char kVersionTag[] = "1.a1";
+static_assert(sizeof kVersionTag - 1 == FileLayout::kVersionTagSize);
+
+// The records and the arrays of the buffers, in the order the file holds them.
+std::array<std::uint8_t*, FileLayout::kRecordCount> recordsInFileOrder(MessageStore& s) {
+  return {s.lineAnimRecord, s.lineModeRecord, s.lineSpeedRecord, s.lineJustifyRecord};
+}
+std::array<std::uint8_t*, FileLayout::kArrayCount> arraysInFileOrder(MessageStore& s) {
+  return {s.text, s.colorFlash, s.font, s.aspect, s.fieldMark};
+}
+
 constexpr int kLargestCount = 999;  // the three digits hold no more
 
 // Bytes of the text-mode translation.
@@ -254,17 +273,15 @@ bool saveMessage(EditSession& e, const FileLayout& layout, int number) {
   const int C = layout.characterSlots;
 
   compactRecords(s, R);
-  std::memcpy(content, kVersionTag, 4);
-  std::memcpy(content + 4, s.lineAnimRecord, R);
-  std::memcpy(content + 4 + R, s.lineModeRecord, R);
-  std::memcpy(content + 4 + 2 * R, s.lineSpeedRecord, R);
-  std::memcpy(content + 4 + 3 * R, s.lineJustifyRecord, R);
+  std::memcpy(content, kVersionTag, FileLayout::kVersionTagSize);
+  for (int r = 0; r < FileLayout::kRecordCount; ++r)
+    std::memcpy(content + layout.recordOffset(r), recordsInFileOrder(s)[r], R);
   const int count = s.length < kLargestCount ? s.length : kLargestCount;
   char digits[12];
   std::snprintf(digits, sizeof digits, "%03d", count < 0 ? 0 : count);
   std::memcpy(content + layout.countOffset(), digits, FileLayout::kCountDigits);
-  const std::uint8_t* arrays[] = {s.text, s.colorFlash, s.font, s.aspect, s.fieldMark};
-  for (int a = 0; a < 5; ++a) std::memcpy(content + layout.arraysOffset() + a * C, arrays[a], C);
+  for (int a = 0; a < FileLayout::kArrayCount; ++a)
+    std::memcpy(content + layout.arrayOffset(a), arraysInFileOrder(s)[a], C);
 
   char name[kFileNameSize];
   fileName(e.profile, layout, number, name);
@@ -290,12 +307,10 @@ int readMessage(EditSession& e, const FileLayout& layout, int number) {
   };
   const int R = layout.recordSlots;
   const int C = layout.characterSlots;
-  copyBlock(s.lineAnimRecord, 4, R);
-  copyBlock(s.lineModeRecord, 4 + R, R);
-  copyBlock(s.lineSpeedRecord, 4 + 2 * R, R);
-  copyBlock(s.lineJustifyRecord, 4 + 3 * R, R);
-  std::uint8_t* arrays[] = {s.text, s.colorFlash, s.font, s.aspect, s.fieldMark};
-  for (int a = 0; a < 5; ++a) copyBlock(arrays[a], layout.arraysOffset() + a * C, C);
+  for (int r = 0; r < FileLayout::kRecordCount; ++r)
+    copyBlock(recordsInFileOrder(s)[r], layout.recordOffset(r), R);
+  for (int a = 0; a < FileLayout::kArrayCount; ++a)
+    copyBlock(arraysInFileOrder(s)[a], layout.arrayOffset(a), C);
   if (size < layout.arraysOffset()) return 0;
   return parseCount(content + layout.countOffset());
 }

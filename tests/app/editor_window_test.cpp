@@ -9,6 +9,7 @@
 #include "editor/app/editor_run.h"
 #include "editor/app/message_dump.h"
 #include "editor/app/status_line.h"
+#include "editor/config/program_version.h"
 #include "editor/store/message_files.h"
 #include "platform/headless/headless_document_viewer.h"
 #include "platform/headless/headless_message_boxes.h"
@@ -55,7 +56,7 @@ struct RunningEditor : ::testing::Test, testing_support::HeadlessEditor<> {
 TEST_F(RunningEditor, OpensTitledWhereEditorIniSaysOnMessageZeroWithTheFocus) {
   start();
   const platform::HeadlessWindow& main = windows.window(set().mainWindow);
-  EXPECT_EQ(main.title, "OV2416  Messaging Software - 1.1.b.4");
+  EXPECT_EQ(main.title, std::string("OV2416  Messaging Software - ") + kProgramVersion);
   EXPECT_TRUE(main.visible);
   EXPECT_EQ(main.placement, (platform::Placement{100, 40, 760, 520}));
   EXPECT_EQ(windows.focus(), set().mainWindow);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/config/layout_metrics.h"
+#include "editor/config/program_version.h"
 #include "platform/ini_profile.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/full_disk.h"
@@ -87,7 +88,7 @@ TEST_F(SettingsTest, LoadsACompleteConfiguration) {
   EXPECT_STREQ(s().portDevices[2], "/dev/ttyS2");
   EXPECT_STREQ(s().portDevices[3], "/dev/ttyS3");
   EXPECT_STREQ(s().displayName, "ABC");
-  EXPECT_STREQ(s().windowTitle, "abc  Messaging Software - 1.1.b.4");
+  EXPECT_EQ(s().windowTitle, std::string("abc  Messaging Software - ") + kProgramVersion);
   EXPECT_EQ(s().zoomIndex, 2);
   EXPECT_STREQ(p().signature, "2416");
   EXPECT_EQ(p().matrixKind, 1);

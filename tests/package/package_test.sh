@@ -6,7 +6,8 @@
 #   1. first start: the working folder is made and filled (Editor.ini in
 #      the desktop's language), and setup comes up first, since nothing is
 #      configured; closing setup without a choice ends there, without the
-#      editor's fatal box;
+#      editor's fatal box; a setup that could not save ends the launcher
+#      with its status;
 #   2. next start: the test makes setup's two choices for the user (a sign,
 #      a virtual one, on COM1) and closes setup; the editor starts, asks the
 #      sign who it is, and ends cleanly on SIGTERM;
@@ -64,6 +65,22 @@ if dpkg-deb -c "$deb" | grep -q '/libserialport\.so'; then
 fi
 dpkg-deb -x "$deb" "$work/root"
 prefix=$work/root/usr
+# The version stands once, in CMakeLists.txt: the programs, the change log
+# and the manual pages say the package's.
+[ "$("$prefix/bin/signtool" --version)" = "signtool (Orvex Messaging Software) $version" ] ||
+  fail "signtool --version does not say version $version: $("$prefix/bin/signtool" --version)"
+first_line=$(zcat "$prefix/share/doc/$package/changelog.gz" | sed -n 1p)
+case $first_line in
+  "$package ($version) "*) ;;
+  *) fail "the change log does not begin with version $version: $first_line" ;;
+esac
+for page in orvex-editor signtool virtualsign; do
+  first_line=$(zcat "$prefix/share/man/man1/$page.1.gz" | sed -n 1p)
+  case $first_line in
+    *"\"Orvex Messaging Software $version\""*) ;;
+    *) fail "the manual page of $page does not name version $version: $first_line" ;;
+  esac
+done
 
 export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=offscreen
@@ -115,6 +132,19 @@ status=0
 wait "$launcher" || status=$?
 [ "$status" -eq 1 ] || fail "first start without a choice in setup: status $status"
 grep -q "choose them with orvex-setup" "$work/first.err" || fail "first start: $(cat "$work/first.err")"
+
+# 1b. A setup that could not save the choices: its failure is the
+# launcher's, and the editor does not start.
+real_setup=$(find "$prefix/lib" -type f -name setup)
+mv "$real_setup" "$real_setup.real"
+printf '#!/bin/sh\nexit 1\n' >"$real_setup"
+chmod +x "$real_setup"
+status=0
+"$prefix/bin/orvex-editor" 2>"$work/unsaved.err" || status=$?
+mv -f "$real_setup.real" "$real_setup"
+[ "$status" -eq 1 ] || fail "setup's failure to save: the launcher ended with status $status"
+grep -q "could not save your choices" "$work/unsaved.err" ||
+  fail "setup's failure to save: $(cat "$work/unsaved.err")"
 
 # 2. Setup's choices made: the editor starts after it and talks to the sign.
 "$prefix/bin/virtualsign" --signature 2416 --link "$work/sign" \

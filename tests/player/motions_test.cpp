@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "player/sign_text.h"
 
 namespace player {
@@ -68,16 +70,45 @@ TEST(Motions, HoldAndFlashAreThereAtOnce) {
   }
 }
 
-TEST(Motions, RollLeftPushesTheOldScreenOutToTheLeft) {
-  Screens s;
-  composeEntry(8, s.before, s.after, entrySteps(8) / 2, 0, s.out);
-  // Half way: the old screen's right half stands on the left, the new one's
-  // left half on the right.
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth / 2; ++x) {
-      ASSERT_EQ(s.out.at(x, y), s.before.at(x + kWidth / 2, y));
-      ASSERT_EQ(s.out.at(x + kWidth / 2, y), s.after.at(x, y));
-    }
+// Half way through a roll, each stretch of columns shows columns of the old
+// or the new screen, moved by a quarter or a half of the sign.
+struct Stretch {
+  int from, to;  // the columns [from, to) of the sign
+  bool ofNew;    // of the new screen, else of the old one
+  int shift;     // column x shows column x + shift
+};
+struct HalfWayRow {
+  const char* fault;
+  int mode;
+  std::vector<Stretch> stretches;
+};
+
+TEST(Motions, HalfWayARollShowsEachScreenMovedFromItsSide) {
+  constexpr int kHalf = kWidth / 2, kQuarter = kWidth / 4;
+  const HalfWayRow rows[] = {
+      // The old screen's right half stands on the left, the new one's left
+      // half on the right.
+      {"roll left pushes the old screen out to the right",
+       8,
+       {{0, kHalf, false, kHalf}, {kHalf, kWidth, true, -kHalf}}},
+      // Each half of the new screen comes in from its own edge and pushes
+      // the old half towards the middle.
+      {"roll in moves a half in from the wrong side",
+       10,
+       {{0, kQuarter, true, kQuarter},
+        {kQuarter, kHalf, false, -kQuarter},
+        {kHalf, kHalf + kQuarter, false, kQuarter},
+        {kHalf + kQuarter, kWidth, true, -kQuarter}}},
+  };
+  for (const HalfWayRow& row : rows) {
+    Screens s;
+    composeEntry(row.mode, s.before, s.after, entrySteps(row.mode) / 2, 0, s.out);
+    for (const Stretch& stretch : row.stretches)
+      for (int x = stretch.from; x < stretch.to; ++x)
+        for (int y = 0; y < kHeight; ++y)
+          ASSERT_EQ(s.out.at(x, y), (stretch.ofNew ? s.after : s.before).at(x + stretch.shift, y))
+              << row.fault << ": column " << x << ", row " << y;
+  }
 }
 
 TEST(Motions, AutomodeChoosesOnlyModesThatMove) {

@@ -48,8 +48,8 @@ struct WizardFixture {
 
   // Runs the utility; `onPage1` plays the user once page 1 is open, and
   // the scripts of `onPage2` one each time page 2 opens. Serial devices are
-  // looked for in the folder's "dev".
-  void run(std::function<void()> onPage1, std::vector<std::function<void()>> onPage2 = {}) {
+  // looked for in the folder's "dev". False when a choice could not be saved.
+  bool run(std::function<void()> onPage1, std::vector<std::function<void()>> onPage2 = {}) {
     windows.onNextModalDialog([this, onPage1](platform::WindowId dialog) {
       page1 = dialog;
       if (onPage1) onPage1();
@@ -59,7 +59,7 @@ struct WizardFixture {
         page2 = dialog;
         script();
       });
-    orvex::setup::runSetupWizard({windows, boxes, process, *clock, serial, "dev"});
+    return orvex::setup::runSetupWizard({windows, boxes, process, *clock, serial, "dev"});
   }
 
   // The user's acts on page 1 and page 2.

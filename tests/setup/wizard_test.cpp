@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/ini_profile.h"
 #include "setup/setup_templates.h"
@@ -102,16 +103,26 @@ TEST_F(WizardTest, Page1ShowsTheComPortAndDisplayOfEditorIniAndWritesNothingByIt
 TEST_F(WizardTest, AComChoiceIsWrittenAtOnceWithItsDeviceShownAndNoComDetectsNothing) {
   writeFile("Editor.ini", "[RoravoZe]\nDisplay=OV2416\n[Ports]\nCOM2=/dev/ttyUSB7\n");
   writeProfiles({"OV2416"});
-  std::string deviceOfCom2, comAfterCom2, deviceOfCom3;
-  run(
+  struct Row {
+    const char* fault;
+    const char* choice;
+    const char* com;     // in Editor.ini at once
+    const char* device;  // in the path field at once
+  };
+  const Row rows[] = {
+      {"COM2 not written or its device not shown", "COM2", "2", "/dev/ttyUSB7"},
+      {"COM3 without its default device", "COM3", "3", "/dev/ttyS2"},
+      {"COM4 written as no port", "COM4", "4", "/dev/ttyS3"},
+  };
+  std::vector<std::string> written, shown;
+  const bool saved = run(
       [&] {
-        choose(page1, kComList, "COM2");
-        windows.runMessageLoop({});
-        comAfterCom2 = iniValue("RoravoZe", "COM");
-        deviceOfCom2 = text(page1, kDevicePath);
-        choose(page1, kComList, "COM3");
-        windows.runMessageLoop({});
-        deviceOfCom3 = text(page1, kDevicePath);  // the default of COM3
+        for (const Row& row : rows) {
+          choose(page1, kComList, row.choice);
+          windows.runMessageLoop({});
+          written.push_back(iniValue("RoravoZe", "COM"));
+          shown.push_back(text(page1, kDevicePath));
+        }
         choose(page1, kComList, "No COM");
         click(page1, kNextButton);
       },
@@ -119,9 +130,12 @@ TEST_F(WizardTest, AComChoiceIsWrittenAtOnceWithItsDeviceShownAndNoComDetectsNot
         click(page2, kDetectButton);
         pressKey(page2, kEscape);
       }});
-  EXPECT_EQ(comAfterCom2, "2");
-  EXPECT_EQ(deviceOfCom2, "/dev/ttyUSB7");
-  EXPECT_EQ(deviceOfCom3, "/dev/ttyS2");
+  ASSERT_EQ(written.size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    EXPECT_EQ(written[i], rows[i].com) << rows[i].fault;
+    EXPECT_EQ(shown[i], rows[i].device) << rows[i].fault;
+  }
+  EXPECT_TRUE(saved);
   EXPECT_EQ(iniValue("RoravoZe", "COM"), "0");
   EXPECT_FALSE(control(page1, kDevicePath).enabled);
   EXPECT_FALSE(control(page1, kDeviceList).enabled);
@@ -333,10 +347,11 @@ TEST_F(WizardTest, EveryOtherLineOfEditorIniIsKeptByteForByteAfterTheChoices) {
 
 TEST_F(WizardTest, AChoiceThatCannotBeSavedIsReportedWithTheReason) {
   std::filesystem::create_directory("Editor.ini");
-  run([&] {
+  const bool saved = run([&] {
     choose(page1, kComList, "COM2");
     pressKey(page1, kEscape);
   });
+  EXPECT_FALSE(saved);
   EXPECT_THAT(shownBoxes(), ElementsAre("Setup: COM = 2 could not be saved in ./Editor.ini: "
                                         "Is a directory."));
   EXPECT_EQ(boxes.log()[0].icon, platform::BoxIcon::Exclamation);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/config/program_version.h"
 #include "tests/support/run_command.h"
 #include "tests/support/test_folder.h"
 
@@ -57,8 +58,9 @@ TEST(Conventions, BothToolsTellTheirVersionAndListTheSameExitStatuses) {
   const CommandRun sign = standardOutput(std::string(VIRTUALSIGN_PROGRAM) + " --version");
   EXPECT_EQ(signtool.status, 0);
   EXPECT_EQ(sign.status, 0);
-  EXPECT_EQ(signtool.output, "signtool (Orvex Messaging Software) 1.1.b.4\n");
-  EXPECT_EQ(sign.output, "virtualsign (Orvex Messaging Software) 1.1.b.4\n");
+  const std::string version = std::string(orvex::kProgramVersion) + "\n";
+  EXPECT_EQ(signtool.output, "signtool (Orvex Messaging Software) " + version);
+  EXPECT_EQ(sign.output, "virtualsign (Orvex Messaging Software) " + version);
 
   const std::string toolHelp = standardOutput(std::string(SIGNTOOL_PATH) + " --help").output;
   const CommandRun signHelp = standardOutput(std::string(VIRTUALSIGN_PROGRAM) + " -h");

@@ -2,6 +2,7 @@
 // checked against what the editor itself writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -76,30 +77,62 @@ struct ScriptCommands : ::testing::Test {
     view.attach(e, 800, 400, 700, 300);
     orvex::startEditing(e);
   }
-  void type(const std::string& keys) {
-    for (char c : keys) orvex::handleKey(e, static_cast<std::uint8_t>(c));
-  }
 };
 
-TEST_F(ScriptCommands, SetWritesWhatTypingTheTextIntoTheEditorWrites) {
-  // In the editor: green and flashing chosen on the toolbar, then typed.
-  e.store.penColor = 2;
-  e.store.penFlash = orvex::kFlashBit;
-  type("OPEN 9");
-  orvex::handleKey(e, orvex::kKeyEnter);
-  type("TO 18 ");
-  orvex::insertTimeField(e);
+void type(orvex::Editor& e, const std::string& keys) {
+  for (char c : keys) orvex::handleKey(e, static_cast<std::uint8_t>(c));
+}
+
+// What the user does in the editor, and the same as arguments of set.
+struct SetRow {
+  const char* name;
+  const char* fault;
+  void (*inTheEditor)(orvex::Editor&);
+  const char* arguments;
+  const char* said;
+};
+
+const SetRow kSetRows[] = {
+    {"PenBreakAndTime", "the pen, a break or the time field typed otherwise",
+     [](orvex::Editor& e) {
+       // Green and flashing chosen on the toolbar, then typed.
+       e.store.penColor = 2;
+       e.store.penFlash = orvex::kFlashBit;
+       type(e, "OPEN 9");
+       orvex::handleKey(e, orvex::kKeyEnter);
+       type(e, "TO 18 ");
+       orvex::insertTimeField(e);
+     },
+     "--color green --flash 'OPEN 9\\nTO 18 {time}'", "message 0: 18 characters, 2 lines, on\n"},
+    {"FirstAndLastAnimation", "the first or the last animation button typed as its text",
+     [](orvex::Editor& e) {
+       type(e, "A");
+       orvex::insertAnimation(e, 0);
+       type(e, "B");
+       orvex::insertAnimation(e, 8);
+     },
+     "'A{animation 0}B{animation 8}'", "message 0: 12 characters, 9 lines, on\n"},
+};
+
+struct SetCommand : ScriptCommands, ::testing::WithParamInterface<SetRow> {};
+
+TEST_P(SetCommand, WritesWhatTypingTheTextIntoTheEditorWrites) {
+  const SetRow& row = GetParam();
+  SCOPED_TRACE(row.fault);
+  row.inTheEditor(e);
   ASSERT_TRUE(orvex::saveMessageText(e, 0));
 
-  const CommandRun set =
-      signtool(toolFolder, "set 0 --color green --flash 'OPEN 9\\nTO 18 {time}'");
+  const CommandRun set = signtool(toolFolder, std::string("set 0 ") + row.arguments);
   ASSERT_EQ(set.status, 0) << set.output;
-  EXPECT_EQ(set.output, "message 0: 18 characters, 2 lines, on\n");
+  EXPECT_EQ(set.output, row.said);
   EXPECT_EQ(readFile(toolFolder + "/msg0"), readFile(editorFolder + "/msg0"));
   const CommandRun typed = signtool(editorFolder, "packet preview 0");
   EXPECT_EQ(typed.status, 0) << typed.output;
   EXPECT_EQ(signtool(toolFolder, "packet preview 0").output, typed.output);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, SetCommand, ::testing::ValuesIn(kSetRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptCommands, SetRefusesWhatTheSignDoesNotOfferAndNamesWhatItDoes) {
   const struct {
@@ -192,9 +225,16 @@ TEST_F(ScriptCommands, ExportThenImportWritesTheVeryFilesBack) {
   const CommandRun exported = signtool(toolFolder, "export -o ../folder.json");
   ASSERT_EQ(exported.status, 0) << exported.output;
   for (const auto& [name, bytes] : written) std::filesystem::remove(toolFolder + "/" + name);
-  // A message more than the document holds is removed by the import.
-  ASSERT_EQ(signtool(toolFolder, "set 0 X").status, 0);
-  ASSERT_EQ(signtool(toolFolder, "set 1 X").status, 0);
+  // Before the import the folder holds other messages, and two more than
+  // the document, the last with a header: the import writes every message
+  // of the document and removes those behind its last.
+  const auto header = std::find_if(written.begin(), written.end(), [](const auto& file) {
+    return file.first.rfind("msh", 0) == 0;
+  });
+  ASSERT_NE(header, written.end());
+  for (int n = 0; n < 14; ++n)
+    testing_support::writeFile(toolFolder + "/msg" + std::to_string(n), written.at("msg0"));
+  testing_support::writeFile(toolFolder + "/msh13", header->second);
   const CommandRun imported = signtool(toolFolder, "import ../folder.json");
   ASSERT_EQ(imported.status, 0) << imported.output;
   EXPECT_EQ(firstDifference(messageFiles(toolFolder), written), "");
@@ -205,6 +245,19 @@ TEST_F(ScriptCommands, ExportThenImportWritesTheVeryFilesBack) {
       " --folder " + editorFolder + " import -)");
   EXPECT_EQ(piped.status, 0) << piped.output;
   EXPECT_EQ(firstDifference(messageFiles(editorFolder), written), "");
+}
+
+TEST_F(ScriptCommands, ImportSaysWhichFileBehindTheDocumentItCouldNotRemove) {
+  ASSERT_EQ(signtool(toolFolder, "set 0 A").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "export -o ../one.json").status, 0);
+  ASSERT_EQ(signtool(toolFolder, "set 1 B").status, 0);
+  // A folder in the place of message 1's header, which no removal takes.
+  std::filesystem::create_directories(toolFolder + "/msh1/kept");
+  const CommandRun run = signtool(toolFolder, "import ../one.json");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output,
+            "signtool: cannot remove msh1: Directory not empty; message 1 stays in the folder.\n");
+  EXPECT_TRUE(std::filesystem::exists(toolFolder + "/msg1"));
 }
 
 TEST_F(ScriptCommands, TheSampleMessagesGoInAndComeOutUnchanged) {

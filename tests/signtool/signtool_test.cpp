@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/config/program_version.h"
 #include "editor/store/message_files.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/run_command.h"
@@ -27,9 +28,11 @@ TEST(SignTool, ConfigPrintsSettingsAndProfileOfTheFolder) {
         "timeSample = 23:30\n", "comPort = 1\n", "modeEnabled[4] = 1  (Rotate s.)\n",
         "portDevice[COM1] = /dev/ttyS0\n", "portDevice[COM4] = /dev/ttyS3\n",
         "colorEnabled[4] = 1  (Yellow)\n", "colorEnabled[7] = 1  (Amber)\n",
-        "speedText[3] = Normal\n", "animationName[5] = Fireworks\n",
-        "windowTitle = OV2416  Messaging Software - 1.1.b.4\n"})
+        "speedText[3] = Normal\n", "animationName[5] = Fireworks\n"})
     EXPECT_NE(run.output.find(line), std::string::npos) << line;
+  const std::string title =
+      std::string("windowTitle = OV2416  Messaging Software - ") + orvex::kProgramVersion + "\n";
+  EXPECT_NE(run.output.find(title), std::string::npos) << title;
 }
 
 TEST(SignTool, WithoutEditorIniTheFatalBoxSaysHowToMakeOne) {

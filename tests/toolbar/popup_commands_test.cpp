@@ -24,8 +24,9 @@ using testing_support::readFile;
 
 constexpr std::int32_t kSizeList = static_cast<std::int32_t>(ToolbarList::Size);
 constexpr std::int32_t kSpeedList = static_cast<std::int32_t>(ToolbarList::Speed);
-// Items of the OV2416's size list: 5, 7, 10, 16, 15.
-constexpr int kSize5 = 0, kSize7 = 1, kSize16 = 3;
+// Items of the OV2416's size list: 5, 7, 10, 16, 15, and 24 where the
+// profile offers it.
+constexpr int kSize5 = 0, kSize7 = 1, kSize16 = 3, kSize24 = 5;
 
 // The editor started on the shipped OV2416 folder without a COM port, "AB"
 // typed and selected. `profileLine`, when given, replaces the line of the
@@ -106,6 +107,7 @@ struct ChoiceRow {
   PopUp panel;   // the pop-up that holds the button
   std::int32_t button;
   int color, font, aspect;  // the pen afterwards, and the selection's characters
+  const char* profileLine = "";  // as the Session takes it
 };
 
 // Before each choice the pen is colour 0, and the size list's face.
@@ -119,12 +121,13 @@ constexpr ChoiceRow kChoices[] = {
     {"fancy row not the fancy face of 7", kSize7, PopUp::Fonts, 1047, 0, 5, 4},
     {"double wide fancy 16 is not slot 6", kSize16, PopUp::Fonts, 1045, 0, 6, 2},
     {"own face of 16 after its fancy face", kSize16, PopUp::Fonts, 1040, 0, 3, 2},
+    {"fancy 24 is not slot 7", kSize24, PopUp::Fonts, 1043, 0, 7, 0, "ss24=1"},
 };
 
 TEST_F(PopUpsInTheEditor, EachPopUpButtonSetsThePenAndTheSelectionAndClosesItsPanel) {
   for (const ChoiceRow& row : kChoices) {
     SCOPED_TRACE(row.fault);
-    Session x;
+    Session x(row.profileLine);
     x.chooseSize(row.sizeItem);
     x.store().selAnchor = 0;
     x.store().selEnd = 2;

@@ -4,9 +4,11 @@
 // that one script can handle either.
 #include <cstdio>
 
+#include "editor/config/program_version.h"
+
 namespace signtool {
 
-inline constexpr char kVersion[] = "1.1.b.4";
+inline constexpr const char* kVersion = orvex::kProgramVersion;
 
 constexpr int kOk = 0;
 constexpr int kFailure = 1;             // the system refused (a file, a folder, the terminal)

@@ -176,6 +176,16 @@ bool writeMessage(orvex::Editor& e, const json& m, int n) {
   return orvex::saveOrReport(e, n, false, "The import stops here.");
 }
 
+// Removes a file of message `n`, which is behind the document's last
+// message. A header that is not there is none to remove; any other failure
+// is said, and stops the import.
+bool removeBehindDocument(const char* name, bool header, int n) {
+  if (std::remove(name) == 0 || (header && errno == ENOENT)) return true;
+  std::fprintf(stderr, "signtool: cannot remove %s: %s; message %d stays in the folder.\n", name,
+               std::strerror(errno), n);
+  return false;
+}
+
 }  // namespace
 
 int exportCommand(SignTool& tool) {
@@ -228,14 +238,13 @@ int importCommand(SignTool& tool) {
     if (!writeMessage(e, messages[static_cast<std::size_t>(n)], n)) return kFailure;
   // The folder holds what the document holds: messages behind it go.
   for (int n = last; n >= count; --n) {
+    // The header goes first: one left without its text would become the
+    // header of the next message made at that number.
     char name[orvex::kFileNameSize];
     orvex::headerFileName(e.profile, n, name);
-    std::remove(name);
+    if (!removeBehindDocument(name, true, n)) return kFailure;
     orvex::textFileName(e.profile, n, name);
-    if (std::remove(name) != 0) {
-      std::fprintf(stderr, "signtool: cannot remove %s: %s\n", name, std::strerror(errno));
-      return kFailure;
-    }
+    if (!removeBehindDocument(name, false, n)) return kFailure;
   }
   std::printf("signtool: %s imported\n", countOf(count, "message").c_str());
   return kOk;
