@@ -134,7 +134,7 @@ struct KeystrokeBench {
     orvex::MessageStore& s = e.store;
     s.selAnchor = 0;
     s.selEnd = s.cursor = s.length;
-    orvex::barCommand(e, windowSet.toolbar, button);
+    orvex::barCommand(e.sign, windowSet.toolbar, button);
     orvex::popUpCommand(e, windowSet.popUps, orvex::PopUpAnchor{}, windowSet.sampleWindow, button);
     orvex::paintTextBackground(e, *canvas);
     orvex::paintMessageText(e, *canvas);

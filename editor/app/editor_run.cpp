@@ -39,8 +39,8 @@ bool EditorRun::start() {
     exitCode_ = kNoSerialLibraryStatus;
     return false;
   }
-  startSignProtocol(e, serialLibrary_);
-  sendTimeFormat(e);
+  startSignProtocol(e.sign, serialLibrary_);
+  sendTimeFormat(e.sign);
 
   platform::Windows& w = services_.windows;
   keepOnScreen(e.settings, w.systemMetrics());
@@ -49,8 +49,8 @@ bool EditorRun::start() {
   e.view.zoomInForce = e.settings.zoomIndex;
   screen_ = std::make_unique<EditorScreen>(e, w, services_.viewer, services_.helpDocument);
   const WindowSet& set = screen_->windows;
-  e.signLink.windows = &w;
-  e.protocol.transmitter = &screen_->progress;
+  e.sign.signLink.windows = &w;
+  e.sign.protocol.transmitter = &screen_->progress;
   const EditorSettings& t = e.settings;
   w.moveWindow(set.mainWindow, {t.windowX, t.windowY, t.windowWidth, t.windowHeight});
   for (const platform::WindowId window :

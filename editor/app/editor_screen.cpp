@@ -20,7 +20,7 @@ void barProcedure(EditorScreen& screen, const platform::Message& m) {
   switch (m.kind) {
     case platform::MessageKind::Command:
       endTip(screen.tips);
-      barCommand(screen.editor, screen.windows.toolbar, m.code);
+      barCommand(screen.editor.sign, screen.windows.toolbar, m.code);
       popUpCommand(screen.editor, screen.windows.popUps, popUpAnchor(screen),
                    screen.windows.sampleWindow, m.code);
       return;
@@ -98,7 +98,7 @@ EditorScreen::EditorScreen(Editor& e, platform::Windows& windowSystem,
           e.settings.windowTitle, e.preview.pictureSet),
       tips(windowSystem, e.panels, windows.mainWindow, windows.messageBar, windows.toolbarBar,
            e.settings.countryLetter, status.font),
-      progress(windowSystem, windows.mainWindow, e.signLink, e.settings.countryLetter) {
+      progress(windowSystem, windows.mainWindow, e.sign.signLink, e.settings.countryLetter) {
   windows.attach(editor);
 }
 

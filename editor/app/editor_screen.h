@@ -35,7 +35,7 @@ struct EditorScreen {
   // What the sends go through to show their progress (EditorRun hands it
   // to the protocol).
   SendProgress progress;
-  PlayWindow playWindow{windows.windows, editor.clock};  // F9 (message_play.h)
+  PlayWindow playWindow{windows.windows, editor.sign.clock};  // F9 (message_play.h)
 };
 
 // Where the pop-up panels are placed from: the main window as it stands now.

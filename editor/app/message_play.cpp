@@ -29,8 +29,8 @@ bool receiveSaved(Editor& e, bool allActive, virtualsign::SignState& state) {
   const int cursor = s.cursor, anchor = s.selAnchor, end = s.selEnd;
   const int first = allActive ? 0 : shown, last = allActive ? countMessages(e.profile) : shown;
   const bool readable = readableOrReport(e, first, last, kNothingPlayed);
-  if (readable && allActive) player::receiveSendAll(e, state);
-  if (readable && !allActive) player::receivePreview(e, shown, state);
+  if (readable && allActive) player::receiveSendAll(e.sign, state);
+  if (readable && !allActive) player::receivePreview(e.sign, shown, state);
   s.currentMessage = shown;
   clearBuffers(e, false);
   if (header)

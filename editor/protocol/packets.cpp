@@ -55,14 +55,14 @@ void startSendAll(SignSession& e) {
 
 bool finishSendAll(SignSession& e) {
   SignProtocol& p = e.protocol;
-  if (e.settings.comPort == 0) {
-    e.boxes.showInfo(kNoPortInfo, nullptr, false);
+  if (e.edit.settings.comPort == 0) {
+    e.edit.boxes.showInfo(kNoPortInfo, nullptr, false);
     return false;
   }
   appendBlockWithChecksum(p.runBlock, p.packetBuffer);
   p.packetBuffer.append(kEot);
   if (p.packetBuffer.size() > kPacketCapacity) {
-    e.boxes.showCommErrorNumber(kTooMuchDataError, nullptr, p.packetBuffer.size());
+    e.edit.boxes.showCommErrorNumber(kTooMuchDataError, nullptr, p.packetBuffer.size());
     return false;
   }
   return transmitPacket(p);
@@ -70,20 +70,20 @@ bool finishSendAll(SignSession& e) {
 
 bool sendPreview(SignSession& e) {
   SignProtocol& p = e.protocol;
-  if (e.settings.comPort == 0) {
-    e.boxes.showInfo(kNoPortInfo, nullptr, false);
+  if (e.edit.settings.comPort == 0) {
+    e.edit.boxes.showInfo(kNoPortInfo, nullptr, false);
     return false;
   }
-  const int number = e.store.currentMessage;
+  const int number = e.edit.store.currentMessage;
   char entry[kMemoryEntryLength + 1];
   // The message is encoded twice, for its size and for the packet: what is
   // wrong with it is told once.
   e.reports.gather();
   memorySizeEntry(e, number, entry);
-  clearBuffers(e, false);
+  clearBuffers(e.edit, false);
   p.encodedText.clear();
   encodeMessage(e, number);
-  e.reports.tellGathered(e.boxes);
+  e.reports.tellGathered(e.edit.boxes);
 
   PacketBuffer& packet = p.packetBuffer;
   startPacket(packet, true);
@@ -111,21 +111,21 @@ void sendTimeFormat(SignSession& e) {
   startPacket(packet, true);
   packet.append(kStx);
   packet.append(kTimeFormatCommand);
-  packet.append(e.settings.timeFormat == 1 ? kTwentyFourHourClock : kTwelveHourClock);
+  packet.append(e.edit.settings.timeFormat == 1 ? kTwentyFourHourClock : kTwelveHourClock);
   packet.append(kEot);
   transmitPacket(e.protocol);
 }
 
 bool sendActiveMessages(SignSession& e) {
-  MessageStore& s = e.store;
-  const int last = countMessages(e.profile);
+  MessageStore& s = e.edit.store;
+  const int last = countMessages(e.edit.profile);
   // One box for each kind of problem, naming the messages it concerns.
   e.reports.gather();
 
   int active[kMaxMessages];
   int count = 0;
   for (int i = 0; i <= last; ++i) {
-    loadInTurn(e, i);
+    loadInTurn(e.edit, i);
     if (messageIsOn(s)) active[count++] = i;
   }
   buildMemoryAndRunFrames(e, count, active);
@@ -134,19 +134,19 @@ bool sendActiveMessages(SignSession& e) {
   // behind the 86th there is no label, and buildTextFileBlock sends nothing.
   int sent = 0;
   for (int i = 0; i <= last; ++i) {
-    loadInTurn(e, i);
+    loadInTurn(e.edit, i);
     if (!messageIsOn(s)) continue;
     if (sent == 0) startSendAll(e);
     buildTextFileBlock(e, sent++);
   }
   if (sent == 0) {
     // An empty text under label A: a number that has no files.
-    clearBuffers(e, false);
+    clearBuffers(e.edit, false);
     startSendAll(e);
     s.currentMessage = last + 1;
     buildTextFileBlock(e, 0);
   }
-  e.reports.tellGathered(e.boxes);
+  e.reports.tellGathered(e.edit.boxes);
   return finishSendAll(e);
 }
 

@@ -27,17 +27,17 @@ bool signatureAccepted(const char* signature, const char* answer) {
 }  // namespace
 
 bool connectSignProtocol(SignSession& e, const SerialLibrary& library) {
-  e.signLink.connect(library, e.settings);
+  e.signLink.connect(library, e.edit.settings);
   e.protocol.transmitter = &e.signLink;
-  return configureSignProtocol(e.protocol, e.profile.protocol, e.settings.comPort);
+  return configureSignProtocol(e.protocol, e.edit.profile.protocol, e.edit.settings.comPort);
 }
 
 void startSignProtocolWithoutQuery(SignSession& e, const SerialLibrary& library) {
-  if (connectSignProtocol(e, library)) e.signLink.selectedPort = e.settings.comPort;
+  if (connectSignProtocol(e, library)) e.signLink.selectedPort = e.edit.settings.comPort;
 }
 
 bool startSignProtocol(SignSession& e, const SerialLibrary& library) {
-  const std::int32_t comValue = e.settings.comPort;
+  const std::int32_t comValue = e.edit.settings.comPort;
   if (!connectSignProtocol(e, library)) return false;
 
   std::uint8_t answer[kAnswerCapacity + 1];
@@ -45,7 +45,7 @@ bool startSignProtocol(SignSession& e, const SerialLibrary& library) {
   // The user stopped the query: no answer was missed, so there is nothing to report.
   if (e.signLink.stopped) return false;
   if (n < 2) {
-    e.boxes.showCommErrorNumber(kNotConnectedError, "COM ", comValue);
+    e.edit.boxes.showCommErrorNumber(kNotConnectedError, "COM ", comValue);
     return false;
   }
   // A sign pads a short signature with NUL bytes; as text they read as "0".
@@ -53,15 +53,15 @@ bool startSignProtocol(SignSession& e, const SerialLibrary& library) {
     if (answer[i] == 0) answer[i] = '0';
   char signature[kSignatureLength + 1];
   if (!extractSignature(answer, n, signature)) {
-    e.boxes.showCommErrorNumber(kWrongDisplayError, "COM ", comValue);
+    e.edit.boxes.showCommErrorNumber(kWrongDisplayError, "COM ", comValue);
     return false;
   }
-  upperCase(e.profile.signature);
+  upperCase(e.edit.profile.signature);
   upperCase(signature);
-  if (signatureAccepted(e.profile.signature, signature)) return true;
+  if (signatureAccepted(e.edit.profile.signature, signature)) return true;
 
   // The display name is upper case since the settings were read.
-  e.boxes.showCommError(kWrongDisplayError, e.settings.displayName);
+  e.edit.boxes.showCommError(kWrongDisplayError, e.edit.settings.displayName);
   return false;
 }
 

@@ -26,7 +26,7 @@ void overSelectionAndCaret(MessageStore& s, Apply apply) {
   apply(s.cursor);
 }
 
-void align(SignSession& e, ToolbarControls& toolbar, std::int32_t justify) {
+void align(EditSession& e, ToolbarControls& toolbar, std::int32_t justify) {
   MessageStore& s = e.store;
   s.penJustify = justify;
   overSelectionAndCaret(s, [&s](int p) { setLineJustify(s, p); });
@@ -36,7 +36,7 @@ void align(SignSession& e, ToolbarControls& toolbar, std::int32_t justify) {
   e.view.changes.focusMain = true;
 }
 
-void toggleFlash(SignSession& e, ToolbarControls& toolbar) {
+void toggleFlash(EditSession& e, ToolbarControls& toolbar) {
   MessageStore& s = e.store;
   s.penFlash = s.penFlash == 0 ? kFlashBit : 0;
   toolbar.showFlashIcon(s.penFlash != 0);
@@ -44,7 +44,7 @@ void toggleFlash(SignSession& e, ToolbarControls& toolbar) {
   e.view.changes.focusMain = true;
 }
 
-void chooseSpeed(SignSession& e, std::int32_t speed) {
+void chooseSpeed(EditSession& e, std::int32_t speed) {
   MessageStore& s = e.store;
   const bool changed = speed != s.penSpeed;
   s.penSpeed = speed;
@@ -52,7 +52,7 @@ void chooseSpeed(SignSession& e, std::int32_t speed) {
   if (changed) e.view.changes.focusMain = true;
 }
 
-void chooseMode(SignSession& e, std::int32_t mode) {
+void chooseMode(EditSession& e, std::int32_t mode) {
   MessageStore& s = e.store;
   const bool changed = mode != s.penMode;
   if (changed) saveUndo(s);
@@ -64,7 +64,7 @@ void chooseMode(SignSession& e, std::int32_t mode) {
   e.view.changes.focusMain = true;
 }
 
-void chooseSize(SignSession& e, std::int32_t size) {
+void chooseSize(EditSession& e, std::int32_t size) {
   MessageStore& s = e.store;
   const std::int32_t before = s.penSize;
   limitFontSizeForHeader(e, size);
@@ -77,7 +77,7 @@ void chooseSize(SignSession& e, std::int32_t size) {
 
 // A list choice acts on the value of the item chosen; with none chosen the
 // pen and the zoom stay as they are.
-void listChoice(SignSession& e, ToolbarControls& toolbar, ToolbarList list) {
+void listChoice(EditSession& e, ToolbarControls& toolbar, ToolbarList list) {
   const std::int32_t value = toolbar.selectedListValue(list);
   if (value < 0) return;
   switch (list) {
@@ -98,7 +98,8 @@ void listChoice(SignSession& e, ToolbarControls& toolbar, ToolbarList list) {
 
 }  // namespace
 
-void barCommand(SignSession& e, ToolbarControls& toolbar, std::int32_t id) {
+void barCommand(SignSession& session, ToolbarControls& toolbar, std::int32_t id) {
+  EditSession& e = session.edit;
   switch (id) {
     case kOnOffButton:
       return toggleMessageOn(e);
@@ -113,9 +114,9 @@ void barCommand(SignSession& e, ToolbarControls& toolbar, std::int32_t id) {
     case kNewButton:
       return newMessage(e);
     case kPreviewButton:
-      return previewCommand(e);
+      return previewCommand(session);
     case kSendAllButton:
-      return sendAllCommand(e);
+      return sendAllCommand(session);
     case kCutButton:
       cutSelection(e);
       return reflow(e);

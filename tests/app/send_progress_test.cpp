@@ -52,7 +52,7 @@ struct Sends : ::testing::Test, testing_support::HeadlessEditor<SleepingClock> {
     ASSERT_TRUE(startWith([&](std::string& ini) {
       replace(ini, "COM1=/dev/ttyS0", std::string("COM1=") + sign.devicePath());
     }));
-    ASSERT_EQ(e().signLink.selectedPort, 1);
+    ASSERT_EQ(e().sign.signLink.selectedPort, 1);
     received();  // the query and the time format
     boxes.clearLog();
   }

@@ -91,9 +91,9 @@ TEST_P(PreviewMatch, StillFrameEqualsTheEditorsPreviewDotForDot) {
   orvex::paintTextBackground(e, canvas);
   orvex::paintMessageText(e, canvas);
 
-  orvex::resetEncoder(e.protocol);
-  orvex::encodeBody(e);
-  const orvex::EncodedText& encoded = e.protocol.encodedText;
+  orvex::resetEncoder(e.sign.protocol);
+  orvex::encodeBody(e.sign);
+  const orvex::EncodedText& encoded = e.sign.protocol.encodedText;
   rig.file('A', std::string(reinterpret_cast<const char*>(encoded.data()), encoded.size()));
   auto p = rig.play();
   const std::vector<LitDot> frame = frameDots(p->frameAt(0));

@@ -42,14 +42,14 @@ TEST_P(SentMessages, SendAllKeepsTheModeInTheProtocolsOwnCodes) {
   ASSERT_TRUE(orvex::saveMessageText(e, 0));
 
   orvex::RecordingTransmitter link;
-  e.protocol.transmitter = &link;
+  e.sign.protocol.transmitter = &link;
   e.settings.comPort = 0;
-  const std::uint32_t lastColor = e.protocol.lastColor = 7;
-  ASSERT_TRUE(receiveSendAll(e, rig.state));
+  const std::uint32_t lastColor = e.sign.protocol.lastColor = 7;
+  ASSERT_TRUE(receiveSendAll(e.sign, rig.state));
   EXPECT_EQ(link.count(), 0);  // nothing went to the sign link
-  EXPECT_EQ(e.protocol.transmitter, &link);
+  EXPECT_EQ(e.sign.protocol.transmitter, &link);
   EXPECT_EQ(e.settings.comPort, 0);
-  EXPECT_EQ(e.protocol.lastColor, lastColor);
+  EXPECT_EQ(e.sign.protocol.lastColor, lastColor);
 
   const virtualsign::TextFile& file = virtualsign::textFile(rig.state, 'A');
   ASSERT_TRUE(file.present);

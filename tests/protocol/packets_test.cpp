@@ -71,7 +71,7 @@ struct PacketTest : protocol_testing::ProtocolFixture {
   // The text-file block content of message n as the send-all carries it.
   std::string encodedMessage(int n) {
     resetEncoder(p);
-    encodeMessage(e, n);
+    encodeMessage(e.sign, n);
     return encoded();
   }
 };
@@ -105,7 +105,7 @@ struct WorkedExamples : PacketTest, ::testing::WithParamInterface<Route> {
 
 TEST_P(WorkedExamples, PreviewPacketOf47Bytes) {
   writeHI();
-  EXPECT_TRUE(sendPreview(e));
+  EXPECT_TRUE(sendPreview(e.sign));
   ASSERT_EQ(link.count(), 1);
   EXPECT_EQ(hex(text(link.last())), kPreviewOfHI);
   EXPECT_EQ(link.last().size(), 47u);
@@ -113,14 +113,14 @@ TEST_P(WorkedExamples, PreviewPacketOf47Bytes) {
 
   // The on/off flag plays no part in a preview.
   writeHI(false);
-  EXPECT_TRUE(sendPreview(e));
+  EXPECT_TRUE(sendPreview(e.sign));
   ASSERT_EQ(link.count(), 2);
   EXPECT_EQ(hex(text(link.last())), kPreviewOfHI);
 }
 
 TEST_P(WorkedExamples, SendAllPacketOf90BytesAt1230On15June1999) {
   writeHI();
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   ASSERT_EQ(link.count(), 1);
   EXPECT_EQ(hex(text(link.last())), kSendAllOfHI);
   EXPECT_EQ(link.last().size(), 90u);
@@ -149,7 +149,7 @@ TEST_F(PacketTest, ValuesTheEditorNeverWritesAreEncodedByTheTables) {
   m.fieldMark[1] = kTimeFieldMark;  // a time mark without its field
   testing_support::writeFile("msg0", protocol_testing::layOutTextFile(m));
   s.currentMessage = 0;
-  const int length = buildTextFileBlock(e, 0);
+  const int length = buildTextFileBlock(e.sign, 0);
   EXPECT_EQ(length, 3 + p.encodedText.size() + 1);
   EXPECT_EQ(hex(encoded()), hex(bytes("1B '0o' 1C '1' 07 '0' 1A '6' 1D '00' 1D '11' 17 'A' 1A '3' "
                                       "1D '00' 1D '10' 13 'C'")));
@@ -162,7 +162,7 @@ TEST_F(PacketTest, HeaderAndBodyOfAMessageFormOneTextFileBlock) {
   saveHI(4);
   s.currentMessage = 4;
   p.packetBuffer.clear();
-  const int length = buildTextFileBlock(e, 2);
+  const int length = buildTextFileBlock(e.sign, 2);
   const std::string block = bytes(
       "02 'AC' 1B 22 'b' 1C '1' 07 '0' 1A '3' 17 'T' 1B '&b' 1C '1' 07 '0' 1A '3' 17 'HI' 03");
   EXPECT_EQ(length, static_cast<int>(block.size()));
@@ -175,9 +175,9 @@ TEST_F(PacketTest, HeaderAndBodyOfAMessageFormOneTextFileBlock) {
 TEST_F(PacketTest, LabelBeyondTheLastBuildsNothing) {
   saveHI(0);
   s.currentMessage = 0;
-  EXPECT_EQ(buildTextFileBlock(e, kFileLabelCount), 0);
+  EXPECT_EQ(buildTextFileBlock(e.sign, kFileLabelCount), 0);
   EXPECT_EQ(p.packetBuffer.size(), 0);
-  EXPECT_EQ(buildTextFileBlock(e, kFileLabelCount - 1), 16);
+  EXPECT_EQ(buildTextFileBlock(e.sign, kFileLabelCount - 1), 16);
   EXPECT_EQ(packet()[2], '}');
 }
 
@@ -194,7 +194,7 @@ TEST_F(PacketTest, MemorySizeEntryAtTheLimitOfAFile) {
     f.boxes.clearLog();
     save(7, {{std::string(row.characters, 'A')}});
     char entry[kMemoryEntryLength + 1];
-    memorySizeEntry(e, 7, entry);
+    memorySizeEntry(e.sign, 7, entry);
     EXPECT_STREQ(entry, row.entry) << row.name;
     ASSERT_EQ(boxes().size(), row.box ? 1u : 0u) << row.name;
     if (row.box) {
@@ -217,7 +217,7 @@ TEST_F(PacketTest, OnlyActiveMessagesAreSentInAscendingOrder) {
   ASSERT_TRUE(saveMessageText(e, 4));
   const std::string encoded0 = encodedMessage(0), encoded2 = encodedMessage(2),
                     encoded3 = encodedMessage(3);
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   ASSERT_EQ(link.count(), 1);
   const std::vector<std::string> blocks = sendAllBlocks(text(link.last()));
   ASSERT_EQ(blocks.size(), 8u);
@@ -237,7 +237,7 @@ TEST_F(PacketTest, AFolderUnderAMessageFileNameEndsTheMessages) {
   std::filesystem::create_directory("msg1");
   saveHI(2);
   const std::string encoded0 = encodedMessage(0);
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   ASSERT_EQ(link.count(), 1);
   const std::vector<std::string> blocks = sendAllBlocks(text(link.last()));
   ASSERT_EQ(blocks.size(), 6u);
@@ -263,7 +263,7 @@ TEST_P(BoxFlood, SendAllShowsOneBoxForManyMessages) {
   for (int n = 0; n < 10; ++n) saveHI(n);
   for (int n : row.longOnes)
     save(n, {{std::string(static_cast<std::size_t>(row.textLength), 'L')}});
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   std::vector<std::string> shown;
   for (const platform::LoggedBox& box : boxes()) shown.push_back(box.caption + ": " + box.text);
   EXPECT_EQ(shown, row.boxes);
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PacketTest, PreviewOfAMessageOverTheWorkingBufferTellsEachProblemOnce) {
   save(6, {{std::string(1200, 'L')}});
   s.currentMessage = 6;
-  sendPreview(e);
+  sendPreview(e.sign);
   std::vector<std::string> shown;
   for (const platform::LoggedBox& box : boxes()) shown.push_back(box.caption + ": " + box.text);
   EXPECT_EQ(shown, (std::vector<std::string>{
@@ -307,7 +307,7 @@ TEST_F(PacketTest, PreviewOfAMessageOverTheWorkingBufferTellsEachProblemOnce) {
 TEST_F(PacketTest, MoreActiveMessagesThanTheSignHoldsAreStillSent) {
   e.profile.messageCount = 2;
   for (int n = 0; n < 3; ++n) saveHI(n);
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].caption, "Error # 3");
   EXPECT_EQ(boxes()[0].text, "Too many messages 2");
@@ -323,7 +323,7 @@ TEST_F(PacketTest, MoreActiveMessagesThanTheSignHoldsAreStillSent) {
 TEST_F(PacketTest, MessagesBehindTheLastLabelHaveNoBlock) {
   e.profile.messageCount = 200;
   for (int n = 0; n < kFileLabelCount + 1; ++n) saveHI(n);
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].text, "Too many messages 86");
   ASSERT_EQ(link.count(), 1);
@@ -336,7 +336,7 @@ TEST_F(PacketTest, MessagesBehindTheLastLabelHaveNoBlock) {
 TEST_F(PacketTest, EveryMessageOffSendsOneEmptyTextUnderLabelA) {
   save(0, {{"X"}}, false);
   save(1, {{"Y"}}, false);
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   ASSERT_EQ(link.count(), 1);
   const std::vector<std::string> blocks = sendAllBlocks(text(link.last()));
   ASSERT_EQ(blocks.size(), 6u);
@@ -358,7 +358,7 @@ TEST_F(PacketTest, ClockBlocksCarryTwoDigitsEach) {
   f.clock.local.tm_mday = 7;
   f.clock.local.tm_mon = 2;
   f.clock.local.tm_year = 100;
-  setClock(p, e.clock);
+  setClock(p, e.sign.clock);
   EXPECT_EQ(text(p.timeBlock, kTimeBlockLength), bytes("02 'E 0905' 03"));
   EXPECT_EQ(text(p.dateBlock, kDateBlockLength), bytes("02 'E;030700' 03"));
 }
@@ -367,8 +367,8 @@ TEST_F(PacketTest, WithoutAConfiguredPortNothingIsSent) {
   saveHI(0);
   e.settings.comPort = 0;
   s.currentMessage = 0;
-  EXPECT_FALSE(sendPreview(e));
-  sendActiveMessages(e);
+  EXPECT_FALSE(sendPreview(e.sign));
+  sendActiveMessages(e.sign);
   EXPECT_EQ(link.count(), 0);
   ASSERT_EQ(boxes().size(), 2u);
   for (const platform::LoggedBox& box : boxes()) {
@@ -381,11 +381,11 @@ TEST_F(PacketTest, WithoutAConfiguredPortNothingIsSent) {
 TEST_F(PacketTest, SendAllPacketOfAtMost65535Bytes) {
   // With no entries, the run block, its checksum and EOT are 11 bytes.
   for (const int filled : {kPacketCapacity - 11, kPacketCapacity - 10}) {
-    buildMemoryAndRunFrames(e, 0, nullptr);
+    buildMemoryAndRunFrames(e.sign, 0, nullptr);
     for (int i = 0; i < filled; ++i) p.packetBuffer.append('x');
     f.boxes.clearLog();
     const int sentBefore = link.count();
-    finishSendAll(e);
+    finishSendAll(e.sign);
     if (filled + 11 <= kPacketCapacity) {
       ASSERT_EQ(link.count(), sentBefore + 1);
       EXPECT_EQ(link.last().size(), static_cast<std::size_t>(kPacketCapacity));
@@ -402,7 +402,7 @@ TEST_F(PacketTest, SendAllPacketOfAtMost65535Bytes) {
 TEST_F(PacketTest, TimeFormatPacketFollowsTheSetting) {
   for (const int format : {1, 0, 2}) {
     e.settings.timeFormat = format;
-    sendTimeFormat(e);
+    sendTimeFormat(e.sign);
     EXPECT_EQ(hex(text(link.last())), hex(bytes(std::string("01 01 01 01 01 01 'Z00' 02 'E' 27 ") +
                                                 (format == 1 ? "'M'" : "'S'") + " 04")));
   }

@@ -143,7 +143,7 @@ struct ProtocolFixture : ::testing::Test {
   testing_support::EditorFixture f;
   orvex::Editor& e = *f.editor;
   orvex::MessageStore& s = e.store;
-  orvex::SignProtocol& p = e.protocol;
+  orvex::SignProtocol& p = e.sign.protocol;
   orvex::RecordingTransmitter link;
 
   ProtocolFixture() { configure(1, "364"); }

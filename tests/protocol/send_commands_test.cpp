@@ -74,7 +74,7 @@ TEST_F(SendCommandsTest, SendAllSendsWhatIsOnScreenAndComesBackToIt) {
   save(2, "TWO");
   save(3, "THREE");
   editOnScreen(2, "EDITED");
-  sendAllCommand(e);
+  sendAllCommand(e.sign);
 
   ASSERT_EQ(link.count(), 1);
   EXPECT_TRUE(sentContains(0, "EDITED"));
@@ -94,7 +94,7 @@ TEST_F(SendCommandsTest, SendAllWithEveryMessageOffStillSaysAllActiveMessagesWer
   save(0, "X", false);
   editOnScreen(0, "X");
   s.lineJustifyRecord[kOnOffSlot] = kMessageOff;
-  sendAllCommand(e);
+  sendAllCommand(e.sign);
   ASSERT_EQ(link.count(), 1);
   EXPECT_TRUE(sentContains(0,
                            "\x02"
@@ -123,7 +123,7 @@ TEST_P(Undelivered, SendAllShowsNoNoticeOfSuccess) {
   editOnScreen(0, "ZERO");
   e.settings.comPort = row.comPort;
   link.delivers = row.linkDelivers;
-  sendAllCommand(e);
+  sendAllCommand(e.sign);
   EXPECT_EQ(shown(), row.boxes);
   EXPECT_EQ(onScreen(), "ZERO");
   EXPECT_EQ(s.currentMessage, 0);
@@ -145,7 +145,7 @@ TEST_F(SendCommandsTest, SendAllWhileEditingTheHeaderReturnsToTheHeaderAtItsTop)
   save(0, "BODY");
   saveHeader(0, "HEAD");
   editOnScreen(0, "NEWHEAD", true);
-  sendAllCommand(e);
+  sendAllCommand(e.sign);
   ASSERT_EQ(link.count(), 1);
   EXPECT_TRUE(sentContains(0, "NEWHEAD"));
   EXPECT_TRUE(sentContains(0, "BODY"));
@@ -170,7 +170,7 @@ TEST_P(PreviewQuestion, PreviewSendsTheMessageThenAsksAboutTheOthers) {
   editOnScreen(1, "OFFEDIT");
   s.lineJustifyRecord[kOnOffSlot] = kMessageOff;
   f.boxes.answerNext(GetParam().answer);
-  previewCommand(e);
+  previewCommand(e.sign);
 
   ASSERT_EQ(link.count(), GetParam().packets);
   // The preview goes out under label "?", whether the message is on or off.
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SendCommandsTest, PreviewWhileEditingTheHeaderPutsTheHeaderBack) {
   save(0, "BODY");
   editOnScreen(0, "TOP", true);
-  previewCommand(e);
+  previewCommand(e.sign);
   ASSERT_EQ(link.count(), 1);
   EXPECT_TRUE(sentContains(0, "TOP"));
   EXPECT_TRUE(sentContains(0, "BODY"));
@@ -218,7 +218,7 @@ TEST_F(SendCommandsTest, PreviewWithoutAConfiguredPortAsksNothing) {
   save(0, "ZERO");
   editOnScreen(0, "ZERO");
   e.settings.comPort = 0;
-  previewCommand(e);
+  previewCommand(e.sign);
   EXPECT_EQ(link.count(), 0);
   EXPECT_EQ(shown(), (std::vector<std::string>{
                          "Info # 9: Communication to display failure\nCheck your connection"}));
@@ -250,7 +250,7 @@ TEST_P(FocusAndView, FocusGoesBackToTheMainWindow) {
   view.windows.markPainted(view.set.textWindow);
   view.windows.setFocus(messageBar);
   f.boxes.answerNext(row.answer);
-  row.command(e);
+  row.command(e.sign);
   view.show();
 
   EXPECT_EQ(view.windows.focus(), view.set.mainWindow);
@@ -293,7 +293,7 @@ TEST_P(SaveFails, NothingIsSentAndTheTextStaysOnScreen) {
   // A folder where the file should be: it cannot be replaced.
   std::filesystem::remove(GetParam().file);
   std::filesystem::create_directory(GetParam().file);
-  GetParam().command(e);
+  GetParam().command(e.sign);
 
   EXPECT_EQ(link.count(), 0);
   ASSERT_EQ(boxes().size(), 1u);
@@ -356,7 +356,7 @@ TEST_P(UnreadableSent, NothingIsSentAndTheUserIsToldWhichFile) {
     const std::string screen = onScreen();
     const int sent = link.count();
     f.boxes.clearLog();
-    row.command(e);
+    row.command(e.sign);
 
     EXPECT_EQ(link.count(), sent);
     ASSERT_EQ(boxes().size(), 1u);

@@ -85,7 +85,7 @@ struct LinkRig {
     readPortDevices(platform::ProfileFile(kSettingsPath), editor->settings);
     link().connect(library, editor->settings);
   }
-  SignLink& link() { return editor->signLink; }
+  SignLink& link() { return editor->sign.signLink; }
   void transmit(const std::string& packet) {
     link().transmit(reinterpret_cast<const std::uint8_t*>(packet.data()),
                     static_cast<int>(packet.size()));
@@ -443,7 +443,7 @@ void answerDuringTheFirstWait(StepClock& clock, LinkRig& rig, const std::string&
 }
 
 TEST_F(SignLinkTest, UnansweredQueryGivesUpAfterTenWaitsOfTwoSecondsAndShowsBox1) {
-  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
+  EXPECT_FALSE(startSignProtocol(rig.editor->sign, rig.library));
   EXPECT_EQ(rig.received(kQuery.size()), kQuery);
   // Twenty seconds in sleeps of 10 ms between looks, and no spinning.
   EXPECT_EQ(clock.now, 20000);
@@ -452,7 +452,7 @@ TEST_F(SignLinkTest, UnansweredQueryGivesUpAfterTenWaitsOfTwoSecondsAndShowsBox1
   // The port opened, so later packets go out.
   EXPECT_EQ(link.selectedPort, 1);
   EXPECT_EQ(link.port, nullptr);
-  EXPECT_EQ(rig.editor->protocol.transmitter, &link);
+  EXPECT_EQ(rig.editor->sign.protocol.transmitter, &link);
 }
 
 // The query ends as soon as the answer's ETX is in: the editor's start-up
@@ -507,7 +507,7 @@ TEST_F(SignLinkTest, SignThatGoesAwayDuringTheQueryIsReportedOnceAndThePortClose
   clock.onSleep = [&](int sleepNumber) {
     if (sleepNumber == 1) rig.sign.hangUp();
   };
-  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
+  EXPECT_FALSE(startSignProtocol(rig.editor->sign, rig.library));
   // The port's fault once, with the device and the reason, then the
   // start-up's "no answer".
   EXPECT_EQ(rig.shown(), (std::vector<std::string>{"Error # 4: Check communication port\nCOM 1",
@@ -550,7 +550,7 @@ TEST_P(SignatureCheck, StartUpComparesTheAnswerWithTheProfile) {
   std::snprintf(rig.editor->profile.signature, sizeof rig.editor->profile.signature, "%s",
                 row.profileSignature);
   answerDuringTheFirstWait(clock, rig, row.answer);
-  EXPECT_EQ(startSignProtocol(*rig.editor, rig.library), row.accepted);
+  EXPECT_EQ(startSignProtocol(rig.editor->sign, rig.library), row.accepted);
   EXPECT_EQ(rig.shown(), row.boxes);
   // Whatever the answer, the port opened: the editor sends as usual.
   EXPECT_EQ(link.selectedPort, 1);
@@ -597,13 +597,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SignLinkTest, StartUpUpperCasesTheProfileSignatureForTheRestOfTheRun) {
   std::snprintf(rig.editor->profile.signature, sizeof rig.editor->profile.signature, "ab12");
   answerDuringTheFirstWait(clock, rig, answerWith("AB12"));
-  EXPECT_TRUE(startSignProtocol(*rig.editor, rig.library));
+  EXPECT_TRUE(startSignProtocol(rig.editor->sign, rig.library));
   EXPECT_STREQ(rig.editor->profile.signature, "AB12");
 }
 
 TEST_F(SignLinkTest, PortThatDoesNotOpenAtStartUpShowsBox4TheReasonAndBox1) {
   rig.useCom1((rig.folder.path() / "ttyGone").string());
-  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
+  EXPECT_FALSE(startSignProtocol(rig.editor->sign, rig.library));
   const std::vector<std::string> shown = rig.shown();
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0], "Error # 4: Check communication port\nCOM 1");
@@ -625,9 +625,9 @@ struct NoQuery : SignLinkTest, ::testing::WithParamInterface<NoQueryRow> {};
 TEST_P(NoQuery, StartUpAsksNothingAndNoPacketEverReachesThePort) {
   rig.editor->profile.protocol = GetParam().protocol;
   rig.editor->settings.comPort = GetParam().comValue;
-  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
+  EXPECT_FALSE(startSignProtocol(rig.editor->sign, rig.library));
   EXPECT_TRUE(rig.shown().empty());
-  sendTimeFormat(*rig.editor);
+  sendTimeFormat(rig.editor->sign);
   EXPECT_EQ(rig.shown(),
             (std::vector<std::string>{
                 "Info # 9: Communication to display failure\nCheck your connection\n "}));

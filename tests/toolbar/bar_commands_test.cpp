@@ -20,7 +20,7 @@ struct BarCommands : ::testing::Test {
   MessageStore& s = x.s;
 
   void click(std::int32_t id) {
-    barCommand(e, x.toolbar, id);
+    barCommand(e.sign, x.toolbar, id);
     x.view.show();
   }
   void choose(ToolbarList l, std::int32_t value) {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SizeChoice,
 
 TEST(BarCommandsOneLine, TheHeaderButtonDoesNothingOnAOneLineSign) {
   EditingFixture x{testing_support::kOneLineSign};
-  barCommand(x.e, x.toolbar, kHeaderButton);
+  barCommand(x.e.sign, x.toolbar, kHeaderButton);
   EXPECT_EQ(x.s.editingHeader, 0);
 }
 

@@ -66,8 +66,8 @@ int playCommand(SignTool& tool) {
   orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
 
   auto state = std::make_unique<virtualsign::SignState>();
-  const bool received = a.number < 0 ? player::receiveSendAll(e, *state)
-                                     : player::receivePreview(e, a.number, *state);
+  const bool received = a.number < 0 ? player::receiveSendAll(e.sign, *state)
+                                     : player::receivePreview(e.sign, a.number, *state);
   if (!received) return kNothingSent;
   player::SignPlayer signPlayer(e.profile, e.fonts, e.preview, e.boxes);
   signPlayer.load(*state);

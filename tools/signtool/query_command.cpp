@@ -13,10 +13,10 @@ int queryCommand(SignTool& tool) {
   if (const int status = checkArguments(tool, 0); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
   TerminalProgress progress;
-  tool.editor.signLink.progress = &progress;
+  tool.editor.sign.signLink.progress = &progress;
   bool recognised = false;
   if (const int status = startSignLink(tool, true, recognised); status != kOk) return status;
-  if (tool.editor.signLink.stopped) {
+  if (tool.editor.sign.signLink.stopped) {
     std::fprintf(stderr, "signtool: stopped by Ctrl-C during the query\n");
     return kInterrupted;
   }
@@ -24,7 +24,7 @@ int queryCommand(SignTool& tool) {
   // The start-up asks nothing in these two cases, and says nothing either.
   if (e.settings.comPort == 0) {
     std::fprintf(stderr, "signtool: no COM port is configured (COM = 0 in Editor.ini)\n");
-  } else if (e.protocol.protocolKind == 3) {  // any profile value other than 0, 1, 2
+  } else if (e.sign.protocol.protocolKind == 3) {  // any profile value other than 0, 1, 2
     std::fprintf(stderr,
                  "signtool: the display profile's protocol %d is not one the editor knows\n",
                  e.profile.protocol);

@@ -65,14 +65,14 @@ void runSend(orvex::Editor& e, const SendArguments& a) {
   switch (a.kind) {
     case Send::preview:
       orvex::openMessage(e, a.number, false);
-      orvex::previewCommand(e);
+      orvex::previewCommand(e.sign);
       break;
     case Send::all:
       orvex::startEditing(e);
-      orvex::sendAllCommand(e);
+      orvex::sendAllCommand(e.sign);
       break;
     case Send::timeFormat:
-      orvex::sendTimeFormat(e);
+      orvex::sendTimeFormat(e.sign);
       break;
   }
 }
@@ -92,7 +92,7 @@ int stoppedResult(const orvex::SignLink& link, const TerminalProgress& progress)
 
 // The last line: what reached the sign, and whether anything went wrong.
 int sendResult(const SignTool& tool) {
-  const orvex::SignLink& link = tool.editor.signLink;
+  const orvex::SignLink& link = tool.editor.sign.signLink;
   const int sent = link.completedTransmissions;
   const int failed = link.failedTransmissions;
   const int problems = tool.boxes.problems();
@@ -129,19 +129,19 @@ int sendCommand(SignTool& tool) {
                       "message " + std::to_string(a.number) + " does not exist in this folder");
   }
   TerminalProgress progress;
-  e.signLink.progress = &progress;
+  e.sign.signLink.progress = &progress;
   bool recognised = false;
   if (const int status = startSignLink(tool, a.query, recognised); status != kOk) return status;
-  if (e.signLink.stopped) return stoppedResult(e.signLink, progress);
+  if (e.sign.signLink.stopped) return stoppedResult(e.sign.signLink, progress);
   // Without a port or with an unknown protocol nothing was asked: the send
   // commands then say why they send nothing.
-  const bool asked = e.settings.comPort != 0 && e.protocol.protocolKind != 3;
+  const bool asked = e.settings.comPort != 0 && e.sign.protocol.protocolKind != 3;
   if (a.query && asked && !recognised) return checkFailed(tool);
 
   // The buttons hand the focus back and repaint the text window: the store
   // notes both, and no window shows them here.
   runSend(e, a);
-  if (e.signLink.stopped) return stoppedResult(e.signLink, progress);
+  if (e.sign.signLink.stopped) return stoppedResult(e.sign.signLink, progress);
   return sendResult(tool);
 }
 
