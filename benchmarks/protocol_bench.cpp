@@ -55,8 +55,8 @@ struct BenchEditor {
   BenchEditor() {
     orvex::Editor& e = editor;
     testing_support::copyShippedData();
-    if (!orvex::loadConfiguration(e)) std::abort();
-    orvex::configureSignProtocol(e.sign.protocol, e.profile.protocol, e.settings.comPort);
+    if (!orvex::loadConfiguration(e.edit)) std::abort();
+    orvex::configureSignProtocol(e.sign.protocol, e.edit.profile.protocol, e.edit.settings.comPort);
     e.sign.protocol.transmitter = &link;
   }
 };
@@ -87,9 +87,9 @@ std::unique_ptr<BenchEditor> fullFolder(const benchmark::State& state) {
   auto bench = std::make_unique<BenchEditor>();
   orvex::Editor& e = bench->editor;
   for (int n = 0; n < orvex::kMaxMessages; ++n) {
-    orvex::clearBuffers(e, true);
-    writeMessage(e.store, static_cast<int>(state.range(0)));
-    orvex::saveMessageText(e, n);
+    orvex::clearBuffers(e.edit, true);
+    writeMessage(e.edit.store, static_cast<int>(state.range(0)));
+    orvex::saveMessageText(e.edit, n);
   }
   return bench;
 }
@@ -130,8 +130,8 @@ BENCHMARK(sendAllOfAFullFolder)->Arg(200)->Arg(1000)->Unit(benchmark::kMilliseco
 void encodeOneBody(benchmark::State& state) {
   auto bench = std::make_unique<BenchEditor>();
   orvex::Editor& e = bench->editor;
-  orvex::clearBuffers(e, true);
-  writeMessage(e.store, static_cast<int>(state.range(0)));
+  orvex::clearBuffers(e.edit, true);
+  writeMessage(e.edit.store, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     orvex::resetEncoder(e.sign.protocol);
     orvex::encodeBody(e.sign);

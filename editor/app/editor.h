@@ -7,12 +7,15 @@
 
 namespace orvex {
 
-struct Editor : EditSession {
+struct Editor {
   Editor(platform::MessageBoxService& boxService, platform::ProcessControl& process,
          platform::Clock& clock)
-      : EditSession(boxService, process), sign(*this, clock) {}
+      : edit(boxService, process), sign(edit, clock) {}
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
 
-  SignSession sign;
+  EditSession edit;  // the messages and everything editing works on
+  SignSession sign;  // the link to the sign, sending from `edit`
   platform::PanelTemplates panels;  // the bars' and panels' templates (loadPanels)
 };
 

@@ -32,9 +32,9 @@ EditorRun::EditorRun(const EditorServices& services)
 
 bool EditorRun::start() {
   Editor& e = *editor_;
-  if (!loadConfiguration(e)) return false;  // the fatal box was shown
+  if (!loadConfiguration(e.edit)) return false;  // the fatal box was shown
   if (!loadSerialLibrary(serialLibrary_)) {
-    e.boxes.showBox(serialLibrary_.failure, "Serial port library", platform::BoxButtons::Ok,
+    e.edit.boxes.showBox(serialLibrary_.failure, "Serial port library", platform::BoxButtons::Ok,
                     platform::BoxIcon::Stop);
     exitCode_ = kNoSerialLibraryStatus;
     return false;
@@ -43,35 +43,35 @@ bool EditorRun::start() {
   sendTimeFormat(e.sign);
 
   platform::Windows& w = services_.windows;
-  keepOnScreen(e.settings, w.systemMetrics());
-  preparePreview(e, e.settings.zoomIndex, services_.resourceFolder.c_str());
+  keepOnScreen(e.edit.settings, w.systemMetrics());
+  preparePreview(e.edit, e.edit.settings.zoomIndex, services_.resourceFolder.c_str());
   loadPanels(e, services_.resourceFolder.c_str());
-  e.view.zoomInForce = e.settings.zoomIndex;
+  e.edit.view.zoomInForce = e.edit.settings.zoomIndex;
   screen_ = std::make_unique<EditorScreen>(e, w, services_.viewer, services_.helpDocument);
   const WindowSet& set = screen_->windows;
   e.sign.signLink.windows = &w;
   e.sign.protocol.transmitter = &screen_->progress;
-  const EditorSettings& t = e.settings;
+  const EditorSettings& t = e.edit.settings;
   w.moveWindow(set.mainWindow, {t.windowX, t.windowY, t.windowWidth, t.windowHeight});
   for (const platform::WindowId window :
        {set.mainWindow, set.textWindow, set.messageBar, set.toolbarBar, set.sampleWindow})
     w.showWindow(window, true);
   recordMainWindowPosition(*screen_);
-  e.store.editingHeader = 0;
-  e.store.penFont = 1;
+  e.edit.store.editingHeader = 0;
+  e.edit.store.penFont = 1;
   w.startTimer(set.mainWindow, kFirstTipMilliseconds);
-  saveUndo(e.store);
+  saveUndo(e.edit.store);
   createStatusFont(screen_->status);
-  setButtonPictures(screen_->windows.toolbar, e.settings.countryLetter);
-  fillToolbarLists(screen_->windows.toolbar, e.settings, e.profile);
-  enableToolbarFromProfile(screen_->windows.toolbar, e.profile);
-  enablePopUpsFromProfile(screen_->windows.popUps, e.profile);
+  setButtonPictures(screen_->windows.toolbar, e.edit.settings.countryLetter);
+  fillToolbarLists(screen_->windows.toolbar, e.edit.settings, e.edit.profile);
+  enableToolbarFromProfile(screen_->windows.toolbar, e.edit.profile);
+  enablePopUpsFromProfile(screen_->windows.popUps, e.edit.profile);
 
   // Until the first layout pass, editing repaints the whole text window.
-  e.view.caretBox = e.view.caretRow = w.clientRect(set.textWindow);
-  createTextCaret(screen_->windows, e);
-  startEditing(e);
-  showViewChanges(screen_->windows, e);
+  e.edit.view.caretBox = e.edit.view.caretRow = w.clientRect(set.textWindow);
+  createTextCaret(screen_->windows, e.edit);
+  startEditing(e.edit);
+  showViewChanges(screen_->windows, e.edit);
   recordTipRectangles(screen_->tips);
   return true;
 }

@@ -21,12 +21,12 @@ void barProcedure(EditorScreen& screen, const platform::Message& m) {
     case platform::MessageKind::Command:
       endTip(screen.tips);
       barCommand(screen.editor.sign, screen.windows.toolbar, m.code);
-      popUpCommand(screen.editor, screen.windows.popUps, popUpAnchor(screen),
+      popUpCommand(screen.editor.edit, screen.windows.popUps, popUpAnchor(screen),
                    screen.windows.sampleWindow, m.code);
       return;
     case platform::MessageKind::Paint:
       if (m.window == screen.windows.messageBar && m.canvas != nullptr) {
-        const MessageStore& s = screen.editor.store;
+        const MessageStore& s = screen.editor.edit.store;
         drawMessageCounter(*m.canvas, screen.status, s, s.currentMessage);
       }
       hideTipIfOutside(screen.tips, screen.windows.popUps.anyShown());
@@ -57,8 +57,8 @@ template <typename Procedure>
 platform::WindowProcedure showingChanges(EditorScreen& screen, Procedure procedure) {
   return [&screen, procedure](const platform::Message& m) {
     procedure(screen, m);
-    if (screen.main.destroyed || screen.editor.view.changes == ViewChanges{}) return;
-    showViewChanges(screen.windows, screen.editor);
+    if (screen.main.destroyed || screen.editor.edit.view.changes == ViewChanges{}) return;
+    showViewChanges(screen.windows, screen.editor.edit);
   };
 }
 
@@ -73,7 +73,7 @@ void textProcedure(EditorScreen& screen, const platform::Message& m) {
 }
 
 void sampleProcedure(EditorScreen& screen, const platform::Message& m) {
-  fontSampleWindowProc(screen.editor, m);
+  fontSampleWindowProc(screen.editor.edit, m);
 }
 
 }  // namespace
@@ -90,16 +90,16 @@ EditorScreen::EditorScreen(Editor& e, platform::Windows& windowSystem,
       viewer(documentViewer),
       helpDocument(std::move(help)),
       windows(
-          windowSystem, e.panels, e.settings.countryLetter,
+          windowSystem, e.panels, e.edit.settings.countryLetter,
           WindowProcedures{showingChanges(*this, mainProcedure),
                            showingChanges(*this, textProcedure),
                            showingChanges(*this, barProcedure), showingChanges(*this, barProcedure),
                            showingChanges(*this, sampleProcedure)},
-          e.settings.windowTitle, e.preview.pictureSet),
+          e.edit.settings.windowTitle, e.edit.preview.pictureSet),
       tips(windowSystem, e.panels, windows.mainWindow, windows.messageBar, windows.toolbarBar,
-           e.settings.countryLetter, status.font),
-      progress(windowSystem, windows.mainWindow, e.sign.signLink, e.settings.countryLetter) {
-  windows.attach(editor);
+           e.edit.settings.countryLetter, status.font),
+      progress(windowSystem, windows.mainWindow, e.sign.signLink, e.edit.settings.countryLetter) {
+  windows.attach(editor.edit);
 }
 
 }  // namespace orvex

@@ -30,24 +30,24 @@ std::int32_t scaled(const EditSession& e, double units) {
 void onPaint(EditorScreen& screen, platform::Canvas& canvas) {
   Editor& e = screen.editor;
   WindowSet& set = screen.windows;
-  paintTextBackground(e, canvas);
-  if (e.profile.protocol < 2)
-    paintMessageText(e, canvas);
+  paintTextBackground(e.edit, canvas);
+  if (e.edit.profile.protocol < 2)
+    paintMessageText(e.edit, canvas);
   else
-    paintMessageTextEightLines(e, canvas);
-  showLayoutResults(set, e.view);
+    paintMessageTextEightLines(e.edit, canvas);
+  showLayoutResults(set, e.edit.view);
   // A line more or less changes the scroll range and the panels below: once
   // more from the top.
   TextWindowState& t = screen.text;
-  if (e.view.lineCount == t.lastLineCount) return;
-  t.lastLineCount = e.view.lineCount;
+  if (e.edit.view.lineCount == t.lastLineCount) return;
+  t.lastLineCount = e.edit.view.lineCount;
   set.windows.invalidateAll(set.textWindow, true);
 }
 
 void onClick(EditorScreen& screen) {
   Editor& e = screen.editor;
-  ViewState& v = e.view;
-  MessageStore& s = e.store;
+  ViewState& v = e.edit.view;
+  MessageStore& s = e.edit.store;
   TextWindowState& t = screen.text;
   WindowSet& set = screen.windows;
   if (set.windows.focus() != set.mainWindow) {
@@ -55,14 +55,14 @@ void onClick(EditorScreen& screen) {
     return;
   }
   const std::int32_t bandRight =
-      shownBandWidth(e.metrics, e.preview.metrics.dotPitch) + e.metrics.leftMargin;
-  if (t.mouseX >= scaled(e, bandRight) || t.mouseX <= scaled(e, kClickLeftEdge)) return;
-  const std::int32_t p = positionAtMouse(e, t.mouseX, t.mouseY);
+      shownBandWidth(e.edit.metrics, e.edit.preview.metrics.dotPitch) + e.edit.metrics.leftMargin;
+  if (t.mouseX >= scaled(e.edit, bandRight) || t.mouseX <= scaled(e.edit, kClickLeftEdge)) return;
+  const std::int32_t p = positionAtMouse(e.edit, t.mouseX, t.mouseY);
   if (p != s.cursor) {
     s.cursor = p;
-    syncPenFromCaret(e);
+    syncPenFromCaret(e.edit);
   }
-  refreshStatus(e);
+  refreshStatus(e.edit);
   if (t.dragging) return;
   t.dragging = true;
   if (s.selAnchor != s.selEnd) {
@@ -84,10 +84,10 @@ void onMouseMove(EditorScreen& screen, const Message& message) {
     return;
   }
   Editor& e = screen.editor;
-  MessageStore& s = e.store;
-  const std::int32_t p = positionAtMouse(e, t.mouseX, t.mouseY);
+  MessageStore& s = e.edit.store;
+  const std::int32_t p = positionAtMouse(e.edit, t.mouseX, t.mouseY);
   s.selEnd = s.cursor = p;
-  if (p != s.selAnchor) noteTextArea(e.view.changes, e.view.caretRow);
+  if (p != s.selAnchor) noteTextArea(e.edit.view.changes, e.edit.view.caretRow);
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ void textWindowProcedure(EditorScreen& screen, const Message& message) {
       onClick(screen);
       break;
     case MessageKind::VerticalScroll:
-      onVerticalScroll(screen.editor, message.scroll);
+      onVerticalScroll(screen.editor.edit, message.scroll);
       break;
     case MessageKind::MouseMove:
       onMouseMove(screen, message);

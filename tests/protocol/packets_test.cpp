@@ -62,10 +62,10 @@ struct PacketTest : protocol_testing::ProtocolFixture {
   }
   // Saves message n through the editor's own files.
   void save(int n, const std::vector<Segment>& message, bool on = true) {
-    clearBuffers(e, true);
+    clearBuffers(e.edit, true);
     writeMessage(s, message);
     s.lineJustifyRecord[kOnOffSlot] = on ? 0 : kMessageOff;
-    ASSERT_TRUE(saveMessageText(e, n));
+    ASSERT_TRUE(saveMessageText(e.edit, n));
   }
   void saveHI(int n, bool on = true) { save(n, {{"HI"}}, on); }
   // The text-file block content of message n as the send-all carries it.
@@ -98,7 +98,7 @@ struct WorkedExamples : PacketTest, ::testing::WithParamInterface<Route> {
       }
       testing_support::writeFile("msg0", protocol_testing::layOutTextFile(m));
     }
-    clearBuffers(e, true);
+    clearBuffers(e.edit, true);
     s.currentMessage = 0;
   }
 };
@@ -156,9 +156,9 @@ TEST_F(PacketTest, ValuesTheEditorNeverWritesAreEncodedByTheTables) {
 }
 
 TEST_F(PacketTest, HeaderAndBodyOfAMessageFormOneTextFileBlock) {
-  clearBuffers(e, true);
+  clearBuffers(e.edit, true);
   writeMessage(s, {{"T"}});
-  ASSERT_TRUE(saveMessageHeader(e, 4));
+  ASSERT_TRUE(saveMessageHeader(e.edit, 4));
   saveHI(4);
   s.currentMessage = 4;
   p.packetBuffer.clear();
@@ -211,10 +211,10 @@ TEST_F(PacketTest, OnlyActiveMessagesAreSentInAscendingOrder) {
   save(3, {{std::string(60, 'C')}});
   // Only the flag 0 is on: a flag of 1, neither on nor off as the editor
   // writes them, is no active message.
-  clearBuffers(e, true);
+  clearBuffers(e.edit, true);
   writeMessage(s, {{"ODD"}});
   s.lineJustifyRecord[kOnOffSlot] = 1;
-  ASSERT_TRUE(saveMessageText(e, 4));
+  ASSERT_TRUE(saveMessageText(e.edit, 4));
   const std::string encoded0 = encodedMessage(0), encoded2 = encodedMessage(2),
                     encoded3 = encodedMessage(3);
   sendActiveMessages(e.sign);
@@ -305,7 +305,7 @@ TEST_F(PacketTest, PreviewOfAMessageOverTheWorkingBufferTellsEachProblemOnce) {
 }
 
 TEST_F(PacketTest, MoreActiveMessagesThanTheSignHoldsAreStillSent) {
-  e.profile.messageCount = 2;
+  e.edit.profile.messageCount = 2;
   for (int n = 0; n < 3; ++n) saveHI(n);
   sendActiveMessages(e.sign);
   ASSERT_EQ(boxes().size(), 1u);
@@ -321,7 +321,7 @@ TEST_F(PacketTest, MoreActiveMessagesThanTheSignHoldsAreStillSent) {
 }
 
 TEST_F(PacketTest, MessagesBehindTheLastLabelHaveNoBlock) {
-  e.profile.messageCount = 200;
+  e.edit.profile.messageCount = 200;
   for (int n = 0; n < kFileLabelCount + 1; ++n) saveHI(n);
   sendActiveMessages(e.sign);
   ASSERT_EQ(boxes().size(), 1u);
@@ -365,7 +365,7 @@ TEST_F(PacketTest, ClockBlocksCarryTwoDigitsEach) {
 
 TEST_F(PacketTest, WithoutAConfiguredPortNothingIsSent) {
   saveHI(0);
-  e.settings.comPort = 0;
+  e.edit.settings.comPort = 0;
   s.currentMessage = 0;
   EXPECT_FALSE(sendPreview(e.sign));
   sendActiveMessages(e.sign);
@@ -401,7 +401,7 @@ TEST_F(PacketTest, SendAllPacketOfAtMost65535Bytes) {
 
 TEST_F(PacketTest, TimeFormatPacketFollowsTheSetting) {
   for (const int format : {1, 0, 2}) {
-    e.settings.timeFormat = format;
+    e.edit.settings.timeFormat = format;
     sendTimeFormat(e.sign);
     EXPECT_EQ(hex(text(link.last())), hex(bytes(std::string("01 01 01 01 01 01 'Z00' 02 'E' 27 ") +
                                                 (format == 1 ? "'M'" : "'S'") + " 04")));

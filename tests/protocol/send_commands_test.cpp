@@ -29,33 +29,33 @@ const std::string kQuestion = "Info # 1: Send all other messages ?";
 
 struct SendCommandsTest : protocol_testing::ProtocolFixture {
   testing_support::HeadlessView view;
-  SendCommandsTest() { view.attach(e, 640, 480, 640, 200); }
+  SendCommandsTest() { view.attach(e.edit, 640, 480, 640, 200); }
 
   // Saves message n through the editor's own files.
   void save(int n, const std::string& chars, bool on = true) {
-    clearBuffers(e, true);
+    clearBuffers(e.edit, true);
     writeMessage(s, {Segment(chars)});
     s.lineJustifyRecord[kOnOffSlot] = on ? 0 : kMessageOff;
-    ASSERT_TRUE(saveMessageText(e, n));
+    ASSERT_TRUE(saveMessageText(e.edit, n));
   }
   void saveHeader(int n, const std::string& chars) {
-    clearBuffers(e, true);
+    clearBuffers(e.edit, true);
     writeMessage(s, {Segment(chars)});
-    ASSERT_TRUE(saveMessageHeader(e, n));
+    ASSERT_TRUE(saveMessageHeader(e.edit, n));
   }
   // Message n on screen with `chars` typed over what its file holds.
   void editOnScreen(int n, const std::string& chars, bool header = false) {
     s.currentMessage = n;
     s.editingHeader = header;
-    clearBuffers(e, true);
-    header ? loadMessageHeader(e, n) : loadMessage(e, n);
+    clearBuffers(e.edit, true);
+    header ? loadMessageHeader(e.edit, n) : loadMessage(e.edit, n);
     writeMessage(s, {Segment(chars)});
     s.cursor = s.length;
   }
   std::string onScreen() const { return text(s.text, s.length); }
   std::string fileText(int n) {
-    clearBuffers(e, true);
-    loadMessage(e, n);
+    clearBuffers(e.edit, true);
+    loadMessage(e.edit, n);
     return onScreen();
   }
   std::vector<std::string> shown() const {
@@ -121,7 +121,7 @@ TEST_P(Undelivered, SendAllShowsNoNoticeOfSuccess) {
   const UndeliveredSend& row = GetParam();
   save(0, "ZERO");
   editOnScreen(0, "ZERO");
-  e.settings.comPort = row.comPort;
+  e.edit.settings.comPort = row.comPort;
   link.delivers = row.linkDelivers;
   sendAllCommand(e.sign);
   EXPECT_EQ(shown(), row.boxes);
@@ -217,7 +217,7 @@ TEST_F(SendCommandsTest, PreviewWhileEditingTheHeaderPutsTheHeaderBack) {
 TEST_F(SendCommandsTest, PreviewWithoutAConfiguredPortAsksNothing) {
   save(0, "ZERO");
   editOnScreen(0, "ZERO");
-  e.settings.comPort = 0;
+  e.edit.settings.comPort = 0;
   previewCommand(e.sign);
   EXPECT_EQ(link.count(), 0);
   EXPECT_EQ(shown(), (std::vector<std::string>{
@@ -245,7 +245,7 @@ TEST_P(FocusAndView, FocusGoesBackToTheMainWindow) {
   save(0, "ZERO");
   saveHeader(0, "HEAD");
   editOnScreen(0, "EDITED", row.header);
-  scrollTextBy(e, 3);
+  scrollTextBy(e.edit, 3);
   view.show();
   view.windows.markPainted(view.set.textWindow);
   view.windows.setFocus(messageBar);
@@ -255,7 +255,7 @@ TEST_P(FocusAndView, FocusGoesBackToTheMainWindow) {
 
   EXPECT_EQ(view.windows.focus(), view.set.mainWindow);
   EXPECT_EQ(view.windows.window(view.set.textWindow).wholeInvalid, row.repainted);
-  EXPECT_EQ(e.view.scrollPosition, row.atTop ? 0 : 3);
+  EXPECT_EQ(e.edit.view.scrollPosition, row.atTop ? 0 : 3);
   EXPECT_EQ(onScreen(), "EDITED");
 }
 
@@ -350,8 +350,8 @@ TEST_P(UnreadableSent, NothingIsSentAndTheUserIsToldWhichFile) {
     } else {
       s.currentMessage = row.current;
       s.editingHeader = 0;
-      clearBuffers(e, true);
-      loadMessage(e, row.current);
+      clearBuffers(e.edit, true);
+      loadMessage(e.edit, row.current);
     }
     const std::string screen = onScreen();
     const int sent = link.count();

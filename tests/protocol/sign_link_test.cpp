@@ -74,16 +74,16 @@ struct LinkRig {
     EXPECT_TRUE(sign.ok());
     EXPECT_TRUE(loadSerialLibrary(library)) << library.failure;
     useCom1(sign.devicePath());
-    std::snprintf(editor->settings.displayName, sizeof editor->settings.displayName, "OV2416");
-    std::snprintf(editor->profile.signature, sizeof editor->profile.signature, "2416");
-    editor->profile.protocol = 1;
-    editor->settings.comPort = 1;
+    std::snprintf(editor->edit.settings.displayName, sizeof editor->edit.settings.displayName, "OV2416");
+    std::snprintf(editor->edit.profile.signature, sizeof editor->edit.profile.signature, "2416");
+    editor->edit.profile.protocol = 1;
+    editor->edit.settings.comPort = 1;
   }
   // Editor.ini names the device of COM1; the link reads it when it connects.
   void useCom1(const std::string& device) {
     writeFile("Editor.ini", "[Ports]\nCOM1=" + device + "\n");
-    readPortDevices(platform::ProfileFile(kSettingsPath), editor->settings);
-    link().connect(library, editor->settings);
+    readPortDevices(platform::ProfileFile(kSettingsPath), editor->edit.settings);
+    link().connect(library, editor->edit.settings);
   }
   SignLink& link() { return editor->sign.signLink; }
   void transmit(const std::string& packet) {
@@ -340,7 +340,7 @@ TEST_F(SignLinkTest, NoConfiguredPortShowsInformation9AndLeavesTheCopyAlone) {
 
 TEST_F(SignLinkTest, WaitCursorShowsWhileTheLinkBlocksAndTheArrowComesBackOnEveryWayOut) {
   testing_support::HeadlessView view;
-  view.attach(*rig.editor, 640, 480, 517, 220);
+  view.attach(rig.editor->edit, 640, 480, 517, 220);
   link.windows = &view.windows;
   link.selectedPort = 1;
   rig.transmit("\x01Z00\x04");  // sent
@@ -418,7 +418,7 @@ TEST_F(SignLinkTest, QueueThatNeverDrainsClosesThePortAfterASecond) {
   stuck.openPort = StuckLayer::open;
   stuck.isTxEmpty = StuckLayer::isTxEmpty;
   stuck.setPortDevice = StuckLayer::setDevice;
-  link.connect(stuck, rig.editor->settings);
+  link.connect(stuck, rig.editor->edit.settings);
   StuckLayer::closes = 0;
   link.selectedPort = 1;
   rig.transmit("\x01Z00\x04");
@@ -547,7 +547,7 @@ struct SignatureCheck : SignLinkTest, ::testing::WithParamInterface<SignatureRow
 
 TEST_P(SignatureCheck, StartUpComparesTheAnswerWithTheProfile) {
   const SignatureRow& row = GetParam();
-  std::snprintf(rig.editor->profile.signature, sizeof rig.editor->profile.signature, "%s",
+  std::snprintf(rig.editor->edit.profile.signature, sizeof rig.editor->edit.profile.signature, "%s",
                 row.profileSignature);
   answerDuringTheFirstWait(clock, rig, row.answer);
   EXPECT_EQ(startSignProtocol(rig.editor->sign, rig.library), row.accepted);
@@ -595,10 +595,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SignLinkTest, StartUpUpperCasesTheProfileSignatureForTheRestOfTheRun) {
-  std::snprintf(rig.editor->profile.signature, sizeof rig.editor->profile.signature, "ab12");
+  std::snprintf(rig.editor->edit.profile.signature, sizeof rig.editor->edit.profile.signature, "ab12");
   answerDuringTheFirstWait(clock, rig, answerWith("AB12"));
   EXPECT_TRUE(startSignProtocol(rig.editor->sign, rig.library));
-  EXPECT_STREQ(rig.editor->profile.signature, "AB12");
+  EXPECT_STREQ(rig.editor->edit.profile.signature, "AB12");
 }
 
 TEST_F(SignLinkTest, PortThatDoesNotOpenAtStartUpShowsBox4TheReasonAndBox1) {
@@ -623,8 +623,8 @@ void PrintTo(const NoQueryRow& row, std::ostream* out) { *out << row.name; }
 struct NoQuery : SignLinkTest, ::testing::WithParamInterface<NoQueryRow> {};
 
 TEST_P(NoQuery, StartUpAsksNothingAndNoPacketEverReachesThePort) {
-  rig.editor->profile.protocol = GetParam().protocol;
-  rig.editor->settings.comPort = GetParam().comValue;
+  rig.editor->edit.profile.protocol = GetParam().protocol;
+  rig.editor->edit.settings.comPort = GetParam().comValue;
   EXPECT_FALSE(startSignProtocol(rig.editor->sign, rig.library));
   EXPECT_TRUE(rig.shown().empty());
   sendTimeFormat(rig.editor->sign);

@@ -174,8 +174,8 @@ struct BodyEncoding : protocol_testing::ProtocolFixture,
 TEST_P(BodyEncoding, Bytes) {
   const EncodeRow& row = GetParam();
   configure(row.protocol, row.signature, row.lineCount);
-  e.settings.dateFormat = row.dateFormat;
-  buildTimeDateSamples(e.settings);
+  e.edit.settings.dateFormat = row.dateFormat;
+  buildTimeDateSamples(e.edit.settings);
   writeMessage(s, row.message);
   encodeBody(e.sign);
   EXPECT_EQ(hex(encoded()), hex(bytes(row.expected)));
@@ -209,7 +209,7 @@ TEST_F(TextEncoder, EmptyHeaderOnlyChoosesThePositionByte) {
   };
   for (const Row row : {Row{1, 7, '0'}, Row{5, 7, '0'}, Row{3, 7, ' '}, Row{3, 16, ' '},
                         Row{3, 17, '0'}, Row{9, 32, '0'}}) {
-    e.profile.yres = row.yres;
+    e.edit.profile.yres = row.yres;
     p.lastFont = row.lastFont;
     p.positionChar = 'x';
     p.encodedText.append('x');
@@ -287,8 +287,8 @@ TEST_F(TextEncoder, TextWithoutATerminatorEndsAtTheLastSlot) {
   // a read behind the text would meet colorFlash[0], here the letter X.
   for (int i = 0; i < kSlots; ++i)
     protocol_testing::setSlot(s, i, '2', {.color = 'X', .mark = kTimeFieldMark});  // colour 8: "9"
-  e.settings.timeFormat = 0;
-  buildTimeDateSamples(e.settings);  // "10:30 PM": 8 characters
+  e.edit.settings.timeFormat = 0;
+  buildTimeDateSamples(e.edit.settings);  // "10:30 PM": 8 characters
   encodeBody(e.sign);
   std::string expected = "1B '0b' 1C '9' 07 '0' 1A '3' 17";
   for (int i = 0; i < 188; ++i) expected += " 13";  // 1500 / 8, the last one cut short
@@ -324,7 +324,7 @@ TEST_F(CodeTables, ColourCodesOfEveryColour) {
   for (int v = 0; v < 12; ++v) {
     p.encodedText.clear();
     s.colorFlash[0] = static_cast<std::uint8_t>(v | kFlashBit);
-    EXPECT_EQ(colorCode(e.sign.protocol, e.store, 0), 2);
+    EXPECT_EQ(colorCode(e.sign.protocol, e.edit.store, 0), 2);
     EXPECT_EQ(hex(encoded()), hex(std::string("\x1C") + "142583769ABC"[v])) << "colour " << v;
     EXPECT_EQ(p.lastColor, static_cast<std::uint32_t>(v));
   }
@@ -392,7 +392,7 @@ TEST_F(CodeTables, FontCodesOfEverySlotAndAspect) {
         p.encodedText.clear();
         s.font[0] = static_cast<std::uint8_t>(slot);
         s.aspect[0] = static_cast<std::uint8_t>(aspect);
-        fontCode(e.sign.protocol, e.store, e.profile, 0);
+        fontCode(e.sign.protocol, e.edit.store, e.edit.profile, 0);
         EXPECT_EQ(hex(encoded()), hex(bytes(table.codes[slot][aspect])))
             << table.name << " (kind " << table.kind << "), slot " << slot << ", aspect " << aspect;
       }

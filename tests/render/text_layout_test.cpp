@@ -24,7 +24,7 @@ constexpr Rgb kHeaderGrey{119, 119, 119};
 // and a Normal advance of 5 columns (Double wide 10); control codes have none.
 struct TextLayoutTest : ::testing::Test {
   testing_support::EditorFixture f;
-  Editor& e = *f.editor;
+  EditSession& e = f.editor->edit;
   MessageStore& s = e.store;
   ViewState& v = e.view;
   testing_support::HeadlessView view;

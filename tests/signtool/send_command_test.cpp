@@ -66,10 +66,10 @@ struct SendCommandTest : ::testing::Test {
     ASSERT_TRUE(platform::writeProfileString("Ports", "COM1", device.c_str(), "Editor.ini"));
   }
   void save(int n, const std::string& text, bool on) {
-    orvex::clearBuffers(*f.editor, true);
+    orvex::clearBuffers(f.editor->edit, true);
     f.setText(text);
-    f.editor->store.lineJustifyRecord[orvex::kOnOffSlot] = on ? 0 : orvex::kMessageOff;
-    ASSERT_TRUE(orvex::saveMessageText(*f.editor, n));
+    f.editor->edit.store.lineJustifyRecord[orvex::kOnOffSlot] = on ? 0 : orvex::kMessageOff;
+    ASSERT_TRUE(orvex::saveMessageText(f.editor->edit, n));
   }
   // virtualsign on a new pseudo-terminal behind `link`; it stops after `packets`.
   // A signature of "" makes a sign that does not answer the query.

@@ -15,7 +15,7 @@ using platform::ScrollRequestKind;
 
 struct CaretViewTest : ::testing::Test {
   testing_support::EditorFixture f;
-  Editor& e = *f.editor;
+  EditSession& e = f.editor->edit;
   MessageStore& s = e.store;
   ViewState& v = e.view;
   testing_support::HeadlessView view;

@@ -28,7 +28,7 @@ constexpr Sign kTwoLineSign{1, 16, 96, 2};  // the two-line small-font state wit
 
 struct EditingFixture {
   EditorFixture f;
-  orvex::Editor& e = *f.editor;
+  orvex::EditSession& e = f.editor->edit;
   orvex::MessageStore& s = e.store;
   HeadlessView view;
   platform::HeadlessWindows& windows = view.windows;

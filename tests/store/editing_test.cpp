@@ -483,9 +483,9 @@ TEST_P(AnimationTest, ThePlaceholderBeginsALineAndKeepsItsCodeThroughTheFiles) {
   clearBuffers(x.e, false);
   loadMessage(x.e, 0);
   EXPECT_EQ(x.s.animCode[p], '9');
-  resetEncoder(x.e.sign.protocol);
-  encodeMessage(x.e.sign, 0);
-  const EncodedText& out = x.e.sign.protocol.encodedText;
+  resetEncoder(x.f.editor->sign.protocol);
+  encodeMessage(x.f.editor->sign, 0);
+  const EncodedText& out = x.f.editor->sign.protocol.encodedText;
   const std::string sent(reinterpret_cast<const char*>(out.data()), out.storedSize());
   EXPECT_EQ(sent.find('\0'), std::string::npos);
   EXPECT_NE(sent.find("n9"), std::string::npos);

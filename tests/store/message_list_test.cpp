@@ -62,7 +62,7 @@ struct ListFixture : EditingFixture {
 
 TEST(MessageList, StartingShowsMessageZeroAtItsTop) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.saveMessage(0, "HELLO");
   e.view.scrollPosition = 3;
@@ -93,7 +93,7 @@ TEST(MessageList, NavigationSavesTheTextAndShowsTheMessageItGoesTo) {
   };
   for (const Row& row : rows) {
     ListFixture x;
-    Editor& e = x.e;
+    EditSession& e = x.e;
     MessageStore& s = x.s;
     x.startOn(4, row.current);
     x.type("X");
@@ -113,7 +113,7 @@ TEST(MessageList, NavigationSavesTheTextAndShowsTheMessageItGoesTo) {
 
 TEST(MessageList, NextOnTheLastMessageMakesAnEmptyOneAtTheEnd) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(2, 1);
   nextMessage(e);
@@ -125,7 +125,7 @@ TEST(MessageList, NextOnTheLastMessageMakesAnEmptyOneAtTheEnd) {
 
 TEST(MessageList, TheEndsOfTheListStay) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(kMaxMessages, 0);
   newMessage(e);  // 255 messages: the list is full
@@ -140,7 +140,7 @@ TEST(MessageList, TheEndsOfTheListStay) {
 
 TEST(MessageList, NewMessageOnANumber254WithoutAFileKeepsTheListWithinItsNumbers) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(kMaxMessages - 1, 0);
   lastMessage(e);
@@ -172,7 +172,7 @@ TEST(MessageList, NewMessageFromTheHeaderOfAFullListShowsTheTextWithItsCaretInsi
 
 TEST(MessageList, NewMessageMovesTheMessagesBehindItUpWithTheirHeaders) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.saveMessage(0, "M0");
   x.saveMessage(1, "M1", "H1");
@@ -195,7 +195,7 @@ TEST(MessageList, NewMessageMovesTheMessagesBehindItUpWithTheirHeaders) {
 
 TEST(MessageList, NewMessageOnAMessageThatHasNoFileYetKeepsItsText) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   startEditing(e);  // an empty folder: message 0 has no file
   x.type("FIRST");
   newMessage(e);
@@ -219,7 +219,7 @@ TEST(MessageList, EmptyingAMessageRemovesItFromTheList) {
   };
   for (const Row& row : rows) {
     ListFixture x;
-    Editor& e = x.e;
+    EditSession& e = x.e;
     MessageStore& s = x.s;
     x.startOn(row.count, row.current);
     x.press(kKeyEnd);
@@ -232,7 +232,7 @@ TEST(MessageList, EmptyingAMessageRemovesItFromTheList) {
 
 TEST(MessageList, DeleteRemovesTheLastCharacterFirstAndTheMessageOnTheNextPress) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(2, 1);
   x.press(kKeyHome);
@@ -247,7 +247,7 @@ TEST(MessageList, DeleteRemovesTheLastCharacterFirstAndTheMessageOnTheNextPress)
 
 TEST(MessageList, TheOnOffFlagReachesTheFileWithTheNextSave) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   x.startOn(2, 0);
   toggleMessageOn(e);
   EXPECT_FALSE(x.view.onOffIconOn());
@@ -262,7 +262,7 @@ TEST(MessageList, TheOnOffFlagReachesTheFileWithTheNextSave) {
 
 TEST(MessageList, HeaderEditingUsesTheSmallFacesAndGivesTheTextSlotZero) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(1, 0);
   s.penSize = 3;  // "16"
@@ -288,7 +288,7 @@ TEST(MessageList, HeaderEditingUsesTheSmallFacesAndGivesTheTextSlotZero) {
 
 TEST(MessageList, LeavingTheHeaderSetsTheWholeTextToTheSavedSmallFont) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(1, 0);
   s.penSize = 3;
@@ -307,7 +307,7 @@ TEST(MessageList, LeavingTheHeaderSetsTheWholeTextToTheSavedSmallFont) {
 
 TEST(MessageList, AnEmptiedHeaderLosesItsFile) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.saveMessage(0, "M0", "HD");
   startEditing(e);
@@ -326,7 +326,7 @@ TEST(MessageList, AnEmptiedHeaderLosesItsFile) {
 
 TEST(MessageList, ANavigationEndsHeaderEditingFirst) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(2, 0);
   toggleHeaderEditing(e);
@@ -349,7 +349,7 @@ TEST(MessageListOneLine, TheHeaderButtonDoesNothingOnAOneLineSign) {
 
 TEST(MessageList, TheSizeListIsKeptToTheSmallFacesBesideAHeader) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   struct Row {
     const char* name;
@@ -374,7 +374,7 @@ TEST(MessageList, TheSizeListIsKeptToTheSmallFacesBesideAHeader) {
 
 TEST(MessageList, LeavingTheEditorSavesWhatTheBuffersHold) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   x.startOn(1, 0);
   x.type("T");
   saveOnExit(e);
@@ -406,7 +406,7 @@ TEST(MessageList, AFailedSaveIsReportedOnceAndKeepsTheTextOnScreen) {
   };
   for (const Row& row : rows) {
     ListFixture x;
-    Editor& e = x.e;
+    EditSession& e = x.e;
     MessageStore& s = x.s;
     x.startOn(3, 1);
     if (row.inHeader) toggleHeaderEditing(e);
@@ -435,7 +435,7 @@ TEST(MessageList, AFailedSaveIsReportedOnceAndKeepsTheTextOnScreen) {
 
 TEST(MessageList, ASaveThatFailsWhileRenumberingLosesNoMessage) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(3, 1);
   x.type("EDIT");
@@ -593,7 +593,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, EditedUnreadableMessage,
 
 TEST(MessageList, AHeaderFileThatWillNotGoStopsTheDeletionBeforeAnythingChanges) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   x.startOn(3, 1);
   // A folder with something in it cannot be removed, not even by root.
   std::filesystem::create_directories("msh1/inside");

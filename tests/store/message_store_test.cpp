@@ -13,7 +13,7 @@ namespace {
 
 struct MessageStoreTest : ::testing::Test {
   testing_support::EditorFixture f;
-  Editor& e = *f.editor;
+  EditSession& e = f.editor->edit;
   MessageStore& s = e.store;
 
   MessageStoreTest() {

@@ -28,7 +28,7 @@ struct HeadlessView {
     for (const std::string& refusal : windows.refusals()) ADD_FAILURE() << "refused: " << refusal;
   }
 
-  void attach(orvex::Editor& editor, int mainWidth, int mainHeight, int textWidth, int textHeight) {
+  void attach(orvex::EditSession& editor, int mainWidth, int mainHeight, int textWidth, int textHeight) {
     windows.setClientSize(set.mainWindow, mainWidth, mainHeight);
     windows.setClientSize(set.textWindow, textWidth, textHeight);
     set.attach(editor);

@@ -16,11 +16,11 @@ constexpr std::int32_t list(ToolbarList l) { return static_cast<std::int32_t>(l)
 
 struct BarCommands : ::testing::Test {
   EditingFixture x{testing_support::kTwoLineSign};
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
 
   void click(std::int32_t id) {
-    barCommand(e.sign, x.toolbar, id);
+    barCommand(x.f.editor->sign, x.toolbar, id);
     x.view.show();
   }
   void choose(ToolbarList l, std::int32_t value) {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SizeChoice,
 
 TEST(BarCommandsOneLine, TheHeaderButtonDoesNothingOnAOneLineSign) {
   EditingFixture x{testing_support::kOneLineSign};
-  barCommand(x.e.sign, x.toolbar, kHeaderButton);
+  barCommand(x.f.editor->sign, x.toolbar, kHeaderButton);
   EXPECT_EQ(x.s.editingHeader, 0);
 }
 

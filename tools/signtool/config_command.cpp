@@ -83,8 +83,8 @@ void printProfile(const orvex::EditorSettings& settings, const orvex::DisplayPro
 int configCommand(SignTool& tool) {
   if (const int status = checkArguments(tool, 0); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
-  printSettings(tool.editor.settings);
-  printProfile(tool.editor.settings, tool.editor.profile);
+  printSettings(tool.editor.edit.settings);
+  printProfile(tool.editor.edit.settings, tool.editor.edit.profile);
   return kOk;
 }
 

@@ -11,7 +11,7 @@
 namespace signtool {
 
 bool loadConfiguration(SignTool& tool) {
-  if (orvex::loadConfiguration(tool.editor)) return true;
+  if (orvex::loadConfiguration(tool.editor.edit)) return true;
   // The fatal box speaks of the Windows start menu; on this system a
   // working folder is made by setup, or is one prepared before.
   if (access("Editor.ini", F_OK) != 0) {

@@ -103,20 +103,20 @@ int dumpCommand(SignTool& tool) {
     return usageError(tool, "not a message number (0 to 254): " + tool.args.words()[0]);
   if (!loadConfiguration(tool)) return kConfigurationError;
   orvex::Editor& e = tool.editor;
-  orvex::MessageStore& s = e.store;
+  orvex::MessageStore& s = e.edit.store;
   char textName[orvex::kFileNameSize], headerName[orvex::kFileNameSize];
-  orvex::textFileName(e.profile, number, textName);
-  orvex::headerFileName(e.profile, number, headerName);
+  orvex::textFileName(e.edit.profile, number, textName);
+  orvex::headerFileName(e.edit.profile, number, headerName);
 
-  orvex::clearBuffers(e, true);
-  if (!orvex::loadOrReport(e, number, true, kNothingDumped)) return kFileError;
+  orvex::clearBuffers(e.edit, true);
+  if (!orvex::loadOrReport(e.edit, number, true, kNothingDumped)) return kFileError;
   std::printf("message %d\n", number);
   const int headerSlots = s.length == 0 ? 0 : lineStarts(s);
   printPart("header", headerName, s,
             headerSlots < orvex::kHeaderRecordSlots ? headerSlots : orvex::kHeaderRecordSlots);
 
-  orvex::clearBuffers(e, true);
-  if (!orvex::loadOrReport(e, number, false, kNothingDumped)) return kFileError;
+  orvex::clearBuffers(e.edit, true);
+  if (!orvex::loadOrReport(e.edit, number, false, kNothingDumped)) return kFileError;
   const int starts = lineStarts(s);
   printPart("text", textName, s, starts < orvex::kOnOffSlot ? starts : orvex::kOnOffSlot);
   std::printf("on/off: %s (%d)\n", orvex::messageIsOn(s) ? "on" : "off",

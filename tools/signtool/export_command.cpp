@@ -62,12 +62,12 @@ void writeReadable(const json& value, int depth, std::string& out) {
 // version tag; on disk a byte 10 is stored as 13 10.
 void readStoredRecords(orvex::Editor& e, int n, bool header) {
   char name[orvex::kFileNameSize];
-  (header ? orvex::headerFileName : orvex::textFileName)(e.profile, n, name);
+  (header ? orvex::headerFileName : orvex::textFileName)(e.edit.profile, n, name);
   std::FILE* file = std::fopen(name, "rb");
   if (file == nullptr) return;
   const int slots = header ? orvex::kHeaderRecordSlots : orvex::kRecordSlots;
-  std::uint8_t* records[] = {e.store.lineAnimRecord, e.store.lineModeRecord,
-                             e.store.lineSpeedRecord, e.store.lineJustifyRecord};
+  std::uint8_t* records[] = {e.edit.store.lineAnimRecord, e.edit.store.lineModeRecord,
+                             e.edit.store.lineSpeedRecord, e.edit.store.lineJustifyRecord};
   constexpr int kVersionTagSize = 4;
   int at = 0;
   for (int c = std::fgetc(file); c != EOF && at < kVersionTagSize + 4 * slots;
@@ -91,19 +91,19 @@ void readStoredRecords(orvex::Editor& e, int n, bool header) {
 int folderDocument(orvex::Editor& e, json& document) {
   document = {{"format", kFormat},
               {"version", kFormatVersion},
-              {"display", e.settings.displayName},
+              {"display", e.edit.settings.displayName},
               {"messages", json::array()}};
-  const int last = orvex::countMessages(e.profile);
+  const int last = orvex::countMessages(e.edit.profile);
   for (int n = 0; n <= last; ++n) {
     json message = {{"number", n}};
-    orvex::clearBuffers(e, true);
-    if (!orvex::loadOrReport(e, n, true, kNotExported)) return kFileError;
+    orvex::clearBuffers(e.edit, true);
+    if (!orvex::loadOrReport(e.edit, n, true, kNotExported)) return kFileError;
     readStoredRecords(e, n, true);
-    const json header = e.store.length > 0 ? partDocument(e, true) : json(nullptr);
-    orvex::clearBuffers(e, true);
-    if (!orvex::loadOrReport(e, n, false, kNotExported)) return kFileError;
+    const json header = e.edit.store.length > 0 ? partDocument(e, true) : json(nullptr);
+    orvex::clearBuffers(e.edit, true);
+    if (!orvex::loadOrReport(e.edit, n, false, kNotExported)) return kFileError;
     readStoredRecords(e, n, false);
-    message["on"] = orvex::messageIsOn(e.store);
+    message["on"] = orvex::messageIsOn(e.edit.store);
     message["header"] = header;
     message["text"] = partDocument(e, false);
     document["messages"].push_back(message);
@@ -118,9 +118,9 @@ std::string checkDocument(const orvex::Editor& e, const json& d) {
     return "format: not a document of signtool export";
   if (d.value("version", 0) != kFormatVersion) return "version: only version 1 is known";
   const std::string display = d.value("display", "");
-  if (strcasecmp(display.c_str(), e.settings.displayName) != 0)
+  if (strcasecmp(display.c_str(), e.edit.settings.displayName) != 0)
     return "display: the messages are for a " + display + ", this folder's sign is a " +
-           e.settings.displayName;
+           e.edit.settings.displayName;
   if (!d.contains("messages") || !d["messages"].is_array()) return "messages: a list is wanted";
   const json& messages = d["messages"];
   if (messages.size() > static_cast<std::size_t>(orvex::kMaxMessages))
@@ -135,7 +135,7 @@ std::string checkDocument(const orvex::Editor& e, const json& d) {
     if (std::string problem = checkPart(e, m["text"], false); !problem.empty())
       return where + ".text." + problem;
     if (!m.contains("header") || m["header"].is_null()) continue;
-    if (e.profile.lineCount < 2) return where + ".header: this sign shows one line, no header";
+    if (e.edit.profile.lineCount < 2) return where + ".header: this sign shows one line, no header";
     if (std::string problem = checkPart(e, m["header"], true); !problem.empty())
       return where + ".header." + problem;
   }
@@ -165,15 +165,15 @@ bool readDocument(const SignTool& tool, const std::string& name, json& document,
 
 // Writes message `n` of a checked document with the editor's own saves.
 bool writeMessage(orvex::Editor& e, const json& m, int n) {
-  orvex::MessageStore& s = e.store;
-  orvex::clearBuffers(e, true);
+  orvex::MessageStore& s = e.edit.store;
+  orvex::clearBuffers(e.edit, true);
   if (m.contains("header") && !m["header"].is_null()) fillPart(e, m["header"], true);
   // An empty header is written as none: the save removes its file.
-  if (!orvex::saveOrReport(e, n, true, "The import stops here.")) return false;
-  orvex::clearBuffers(e, true);
+  if (!orvex::saveOrReport(e.edit, n, true, "The import stops here.")) return false;
+  orvex::clearBuffers(e.edit, true);
   fillPart(e, m["text"], false);
   s.lineJustifyRecord[orvex::kOnOffSlot] = m["on"].get<bool>() ? 0 : orvex::kMessageOff;
-  return orvex::saveOrReport(e, n, false, "The import stops here.");
+  return orvex::saveOrReport(e.edit, n, false, "The import stops here.");
 }
 
 // Removes a file of message `n`, which is behind the document's last
@@ -233,7 +233,7 @@ int importCommand(SignTool& tool) {
   }
   const json& messages = document["messages"];
   const int count = static_cast<int>(messages.size());
-  const int last = orvex::countMessages(e.profile);
+  const int last = orvex::countMessages(e.edit.profile);
   for (int n = 0; n < count; ++n)
     if (!writeMessage(e, messages[static_cast<std::size_t>(n)], n)) return kFailure;
   // The folder holds what the document holds: messages behind it go.
@@ -241,9 +241,9 @@ int importCommand(SignTool& tool) {
     // The header goes first: one left without its text would become the
     // header of the next message made at that number.
     char name[orvex::kFileNameSize];
-    orvex::headerFileName(e.profile, n, name);
+    orvex::headerFileName(e.edit.profile, n, name);
     if (!removeBehindDocument(name, true, n)) return kFailure;
-    orvex::textFileName(e.profile, n, name);
+    orvex::textFileName(e.edit.profile, n, name);
     if (!removeBehindDocument(name, false, n)) return kFailure;
   }
   std::printf("signtool: %s imported\n", countOf(count, "message").c_str());

@@ -112,7 +112,7 @@ bool number(const json& object, const char* key, int lowest, int highest, const 
 }  // namespace
 
 json partDocument(const orvex::Editor& e, bool header) {
-  const orvex::MessageStore& s = e.store;
+  const orvex::MessageStore& s = e.edit.store;
   json part;
   part["length"] = s.length;
   std::string shown;
@@ -164,7 +164,7 @@ std::string checkPart(const orvex::Editor& e, const json& part, bool header) {
     if (!number(c, "code", 1, 255, where, value, problem) ||
         !number(c, "color", 0, orvex::kColorCount - 1, where, value, problem))
       return problem;
-    if (!e.profile.colorEnabled[value])
+    if (!e.edit.profile.colorEnabled[value])
       return where + ".color: " + std::to_string(value) + " is not a colour of this sign";
     if (!number(c, "font", 0, kFontSlots - 1, where, value, problem) ||
         !number(c, "aspect", 0, kAspects - 1, where, value, problem) ||
@@ -204,7 +204,7 @@ std::string checkPart(const orvex::Editor& e, const json& part, bool header) {
 }
 
 void fillPart(orvex::Editor& e, const json& part, bool header) {
-  orvex::MessageStore& s = e.store;
+  orvex::MessageStore& s = e.edit.store;
   const int length = part["length"].get<int>();
   s.length = length;
   for (int p = 0; p < length; ++p) {

@@ -22,20 +22,20 @@ int queryCommand(SignTool& tool) {
   }
   const orvex::Editor& e = tool.editor;
   // The start-up asks nothing in these two cases, and says nothing either.
-  if (e.settings.comPort == 0) {
+  if (e.edit.settings.comPort == 0) {
     std::fprintf(stderr, "signtool: no COM port is configured (COM = 0 in Editor.ini)\n");
   } else if (e.sign.protocol.protocolKind == 3) {  // any profile value other than 0, 1, 2
     std::fprintf(stderr,
                  "signtool: the display profile's protocol %d is not one the editor knows\n",
-                 e.profile.protocol);
+                 e.edit.profile.protocol);
   }
   if (!recognised) {
     std::fprintf(stderr, "signtool: the sign on %s was not recognised\n",
-                 orvex::portName(e.settings.comPort));
+                 orvex::portName(e.edit.settings.comPort));
     return kNothingSent;
   }
-  std::printf("%s: the sign answered as a %s (signature %s)\n", orvex::portName(e.settings.comPort),
-              e.settings.displayName, e.profile.signature);
+  std::printf("%s: the sign answered as a %s (signature %s)\n", orvex::portName(e.edit.settings.comPort),
+              e.edit.settings.displayName, e.edit.profile.signature);
   return kOk;
 }
 

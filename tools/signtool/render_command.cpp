@@ -66,39 +66,39 @@ int parseRenderArguments(SignTool& tool, RenderArguments& a) {
 // header is edited, with the pen from the first character (the line breaking
 // and the arrows follow its font); then the caret goes to the end.
 void showRenderedPart(orvex::Editor& e, const RenderArguments& a) {
-  orvex::MessageStore& s = e.store;
+  orvex::MessageStore& s = e.edit.store;
   char name[orvex::kFileNameSize];
-  orvex::textFileName(e.profile, a.number, name);
+  orvex::textFileName(e.edit.profile, a.number, name);
   if (access(name, F_OK) != 0)
     std::fprintf(stderr, "signtool: message %d has no file %s; it shows empty\n", a.number, name);
-  orvex::openMessage(e, a.number, a.header);
+  orvex::openMessage(e.edit, a.number, a.header);
   s.cursor = s.length;
   s.selAnchor = s.selEnd = s.length;
 }
 
 void runLayout(orvex::Editor& e, platform::Canvas& canvas) {
-  orvex::paintTextBackground(e, canvas);
-  if (e.profile.protocol < 2)
-    orvex::paintMessageText(e, canvas);
+  orvex::paintTextBackground(e.edit, canvas);
+  if (e.edit.profile.protocol < 2)
+    orvex::paintMessageText(e.edit, canvas);
   else
-    orvex::paintMessageTextEightLines(e, canvas);
+    orvex::paintMessageTextEightLines(e.edit, canvas);
 }
 
 // Enough rows for the last line's panel (the caret stands on the last line),
 // the eight line strips and the header band.
 int windowHeight(const orvex::Editor& e) {
-  auto scaled = [&](double units) { return orvex::scaledLength(e.preview.metrics, units); };
-  const bool eightLines = e.profile.protocol >= 2;
-  int height = e.view.caretY + (eightLines ? scaled(kBelowLastStripLine)
-                                           : scaled(e.metrics.pageHeight + kBelowLastPage));
+  auto scaled = [&](double units) { return orvex::scaledLength(e.edit.preview.metrics, units); };
+  const bool eightLines = e.edit.profile.protocol >= 2;
+  int height = e.edit.view.caretY + (eightLines ? scaled(kBelowLastStripLine)
+                                           : scaled(e.edit.metrics.pageHeight + kBelowLastPage));
   if (eightLines) {
     const int strips =
-        orvex::backgroundStripCount(e.store.editingHeader != 0, e.store.headerLineCount);
+        orvex::backgroundStripCount(e.edit.store.editingHeader != 0, e.edit.store.headerLineCount);
     const int stripsBottom = strips * scaled(orvex::kStripHeight) + kBelowStrips;
     if (stripsBottom > height) height = stripsBottom;
   }
   const int headerBottom = scaled(orvex::kHeaderBandBottom + kBelowHeaderBand);
-  if (e.store.editingHeader && headerBottom > height) height = headerBottom;
+  if (e.edit.store.editingHeader && headerBottom > height) height = headerBottom;
   return height;
 }
 
@@ -109,22 +109,22 @@ int renderCommand(SignTool& tool) {
   if (const int status = parseRenderArguments(tool, a); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
   orvex::Editor& e = tool.editor;
-  const int zoom = a.zoom >= 0 ? a.zoom : e.settings.zoomIndex;
-  orvex::preparePreview(e, zoom, platform::resourceFolder().c_str());
+  const int zoom = a.zoom >= 0 ? a.zoom : e.edit.settings.zoomIndex;
+  orvex::preparePreview(e.edit, zoom, platform::resourceFolder().c_str());
   showRenderedPart(e, a);
 
-  orvex::updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0,
-                            e.store.headerLineCount);
-  orvex::reflow(e);
+  orvex::updatePageGeometry(e.edit.metrics, e.edit.profile, e.edit.store.editingHeader != 0,
+                            e.edit.store.headerLineCount);
+  orvex::reflow(e.edit);
   // A first pass on a single pixel finds the last line; the second draws.
   // The layout draws as far down as the main window's client area reaches.
-  e.view.mainClientHeight = 1 << 20;
+  e.edit.view.mainClientHeight = 1 << 20;
   platform::HeadlessCanvas probe(1, 1);
   runLayout(e, probe);
   // The widest text entry window the main window lays out.
-  const int width = orvex::widestTextWindow(e);
+  const int width = orvex::widestTextWindow(e.edit);
   const int height = windowHeight(e);
-  e.view.mainClientHeight = height + orvex::kBelowTextWindow;
+  e.edit.view.mainClientHeight = height + orvex::kBelowTextWindow;
   auto canvas =
       std::make_unique<platform::HeadlessCanvas>(width, height, orvex::kTextWindowBackground);
   runLayout(e, *canvas);
@@ -141,8 +141,8 @@ int renderCommand(SignTool& tool) {
   // The picture may be standard output: the account goes beside it.
   std::fprintf(toStandardOutput ? stderr : stdout,
                "message %d %s: %d characters, %s, %d x %d pixels at zoom %d: %s\n", a.number,
-               a.header ? "header" : "text", e.store.length,
-               countOf(e.view.lineCount, "line").c_str(), width, height, zoom,
+               a.header ? "header" : "text", e.edit.store.length,
+               countOf(e.edit.view.lineCount, "line").c_str(), width, height, zoom,
                toStandardOutput ? "standard output" : output.c_str());
   return kOk;
 }

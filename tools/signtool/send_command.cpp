@@ -57,18 +57,18 @@ int checkFailed(const SignTool& tool) {
   std::fprintf(stderr,
                "signtool: nothing sent: the sign on %s did not pass the start-up check (%s "
                "above); --no-query sends without it\n",
-               orvex::portName(tool.editor.settings.comPort), tool.boxes.firstProblem().c_str());
+               orvex::portName(tool.editor.edit.settings.comPort), tool.boxes.firstProblem().c_str());
   return kNothingSent;
 }
 
 void runSend(orvex::Editor& e, const SendArguments& a) {
   switch (a.kind) {
     case Send::preview:
-      orvex::openMessage(e, a.number, false);
+      orvex::openMessage(e.edit, a.number, false);
       orvex::previewCommand(e.sign);
       break;
     case Send::all:
-      orvex::startEditing(e);
+      orvex::startEditing(e.edit);
       orvex::sendAllCommand(e.sign);
       break;
     case Send::timeFormat:
@@ -123,7 +123,7 @@ int sendCommand(SignTool& tool) {
   if (const int status = parseSendArguments(tool, a); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
   orvex::Editor& e = tool.editor;
-  if (a.kind == Send::preview && a.number > orvex::countMessages(e.profile)) {
+  if (a.kind == Send::preview && a.number > orvex::countMessages(e.edit.profile)) {
     // Saving it first would make a new, empty message.
     return usageError(tool,
                       "message " + std::to_string(a.number) + " does not exist in this folder");
@@ -135,7 +135,7 @@ int sendCommand(SignTool& tool) {
   if (e.sign.signLink.stopped) return stoppedResult(e.sign.signLink, progress);
   // Without a port or with an unknown protocol nothing was asked: the send
   // commands then say why they send nothing.
-  const bool asked = e.settings.comPort != 0 && e.sign.protocol.protocolKind != 3;
+  const bool asked = e.edit.settings.comPort != 0 && e.sign.protocol.protocolKind != 3;
   if (a.query && asked && !recognised) return checkFailed(tool);
 
   // The buttons hand the focus back and repaint the text window: the store

@@ -56,12 +56,12 @@ int parseSetArguments(SignTool& tool, SetArguments& a) {
   a.flash = args.flag("--flash");
   a.header = args.flag("--header");
   if (a.header && (on || off)) return usageError(tool, "--on and --off belong to the text");
-  std::vector<NamedValue> speeds = speedNames(e.profile);
+  std::vector<NamedValue> speeds = speedNames(e.edit.profile);
   for (int i = 0; i < orvex::kSpeedCount; ++i) speeds.push_back({std::to_string(i), i});
-  for (int status : {takeNamed(tool, "--mode", modeNames(e.profile), a.mode),
+  for (int status : {takeNamed(tool, "--mode", modeNames(e.edit.profile), a.mode),
                      takeNamed(tool, "--speed", speeds, a.speed),
-                     takeNamed(tool, "--color", colourNames(e.settings), a.colour),
-                     takeNamed(tool, "--font", sizeNames(e.profile), a.size)})
+                     takeNamed(tool, "--color", colourNames(e.edit.settings), a.colour),
+                     takeNamed(tool, "--font", sizeNames(e.edit.profile), a.size)})
     if (status != kOk) return status;
   if (!args.error().empty()) return usageError(tool, args.error());
   if (const std::string option = args.unknownOption(); !option.empty())
@@ -80,11 +80,11 @@ int parseSetArguments(SignTool& tool, SetArguments& a) {
 
 // The pen as the toolbar leaves it after each choice.
 void choosePen(orvex::Editor& e, const SetArguments& a) {
-  orvex::MessageStore& s = e.store;
+  orvex::MessageStore& s = e.edit.store;
   if (a.colour.given) s.penColor = a.colour.value;
   if (a.flash) s.penFlash = orvex::kFlashBit;
   if (a.size.given) {
-    orvex::limitFontSizeForHeader(e, a.size.value);
+    orvex::limitFontSizeForHeader(e.edit, a.size.value);
     if (s.penSize == 0) s.penAspect = 0;
   }
 }
@@ -94,20 +94,20 @@ void choosePen(orvex::Editor& e, const SetArguments& a) {
 void typeText(orvex::Editor& e, const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text.compare(i, 2, "\\n") == 0) {
-      orvex::handleKey(e, orvex::kKeyEnter);
+      orvex::handleKey(e.edit, orvex::kKeyEnter);
       ++i;
     } else if (text.compare(i, 6, "{time}") == 0) {
-      orvex::insertTimeField(e);
+      orvex::insertTimeField(e.edit);
       i += 5;
     } else if (text.compare(i, 6, "{date}") == 0) {
-      orvex::insertDateField(e);
+      orvex::insertDateField(e.edit);
       i += 5;
     } else if (text.compare(i, 11, "{animation ") == 0 && i + 12 < text.size() &&
                text[i + 11] >= '0' && text[i + 11] <= '8' && text[i + 12] == '}') {
-      orvex::insertAnimation(e, text[i + 11] - '0');
+      orvex::insertAnimation(e.edit, text[i + 11] - '0');
       i += 12;
     } else {
-      orvex::handleKey(e, static_cast<std::uint8_t>(text[i]));
+      orvex::handleKey(e.edit, static_cast<std::uint8_t>(text[i]));
     }
   }
 }
@@ -115,15 +115,15 @@ void typeText(orvex::Editor& e, const std::string& text) {
 // Mode and speed hold for the whole message, as choosing them with the
 // whole text selected does.
 void applyPageChoices(orvex::Editor& e, const SetArguments& a) {
-  orvex::MessageStore& s = e.store;
+  orvex::MessageStore& s = e.edit.store;
   for (int p = 0; p <= s.length; ++p) {
     if (a.mode.given) {
       s.penMode = a.mode.value;
-      orvex::setPageMode(e, p);
+      orvex::setPageMode(e.edit, p);
     }
     if (a.speed.given) {
       s.penSpeed = a.speed.value;
-      orvex::setPageSpeed(e, p);
+      orvex::setPageSpeed(e.edit, p);
     }
   }
 }
@@ -135,11 +135,11 @@ int setCommand(SignTool& tool) {
   SetArguments a;
   if (const int status = parseSetArguments(tool, a); status != kOk) return status;
   orvex::Editor& e = tool.editor;
-  const int last = orvex::countMessages(e.profile);
+  const int last = orvex::countMessages(e.edit.profile);
   if (a.header && a.number > last)
     return usageError(tool, "message " + std::to_string(a.number) +
                                 " does not exist: a header belongs to a message");
-  if (a.header && e.profile.lineCount < 2)
+  if (a.header && e.edit.profile.lineCount < 2)
     return usageError(tool, "this sign shows one line: its messages have no header");
   if (a.number > last + 1)
     return usageError(tool, "message " + std::to_string(a.number) +
@@ -148,22 +148,22 @@ int setCommand(SignTool& tool) {
                                 std::to_string(last + 1));
   // The sign fonts measure the lines; the store types the text alone, and
   // what it notes for windows to show again is never shown.
-  orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
+  orvex::preparePreview(e.edit, e.edit.settings.zoomIndex, platform::resourceFolder().c_str());
 
-  orvex::MessageStore& s = e.store;
-  orvex::openMessage(e, a.number, a.header);
+  orvex::MessageStore& s = e.edit.store;
+  orvex::openMessage(e.edit, a.number, a.header);
   if (s.unread.inBuffers) {
-    orvex::reportUnreadFile(e, a.number, kNothingChanged);
+    orvex::reportUnreadFile(e.edit, a.number, kNothingChanged);
     return kFileError;
   }
   s.selAnchor = 0;
   s.selEnd = s.length;
-  orvex::deleteSelection(e);
+  orvex::deleteSelection(e.edit);
   choosePen(e, a);
   typeText(e, a.text);
   applyPageChoices(e, a);
-  if (a.on >= 0 && (a.on == 1) != orvex::messageIsOn(s)) orvex::toggleMessageOn(e);
-  if (!orvex::saveOrReport(e, a.number, a.header, kNothingChanged)) return kFailure;
+  if (a.on >= 0 && (a.on == 1) != orvex::messageIsOn(s)) orvex::toggleMessageOn(e.edit);
+  if (!orvex::saveOrReport(e.edit, a.number, a.header, kNothingChanged)) return kFailure;
   std::printf("message %d%s: %s, %s, %s\n", a.number, a.header ? " header" : "",
               countOf(s.length, "character").c_str(), countOf(orvex::lineCount(s), "line").c_str(),
               orvex::messageIsOn(s) ? "on" : "off");
