@@ -135,7 +135,8 @@ struct KeystrokeBench {
     s.selAnchor = 0;
     s.selEnd = s.cursor = s.length;
     orvex::barCommand(e.sign, windowSet.toolbar, button);
-    orvex::popUpCommand(e.edit, windowSet.popUps, orvex::PopUpAnchor{}, windowSet.sampleWindow, button);
+    orvex::popUpCommand(e.edit, windowSet.popUps, orvex::PopUpAnchor{}, windowSet.sampleWindow,
+                        button);
     orvex::paintTextBackground(e.edit, *canvas);
     orvex::paintMessageText(e.edit, *canvas);
   }

@@ -65,7 +65,8 @@ struct PlayerBench {
     }
     state.runSequenceSet = true;
     state.runSequence = "AB";
-    signPlayer = std::make_unique<player::SignPlayer>(e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes);
+    signPlayer = std::make_unique<player::SignPlayer>(e.edit.profile, e.edit.fonts, e.edit.preview,
+                                                      e.edit.boxes);
     signPlayer->load(state);
   }
 };

@@ -22,7 +22,8 @@ constexpr int kRecordingPort = 1;
 class Recording {
  public:
   explicit Recording(orvex::SignSession& e)
-      : e_(e), saved_(std::make_unique<orvex::SignProtocol>(e.protocol)),
+      : e_(e),
+        saved_(std::make_unique<orvex::SignProtocol>(e.protocol)),
         port_(e.edit.settings.comPort) {
     e.protocol.transmitter = &recorder_;
     if (e.edit.settings.comPort == 0) e.edit.settings.comPort = kRecordingPort;

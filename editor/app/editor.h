@@ -14,8 +14,8 @@ struct Editor {
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
 
-  EditSession edit;  // the messages and everything editing works on
-  SignSession sign;  // the link to the sign, sending from `edit`
+  EditSession edit;                 // the messages and everything editing works on
+  SignSession sign;                 // the link to the sign, sending from `edit`
   platform::PanelTemplates panels;  // the bars' and panels' templates (loadPanels)
 };
 

@@ -35,7 +35,7 @@ bool EditorRun::start() {
   if (!loadConfiguration(e.edit)) return false;  // the fatal box was shown
   if (!loadSerialLibrary(serialLibrary_)) {
     e.edit.boxes.showBox(serialLibrary_.failure, "Serial port library", platform::BoxButtons::Ok,
-                    platform::BoxIcon::Stop);
+                         platform::BoxIcon::Stop);
     exitCode_ = kNoSerialLibraryStatus;
     return false;
   }

@@ -83,7 +83,8 @@ void onKeyDown(EditorScreen& screen, std::int32_t key) {
   if (key == kControlKey) screen.main.ctrlHeld = true;
   if (key >= kFirstNavigationKey && key <= kLastNavigationKey)
     handleKey(e.edit, key + kNavigationCodeOffset);
-  watchHiddenSequences(e.edit.boxes, e.edit.store, key, screen.main.lastKey, screen.main.keyBeforeLast);
+  watchHiddenSequences(e.edit.boxes, e.edit.store, key, screen.main.lastKey,
+                       screen.main.keyBeforeLast);
   if (key == kPlayKey) playMessages(screen, e.edit.store.shiftHeld != 0);
 }
 

@@ -49,8 +49,8 @@ void playMessages(EditorScreen& screen, bool allActive) {
   auto state = std::make_unique<virtualsign::SignState>();
   if (!receiveSaved(e, allActive, *state)) return;
   const platform::Rect main = screen.windows.windows.windowRect(screen.windows.mainWindow);
-  screen.playWindow.play(*state, e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes, kTitle, main.left,
-                         main.bottom + kBelowMainWindow);
+  screen.playWindow.play(*state, e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes, kTitle,
+                         main.left, main.bottom + kBelowMainWindow);
   // Typing stays with the editor.
   e.edit.view.changes.focusMain = true;
 }

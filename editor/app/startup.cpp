@@ -38,7 +38,7 @@ void loadPanels(Editor& e, const char* resourceFolder) {
   if (e.panels.read(std::string(resourceFolder) + "/panels", problems)) return;
   const std::string text = "Cannot read the window templates\n" + problems;
   e.edit.boxes.showBox(text.c_str(), "File error", platform::BoxButtons::Ok,
-                  platform::BoxIcon::Exclamation);
+                       platform::BoxIcon::Exclamation);
 }
 
 }  // namespace orvex

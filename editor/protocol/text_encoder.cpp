@@ -196,8 +196,7 @@ void encodeText(SignSession& e, Part part) {
     if (isBreak(textAt(s, x.i))) writeBreakCodes(x);
     if (x.i == passStart) writeCharacter(x);
   }
-  if (out.size() >= kEncodeLimit)
-    e.reports.workingBufferFull(e.edit.boxes, out.size());
+  if (out.size() >= kEncodeLimit) e.reports.workingBufferFull(e.edit.boxes, out.size());
   if (x.pendingSpeed != kNoSpeedPending) out.append(speedCode(x.pendingSpeed));
   if (p.protocolKind == 2) justifyCode(e.protocol, e.edit.store, slotAt(x.i));
 }
@@ -263,8 +262,8 @@ void encodeTextFileBlock(SignSession& e, int number, std::uint8_t label, TextFil
 int buildTextFileBlock(SignSession& e, int labelIndex) {
   if (labelIndex < 0 || labelIndex >= kFileLabelCount) return 0;
   TextFileBlock block;
-  encodeTextFileBlock(e, e.edit.store.currentMessage, static_cast<std::uint8_t>(fileLabels[labelIndex]),
-                      block);
+  encodeTextFileBlock(e, e.edit.store.currentMessage,
+                      static_cast<std::uint8_t>(fileLabels[labelIndex]), block);
   appendBlockWithChecksum(block, e.protocol.packetBuffer);
   return block.size();
 }

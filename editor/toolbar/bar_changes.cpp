@@ -15,7 +15,8 @@ void showBarChanges(ToolbarControls& toolbar, const MessageStore& store,
     toolbar.showFlashIcon(store.penFlash != 0);
     toolbar.showJustification(store.penJustify);
   }
-  if (changes.modeShown != kUnchanged) toolbar.selectListValue(ToolbarList::Mode, changes.modeShown);
+  if (changes.modeShown != kUnchanged)
+    toolbar.selectListValue(ToolbarList::Mode, changes.modeShown);
   if (changes.speedShown != kUnchanged)
     toolbar.selectListValue(ToolbarList::Speed, changes.speedShown);
   if (changes.onOffShown) toolbar.showOnOffIcon(messageIsOn(store));

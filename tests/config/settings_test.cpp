@@ -181,7 +181,8 @@ TEST_F(SettingsTest, EachFatalErrorNamesFileSectionAndKey) {
     testing_support::EditorFixture fresh;
     writeFile("Editor.ini", "[RoravoZe]\n" + row.editorIni);
     if (!row.profile.empty()) writeFile("abc.ini", row.profile);
-    EXPECT_FALSE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings, fresh.editor->edit.profile));
+    EXPECT_FALSE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings,
+                              fresh.editor->edit.profile));
     ASSERT_EQ(fresh.boxes.log().size(), 1u);
     EXPECT_EQ(fresh.boxes.log()[0].caption, "Fatal Error # " + std::to_string(row.code));
     const std::string detail =
@@ -202,7 +203,8 @@ TEST_F(SettingsTest, BinaryAndOverlongSettingsFilesGiveTheSpecifiedBox) {
 
   testing_support::EditorFixture fresh;
   writeFile("Editor.ini", "[RoravoZe]\nDisplay=" + std::string(100000, 'A') + "\nCOM=1\n");
-  EXPECT_FALSE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings, fresh.editor->edit.profile));
+  EXPECT_FALSE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings,
+                            fresh.editor->edit.profile));
   ASSERT_EQ(fresh.boxes.log().size(), 1u);
   EXPECT_NE(fresh.boxes.log()[0].text.find("File: ./AAAAAAAAAAAAAAA.ini\n"), std::string::npos);
 }
@@ -373,8 +375,8 @@ TEST_F(SettingsTest, AnUnreadableSettingsFileOrProfileSaysWhy) {
       writeEditorIni("Display=abc\nCOM=1\n");
       writeFile("abc.ini", profileText("abc"));
       if (!testing_support::makeUnreadable(file.file, way)) continue;  // root reads it anyway
-      EXPECT_FALSE(
-          loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings, fresh.editor->edit.profile));
+      EXPECT_FALSE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings,
+                                fresh.editor->edit.profile));
       ASSERT_EQ(fresh.boxes.log().size(), 1u);
       EXPECT_EQ(fresh.boxes.log()[0].caption, "Fatal Error # 3");
       EXPECT_EQ(fresh.boxes.log()[0].text,
@@ -397,7 +399,8 @@ TEST_F(SettingsTest, AFifoInPlaceOfASettingsFileIsNeverWaitedFor) {
     writeFile("abc.ini", profileText("abc"));
     std::filesystem::remove(name);
     ASSERT_EQ(mkfifo(name, 0600), 0);
-    EXPECT_FALSE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings, fresh.editor->edit.profile));
+    EXPECT_FALSE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings,
+                              fresh.editor->edit.profile));
     ASSERT_EQ(fresh.boxes.log().size(), 1u);
     EXPECT_NE(
         fresh.boxes.log()[0].text.find(std::string(name) + " cannot be read: not a regular file."),
@@ -435,7 +438,8 @@ TEST_F(SettingsTest, EveryShippedProfileLoads) {
     testing_support::EditorFixture fresh;
     std::filesystem::copy_file(f.folder.path() / "Editor.ini", "Editor.ini");
     std::filesystem::copy_file(f.folder.path() / file, file);
-    EXPECT_TRUE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings, fresh.editor->edit.profile));
+    EXPECT_TRUE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings,
+                             fresh.editor->edit.profile));
     EXPECT_TRUE(fresh.boxes.log().empty());
   }
 }

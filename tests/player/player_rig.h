@@ -58,7 +58,8 @@ struct PlayerRig {
     state.runSequence = labels;
   }
   std::unique_ptr<player::SignPlayer> play() {
-    auto p = std::make_unique<player::SignPlayer>(e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes);
+    auto p = std::make_unique<player::SignPlayer>(e.edit.profile, e.edit.fonts, e.edit.preview,
+                                                  e.edit.boxes);
     p->load(state);
     return p;
   }

@@ -37,7 +37,8 @@ TEST_P(SentMessages, SendAllKeepsTheModeInTheProtocolsOwnCodes) {
   // make a date block the sign rejects.
   rig.f.clock.local.tm_mday = 1;
   orvex::clearBuffers(e.edit, true);
-  protocol_testing::writeMessage(e.edit.store, {Segment("UP", {.mode = static_cast<std::uint8_t>(row.mode)})});
+  protocol_testing::writeMessage(e.edit.store,
+                                 {Segment("UP", {.mode = static_cast<std::uint8_t>(row.mode)})});
   e.edit.store.lineJustifyRecord[orvex::kOnOffSlot] = orvex::kMessageOn;
   ASSERT_TRUE(orvex::saveMessageText(e.edit, 0));
 

@@ -74,7 +74,8 @@ struct LinkRig {
     EXPECT_TRUE(sign.ok());
     EXPECT_TRUE(loadSerialLibrary(library)) << library.failure;
     useCom1(sign.devicePath());
-    std::snprintf(editor->edit.settings.displayName, sizeof editor->edit.settings.displayName, "OV2416");
+    std::snprintf(editor->edit.settings.displayName, sizeof editor->edit.settings.displayName,
+                  "OV2416");
     std::snprintf(editor->edit.profile.signature, sizeof editor->edit.profile.signature, "2416");
     editor->edit.profile.protocol = 1;
     editor->edit.settings.comPort = 1;
@@ -595,7 +596,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SignLinkTest, StartUpUpperCasesTheProfileSignatureForTheRestOfTheRun) {
-  std::snprintf(rig.editor->edit.profile.signature, sizeof rig.editor->edit.profile.signature, "ab12");
+  std::snprintf(rig.editor->edit.profile.signature, sizeof rig.editor->edit.profile.signature,
+                "ab12");
   answerDuringTheFirstWait(clock, rig, answerWith("AB12"));
   EXPECT_TRUE(startSignProtocol(rig.editor->sign, rig.library));
   EXPECT_STREQ(rig.editor->edit.profile.signature, "AB12");

@@ -37,7 +37,8 @@ std::uint8_t versionColour(int v) { return static_cast<std::uint8_t>(v % 12); }
 void putVersion(testing_support::EditorFixture& f, const std::string& text, int v) {
   clearBuffers(f.editor->edit, true);
   f.setText(text);
-  for (std::size_t i = 0; i < text.size(); ++i) f.editor->edit.store.colorFlash[i] = versionColour(v);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    f.editor->edit.store.colorFlash[i] = versionColour(v);
 }
 
 // The child: saves every message and the window settings, version after

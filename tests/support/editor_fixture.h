@@ -45,7 +45,8 @@ struct EditorFixture {
     s.length = static_cast<int>(text.size());
   }
   std::string text() const {
-    return std::string(reinterpret_cast<const char*>(editor->edit.store.text), editor->edit.store.length);
+    return std::string(reinterpret_cast<const char*>(editor->edit.store.text),
+                       editor->edit.store.length);
   }
 };
 

@@ -28,7 +28,8 @@ struct HeadlessView {
     for (const std::string& refusal : windows.refusals()) ADD_FAILURE() << "refused: " << refusal;
   }
 
-  void attach(orvex::EditSession& editor, int mainWidth, int mainHeight, int textWidth, int textHeight) {
+  void attach(orvex::EditSession& editor, int mainWidth, int mainHeight, int textWidth,
+              int textHeight) {
     windows.setClientSize(set.mainWindow, mainWidth, mainHeight);
     windows.setClientSize(set.textWindow, textWidth, textHeight);
     set.attach(editor);
@@ -65,9 +66,7 @@ struct HeadlessView {
   bool headerIconShown() {
     return toolbarControl(orvex::kHeaderButton).picture == orvex::kHeaderIcon;
   }
-  bool flashIconOn() {
-    return toolbarControl(orvex::kFlashButton).picture == orvex::kFlashOnIcon;
-  }
+  bool flashIconOn() { return toolbarControl(orvex::kFlashButton).picture == orvex::kFlashOnIcon; }
   bool modeListEnabled() {
     return toolbarControl(static_cast<std::int32_t>(orvex::ToolbarList::Mode)).enabled;
   }

@@ -194,8 +194,8 @@ TEST(IncludeLayers, TheStoreKnowsNoWindowSystem) {
     if (!isSource(entry.path())) continue;
     const std::string file = fs::relative(entry.path(), root).generic_string();
     for (const std::string& reached : reachedFrom(file))
-      EXPECT_FALSE(startsWithAny(reached, {"platform/window.h", "platform/messages.h",
-                                           "platform/dialogs.h"}))
+      EXPECT_FALSE(startsWithAny(
+          reached, {"platform/window.h", "platform/messages.h", "platform/dialogs.h"}))
           << file << " reaches " << reached;
   }
 }
@@ -207,9 +207,9 @@ TEST(IncludeLayers, SigntoolSetMakesNoWindow) {
   const std::vector<std::string> reached = reachedFrom("tools/signtool/set_command.cpp");
   ASSERT_FALSE(reached.empty());
   for (const std::string& file : reached)
-    EXPECT_FALSE(startsWithAny(file, {"platform/headless/", "platform/qt/", "editor/toolbar/",
-                                      "editor/app/window_set.h", "editor/app/editor_screen.h",
-                                      "editor/app/view_updates.h"}))
+    EXPECT_FALSE(startsWithAny(
+        file, {"platform/headless/", "platform/qt/", "editor/toolbar/", "editor/app/window_set.h",
+               "editor/app/editor_screen.h", "editor/app/view_updates.h"}))
         << "signtool set reaches " << file;
 }
 

@@ -34,8 +34,9 @@ int queryCommand(SignTool& tool) {
                  orvex::portName(e.edit.settings.comPort));
     return kNothingSent;
   }
-  std::printf("%s: the sign answered as a %s (signature %s)\n", orvex::portName(e.edit.settings.comPort),
-              e.edit.settings.displayName, e.edit.profile.signature);
+  std::printf("%s: the sign answered as a %s (signature %s)\n",
+              orvex::portName(e.edit.settings.comPort), e.edit.settings.displayName,
+              e.edit.profile.signature);
   return kOk;
 }
 

@@ -89,8 +89,9 @@ void runLayout(orvex::Editor& e, platform::Canvas& canvas) {
 int windowHeight(const orvex::Editor& e) {
   auto scaled = [&](double units) { return orvex::scaledLength(e.edit.preview.metrics, units); };
   const bool eightLines = e.edit.profile.protocol >= 2;
-  int height = e.edit.view.caretY + (eightLines ? scaled(kBelowLastStripLine)
-                                           : scaled(e.edit.metrics.pageHeight + kBelowLastPage));
+  int height =
+      e.edit.view.caretY + (eightLines ? scaled(kBelowLastStripLine)
+                                       : scaled(e.edit.metrics.pageHeight + kBelowLastPage));
   if (eightLines) {
     const int strips =
         orvex::backgroundStripCount(e.edit.store.editingHeader != 0, e.edit.store.headerLineCount);

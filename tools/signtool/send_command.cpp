@@ -57,7 +57,8 @@ int checkFailed(const SignTool& tool) {
   std::fprintf(stderr,
                "signtool: nothing sent: the sign on %s did not pass the start-up check (%s "
                "above); --no-query sends without it\n",
-               orvex::portName(tool.editor.edit.settings.comPort), tool.boxes.firstProblem().c_str());
+               orvex::portName(tool.editor.edit.settings.comPort),
+               tool.boxes.firstProblem().c_str());
   return kNothingSent;
 }
 

@@ -34,9 +34,9 @@ bool SignShow::open(const std::string& folder, std::string& error) {
     return false;
   }
   orvex::Editor& e = *editor_;
-  const bool configured =
-      std::filesystem::exists("Editor.ini") && orvex::loadConfiguration(e.edit);
-  if (configured) orvex::preparePreview(e.edit, e.edit.settings.zoomIndex, platform::resourceFolder().c_str());
+  const bool configured = std::filesystem::exists("Editor.ini") && orvex::loadConfiguration(e.edit);
+  if (configured)
+    orvex::preparePreview(e.edit, e.edit.settings.zoomIndex, platform::resourceFolder().c_str());
   std::filesystem::current_path(previous, ignored);
   if (!configured) {
     error = "--show draws the sign as the editor of " + folder +
@@ -44,7 +44,8 @@ bool SignShow::open(const std::string& folder, std::string& error) {
     return false;
   }
   ++played_;
-  return window_.play(latest_, e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes, kTitle, kWindowX, kWindowY);
+  return window_.play(latest_, e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes, kTitle,
+                      kWindowX, kWindowY);
 }
 
 void SignShow::stateChanged(const SignState& state) {
@@ -67,7 +68,8 @@ void SignShow::takeNews() {
   }
   orvex::Editor& e = *editor_;
   ++played_;
-  window_.play(state, e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes, kTitle, kWindowX, kWindowY);
+  window_.play(state, e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes, kTitle, kWindowX,
+               kWindowY);
 }
 
 int SignShow::run() { return windows_.runMessageLoop({}); }
