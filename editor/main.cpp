@@ -3,25 +3,17 @@
 // closing its window does, so nothing typed is lost.
 #include <unistd.h>
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QSocketNotifier>
-#include <QUrl>
 #include <csignal>
 #include <string>
 
 #include "editor/app/editor_run.h"
 #include "platform/program_files.h"
+#include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_platform.h"
 
 namespace {
-
-class DesktopDocuments final : public platform::DocumentViewer {
- public:
-  bool openDocument(const char* path) override {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(path)));
-  }
-};
 
 // A signal handler may only write to a pipe; the loop reads it.
 int signalPipe[2] = {-1, -1};
@@ -46,7 +38,7 @@ bool catchTerminationSignals() {
 
 int main(int argc, char** argv) {
   platform::QtPlatform desktop(argc, argv);
-  DesktopDocuments documents;
+  platform::QtHelpWindow documents;
   platform::ExitingProcess process;
   platform::SystemClock clock;
   const std::string resources = platform::resourceFolder();

@@ -72,6 +72,9 @@ class Windows {
   // and Size when its client size did.
   virtual void moveWindow(WindowId window, const Placement& placement) = 0;
   virtual void showWindow(WindowId window, bool shown) = 0;
+  // The smallest client area the user can size a top-level window to; a
+  // placement below it gives the window this size.
+  virtual void setMinimumClientSize(WindowId window, std::int32_t width, std::int32_t height) = 0;
   // The outer rectangle on the screen, and the client area (left and top 0).
   virtual Rect windowRect(WindowId window) = 0;
   virtual Rect clientRect(WindowId window) = 0;
@@ -164,6 +167,10 @@ class Windows {
   virtual bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) = 0;
 
   virtual SystemMetrics systemMetrics() = 0;
+  // The part of a screen that windows may take (without the desktop's
+  // panels and docks): of the screen that holds the most of `window`, or of
+  // the primary screen when it lies on none.
+  virtual Rect workArea(const Rect& window) = 0;
   // The mouse pointer's position on the screen.
   virtual Point pointerPosition() = 0;
   // The room Windows-1252 text takes in `font` as the window's paint would

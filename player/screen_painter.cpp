@@ -10,9 +10,6 @@
 namespace player {
 namespace {
 
-// The renderer draws a character's first dot row this many pixels below the
-// top it is given.
-constexpr int kRendererDotTop = 2;
 // The eight-line signs centre a line in steps of whole character cells.
 constexpr int kEightLineCentringStep = 6;
 constexpr int kEightLineProtocol = 2;
@@ -62,7 +59,7 @@ int ScreenPainter::drawLine(orvex::PreviewPaint& paint, DotCanvas& canvas, const
                             int x, int top, const SignClock& clock) {
   forEachGlyph(line, clock, [&](std::uint8_t code, const SignCharacter& c) {
     canvas.setFlashing(c.flash);
-    orvex::drawSignCharacter(paint, code, x, top - kRendererDotTop, c.colour, c.slot, false,
+    orvex::drawSignCharacter(paint, code, x, top - orvex::kCharacterDotTop, c.colour, c.slot, false,
                              c.aspect);
     x += orvex::characterWidth(fonts_, c.slot, orvex::glyphOf(code), c.aspect, 1);
     orvex::stepAutoColour(paint);
@@ -73,18 +70,14 @@ int ScreenPainter::drawLine(orvex::PreviewPaint& paint, DotCanvas& canvas, const
   return x;
 }
 
-// Lines first..first+count-1 in `bands` equal bands of the rows from `top`,
-// each centred in its band.
+// Lines first..first+count-1 at the rows the sign's rule gives them in `room`.
 void ScreenPainter::drawLines(orvex::PreviewPaint& paint, DotCanvas& canvas,
-                              const std::vector<SignLine>& lines, int first, int count, int top,
-                              int rows, int bands, const SignClock& clock, int width) {
-  if (bands <= 0) return;
+                              const std::vector<SignLine>& lines, int first, int count,
+                              const orvex::PageRoom& room, const SignClock& clock, int width) {
   for (int k = 0; k < count; ++k) {
     const SignLine& line = lines[first + k];
-    const int bandTop = top + rows * k / bands;
-    const int bandRows = top + rows * (k + 1) / bands - bandTop;
-    const int lineTop = bandTop + std::max(0, (bandRows - lineRows(line)) / 2);
-    drawLine(paint, canvas, line, startColumn(line, width, clock), lineTop, clock);
+    drawLine(paint, canvas, line, startColumn(line, width, clock),
+             orvex::lineTopRow(room, k, count, lineRows(line)), clock);
   }
 }
 
@@ -106,9 +99,7 @@ void ScreenPainter::draw(const SignText& text, const SignGeometry& g, const Sign
   DotCanvas canvas(frame);
   orvex::PreviewPaint paint{canvas, preview_, fonts_, profile_, boxes_, 0};
 
-  const bool strips = g.stripRows > 0;
-  drawLines(paint, canvas, text.header, 0, g.headerLines, 0, g.headerRows, g.headerLines, clock,
-            g.width);
+  drawLines(paint, canvas, text.header, 0, g.headerLines, g.header, clock, g.width);
   if (!segment) return;
   const int top = g.headerRows;
   const int rows = g.height - g.headerRows;
@@ -128,8 +119,8 @@ void ScreenPainter::draw(const SignText& text, const SignGeometry& g, const Sign
     for (const SignLine& line : segment->lines) x = drawLine(paint, canvas, line, x, lineTop, clock);
     return;
   }
-  drawLines(paint, canvas, segment->lines, screen.firstLine, screen.lineCount, top, rows,
-            strips ? g.lineCapacity : screen.lineCount, clock, g.width);
+  drawLines(paint, canvas, segment->lines, screen.firstLine, screen.lineCount, g.text, clock,
+            g.width);
 }
 
 }  // namespace player

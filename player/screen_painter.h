@@ -38,7 +38,7 @@ class ScreenPainter {
                const SignClock& clock);
   int startColumn(const SignLine& line, int width, const SignClock& clock) const;
   void drawLines(orvex::PreviewPaint& paint, DotCanvas& canvas, const std::vector<SignLine>& lines,
-                 int first, int count, int top, int rows, int bands, const SignClock& clock,
+                 int first, int count, const orvex::PageRoom& room, const SignClock& clock,
                  int width);
 
   const orvex::DisplayProfile& profile_;

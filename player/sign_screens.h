@@ -5,6 +5,7 @@
 // a rotating segment is one screen whose lines run on as one.
 #include <vector>
 
+#include "editor/render/sign_pages.h"
 #include "player/sign_text.h"
 
 namespace orvex {
@@ -20,6 +21,8 @@ struct SignGeometry {
   int lineCapacity = 1;  // lines of a segment that one screen shows
   int headerLines = 0;   // lines the header holds at the top
   int headerRows = 0;    // rows the header holds at the top
+  orvex::PageRoom text;    // what a screen offers the text below the header
+  orvex::PageRoom header;  // the rows of the header's lines
 };
 
 constexpr int kEightLineStrips = 8;
@@ -42,7 +45,8 @@ struct SignScreen {
 void screensOf(const SignText& text, const SignGeometry& geometry,
                std::vector<SignScreen>& screens);
 
-// Rows of a line: the cell rows of its tallest font.
+// Rows of a line: the cell rows of its tallest font; an empty line's those
+// of the font in force at its end.
 int lineRows(const SignLine& line);
 
 constexpr bool isRotating(int mode) { return mode == 4 || mode == 5; }

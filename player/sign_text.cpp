@@ -228,7 +228,7 @@ class Reader {
         return;
       case kSoftBreakCode:
       case kHardBreakCode:
-        line();
+        line().endSlot = slot_;
         lines().emplace_back();
         return;
       default:

@@ -32,6 +32,7 @@ struct SignCharacter {
 struct SignLine {
   std::vector<SignCharacter> characters;
   bool leftJustified = false;
+  std::uint8_t endSlot = 1;  // the font slot in force where the line ended
 };
 
 constexpr int kModeCount = 26;

@@ -6,12 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j "$(nproc)" --target keystroke_bench protocol_bench desktop_bench player_bench >/dev/null
+cmake --build build-release -j "$(nproc)" --target keystroke_bench protocol_bench desktop_bench player_bench network_send_bench >/dev/null
 export QT_QPA_PLATFORM=offscreen
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-for bench in keystroke_bench protocol_bench desktop_bench player_bench; do
+for bench in keystroke_bench protocol_bench desktop_bench player_bench network_send_bench; do
   "build-release/bin/$bench" --benchmark_format=json >"$results/$bench.json" 2>/dev/null
 done
 
@@ -29,13 +29,18 @@ GOALS = {
     "typedCharacterOnQt": "under 1 ms (Qt canvas, what the keystroke invalidated)",
     "startToFirstPaint": "under 100 ms (in process, to the first painted text window)",
     "keystrokeMemory/iterations:1": "no growth after 100,000 keystrokes",
+    "sendAll/line:0/iterations:3/manual_time": "the pacing on a local pseudo-terminal: the reference",
+    "sendAll/line:1/iterations:3/manual_time": "within 2 % of the pseudo-terminal, CPU under 1 % (ser2net, RFC 2217)",
+    "sendAll/line:2/iterations:3/manual_time": "within 2 % of the pseudo-terminal, CPU under 1 % (ser2net, raw TCP)",
 }
 print(f"{'benchmark':44} {'time':>14}   goal")
-for name in ("keystroke_bench", "protocol_bench", "desktop_bench", "player_bench"):
+for name in ("keystroke_bench", "protocol_bench", "desktop_bench", "player_bench", "network_send_bench"):
     with open(os.path.join(sys.argv[1], name + ".json")) as f:
         for run in json.load(f)["benchmarks"]:
             figure = f"{run['real_time']:.3f} {run['time_unit']}"
             note = GOALS.get(run["name"], "figure only")
+            if "cpu_percent" in run:
+                note += f" (signtool's CPU {run['cpu_percent']:.2f} % of the time)"
             if "rss_start_kb" in run:
                 note += f" (resident {run['rss_start_kb']:.0f} kB after start, {run['rss_after_kb']:.0f} kB after)"
             print(f"{run['name']:44} {figure:>14}   {note}")

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}"
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(message_file ini_file font_file sign_answer virtualsign_packet)
+[ ${#targets[@]} -gt 0 ] || targets=(message_file ini_file font_file sign_answer virtualsign_packet telnet_reader)
 
 build="$PWD/build-fuzz"  # absolute: the targets change into folders of their own
 if [ ! -f "$build/CMakeCache.txt" ]; then

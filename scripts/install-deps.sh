@@ -12,11 +12,13 @@ packages=(
   libgif-dev              # animated GIFs of signtool play
   nlohmann-json3-dev      # JSON state files of virtualsign
   xvfb xauth xdotool x11-apps x11-utils netpbm  # screenshots of the desktop programs (xwd, xwdtopnm, xdpyinfo), driven by xdotool
+  openbox                 # the window manager of the desktop tests (frames, placement, boxes)
   clang libclang-rt-14-dev  # the libFuzzer targets of tests/fuzz (scripts/fuzz.sh)
   python3                 # tools/picturegen, whose pictures a test checks
   dpkg-dev file fakeroot  # the .deb (cpack: dpkg-shlibdeps, file) and its test
   desktop-file-utils appstream  # checks of the menu entries and the metainfo
   lintian                 # scripts/package.sh checks the .deb with it
+  ser2net                 # a real serial device server for the network port tests
 )
 
 missing=()

@@ -1,4 +1,7 @@
 // The layer's entry points: opening a port and the two queue tests.
+#include "serialport/network_address.h"
+#include "serialport/network_driver.h"
+#include "serialport/port_devices.h"
 #include "serialport/port_list.h"
 #include "serialport/serialport.h"
 #include "serialport/termios_driver.h"
@@ -9,6 +12,10 @@ SERIALPORT_EXPORT SerialPort* PortOpenMSWin32(int portNumber, int baud, char par
                                               int dataBits, int stopBits) {
   SerialPort* port = serialport::newPortRecord();
   if (port == nullptr) return serialport::outOfMemoryPort();
+  // A device written as a URL is a port on a serial device server.
+  const char* device = serialport::portDevicePath(portNumber);
+  if (serialport::isNetworkDevice(device))
+    return serialport::openNetworkPort(port, portNumber, device, baud, parity, dataBits, stopBits);
   return serialport::openTermiosPort(port, portNumber, baud, parity, dataBits, stopBits);
 }
 

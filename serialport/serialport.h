@@ -37,9 +37,12 @@ enum {
   SERIALPORT_ERROR_STOP_BITS = -28    /* illegal number of stop bits */
 };
 
-/* SerialPort.driverKind of a port opened with PortOpenMSWin32; -1 in the
- * out-of-memory record. */
+/* SerialPort.driverKind of a port opened with PortOpenMSWin32: the system's
+ * serial device, or a serial device server on the network (a device written
+ * as rfc2217://HOST:PORT or socket://HOST:PORT); -1 in the out-of-memory
+ * record. */
 #define SERIALPORT_DRIVER_SYSTEM 15
+#define SERIALPORT_DRIVER_NETWORK 16
 
 /* Bits of modemStatus. */
 #define SERIALPORT_MODEM_CTS 0x10
@@ -124,7 +127,7 @@ struct SerialPort {
   SerialPort* next;        /* next record in the list of open ports */
   int32_t portNumber;      /* 0-based (0 = COM1); -1 in the out-of-memory record */
   int32_t status;          /* 0, or the last error code an operation stored */
-  int32_t driverKind;      /* SERIALPORT_DRIVER_SYSTEM; -1 in the out-of-memory record */
+  int32_t driverKind;      /* SERIALPORT_DRIVER_*; -1 in the out-of-memory record */
   int32_t lastCount;       /* bytes moved by the last block read or write */
   SerialPortOperations operations;
   uint32_t uartWord;       /* hardware word shown by dump; always 0 */
@@ -151,7 +154,9 @@ SERIALPORT_EXPORT int IsRXEmpty(SerialPort* port);
 SERIALPORT_EXPORT int IsTXEmpty(SerialPort* port);
 
 /* Sets the device path that port portNumber (0 to SERIALPORT_DEVICE_COUNT-1)
- * opens; the defaults are /dev/ttyS0 to /dev/ttyS3. Returns 0, or
+ * opens, or the URL of its serial device server (rfc2217://HOST:PORT or
+ * socket://HOST:PORT, an IPv6 address in brackets); the defaults are
+ * /dev/ttyS0 to /dev/ttyS3. Returns 0, or
  * SERIALPORT_ERROR_NO_PORT for a port number outside the table, or
  * SERIALPORT_ERROR_SYSTEM for an empty path or one of
  * SERIALPORT_DEVICE_PATH_SIZE bytes or more (the table keeps its entry). */

@@ -57,12 +57,15 @@ void Wizard::openPortPage() {
     windows_.addComboItem(portPage_, kComList, entry.text, entry.value);
   showComText(comText_);
 
+  readPortDevices(platform::ProfileFile(kSettingsPath), settings_);
+  // The adapters of this machine, then the ports on a device server.
   devices_ = findSerialDevices(services_.deviceFolder);
+  const std::vector<SerialDevice> onTheNetwork = networkPorts(settings_);
+  devices_.insert(devices_.end(), onTheNetwork.begin(), onTheNetwork.end());
   windows_.resetComboList(portPage_, kDeviceList);
   for (std::size_t i = 0; i < devices_.size(); ++i)
     windows_.addComboItem(portPage_, kDeviceList, devices_[i].label.c_str(),
                           static_cast<std::int32_t>(i));
-  readPortDevices(platform::ProfileFile(kSettingsPath), settings_);
   showDevice();
 }
 
@@ -131,7 +134,8 @@ void Wizard::deviceChosen() {
 }
 
 // A typed path is taken as it stands: pseudo-terminals and links that no
-// scan finds are named this way. An empty field keeps the device before.
+// scan finds are named this way, and so are the URLs of ports on a serial
+// device server (rfc2217://HOST:PORT, socket://HOST:PORT). An empty field keeps the device before.
 void Wizard::devicePathEdited() {
   const int port = comChoice();
   char path[SERIALPORT_DEVICE_PATH_SIZE];
@@ -151,8 +155,16 @@ void Wizard::writeDevice(int port, const char* path) {
 
 void Wizard::next() {
   pageResult_ = PageResult::EndProgram;
-  const std::int32_t ended = windows_.runModalDialog(kDisplayPage, portPage_,
-                                                     [this](const Message& m) { displayPage(m); });
+  // Page 2 covers page 1 exactly, in page 1's rectangle (whose width holds
+  // the title whole), and page 1 comes back where page 2 was left.
+  platform::Rect place = windows_.windowRect(portPage_);
+  const std::int32_t ended = windows_.runModalDialog(kDisplayPage, portPage_, [&](const Message& m) {
+    if (m.kind == MessageKind::Create)
+      windows_.moveWindow(m.window, {place.left, place.top, place.right - place.left,
+                                     place.bottom - place.top});
+    if (m.kind == MessageKind::Destroy) place = windows_.windowRect(m.window);
+    displayPage(m);
+  });
   // Ended by the window system, not by one of its buttons (Escape, the
   // close box): that ends the program from page 2 too.
   if (ended != kPageEnded) pageResult_ = PageResult::EndProgram;
@@ -161,6 +173,8 @@ void Wizard::next() {
     windows_.endDialog(portPage_, kPageEnded);
     return;
   }
+  windows_.moveWindow(portPage_, {place.left, place.top, place.right - place.left,
+                                  place.bottom - place.top});
   // Back: page 2 may have written another display type.
   readDisplay(displayText_);
   windows_.setControlText(portPage_, kShownText, displayText_);

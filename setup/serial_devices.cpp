@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "serialport/network_address.h"
+
 namespace orvex::setup {
 
 namespace {
@@ -56,6 +58,18 @@ std::vector<SerialDevice> findSerialDevices(const std::string& deviceFolder) {
       devices.push_back({path, path});
     }
   return devices;
+}
+
+std::vector<SerialDevice> networkPorts(const EditorSettings& settings) {
+  std::vector<SerialDevice> ports;
+  for (int i = 0; i < kComPortCount; ++i) {
+    const std::string url = settings.portDevices[i];
+    const bool listed = std::any_of(ports.begin(), ports.end(),
+                                    [&](const SerialDevice& port) { return port.path == url; });
+    if (!serialport::isNetworkDevice(url.c_str()) || listed) continue;
+    ports.push_back({url, url + " (on the network, COM" + std::to_string(i + 1) + ")"});
+  }
+  return ports;
 }
 
 }  // namespace orvex::setup

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/config/settings.h"
+
 namespace orvex::setup {
 
 struct SerialDevice {
@@ -16,5 +18,11 @@ struct SerialDevice {
 
 // The devices below `deviceFolder` (/dev on a running system).
 std::vector<SerialDevice> findSerialDevices(const std::string& deviceFolder);
+
+// The COM ports whose device is a serial device server on the network
+// (rfc2217://HOST:PORT or socket://HOST:PORT), each URL once and labelled
+// with the first port that has it:
+//   rfc2217://10.0.0.5:4001 (on the network, COM2)
+std::vector<SerialDevice> networkPorts(const EditorSettings& settings);
 
 }  // namespace orvex::setup

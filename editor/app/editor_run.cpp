@@ -1,5 +1,7 @@
 #include "editor/app/editor_run.h"
 
+#include <algorithm>
+
 #include "editor/protocol/packets.h"
 #include "editor/protocol/sign_startup.h"
 #include "editor/app/startup.h"
@@ -16,11 +18,26 @@ namespace {
 constexpr std::int32_t kFirstTipMilliseconds = 1200;
 constexpr platform::Accelerator kAccelerators[] = {{kHelpKey, kHelpCommand}};
 
-// A window that would open off every screen (a screen that has gone, a
-// position saved while minimised) opens at the top left of the primary one.
-void keepOnScreen(EditorSettings& t, const platform::SystemMetrics& screen) {
-  if (t.windowX >= screen.screenWidth || t.windowX + t.windowWidth <= 0) t.windowX = 0;
-  if (t.windowY >= screen.screenHeight || t.windowY < 0) t.windowY = 0;
+// A window that lies wholly in the work area of a screen opens where it was
+// saved. Any other (a screen that has gone, a position saved while
+// minimised, a size that a larger scale makes too big for the screen) is
+// shrunk to the work area of the screen it lies on most and moved into it.
+void keepOnScreen(EditorSettings& t, const platform::Rect& area) {
+  t.windowWidth = std::min(t.windowWidth, area.right - area.left);
+  t.windowHeight = std::min(t.windowHeight, area.bottom - area.top);
+  t.windowX = std::clamp(t.windowX, area.left, area.right - t.windowWidth);
+  t.windowY = std::clamp(t.windowY, area.top, area.bottom - t.windowHeight);
+}
+
+// The smallest size the user can give the main window, within the work
+// area with the window's frame.
+void setSmallestMainWindow(const EditSession& e, platform::Windows& w, platform::WindowId main,
+                           const platform::Rect& area) {
+  const ClientSize smallest = smallestMainClient(e);
+  const platform::SystemMetrics s = w.systemMetrics();
+  const std::int32_t frame = 2 * s.dialogFrameHeight;
+  w.setMinimumClientSize(main, std::min(smallest.width, area.right - area.left - frame),
+                         std::min(smallest.height, area.bottom - area.top - frame - s.captionHeight));
 }
 
 }  // namespace
@@ -40,10 +57,15 @@ bool EditorRun::start() {
     return false;
   }
   startSignProtocol(e.sign, serialLibrary_);
-  sendTimeFormat(e.sign);
+  // A port fault that the check met was reported there, once.
+  if (!e.sign.signLink.portFailedAtStart) sendTimeFormat(e.sign);
 
   platform::Windows& w = services_.windows;
-  keepOnScreen(e.edit.settings, w.systemMetrics());
+  const EditorSettings& saved = e.edit.settings;
+  const platform::Rect area = w.workArea({saved.windowX, saved.windowY,
+                                          saved.windowX + saved.windowWidth,
+                                          saved.windowY + saved.windowHeight});
+  keepOnScreen(e.edit.settings, area);
   preparePreview(e.edit, e.edit.settings.zoomIndex, services_.resourceFolder.c_str());
   loadPanels(e, services_.resourceFolder.c_str());
   e.edit.view.zoomInForce = e.edit.settings.zoomIndex;
@@ -52,6 +74,7 @@ bool EditorRun::start() {
   e.sign.signLink.windows = &w;
   e.sign.protocol.transmitter = &screen_->progress;
   const EditorSettings& t = e.edit.settings;
+  setSmallestMainWindow(e.edit, w, set.mainWindow, area);
   w.moveWindow(set.mainWindow, {t.windowX, t.windowY, t.windowWidth, t.windowHeight});
   for (const platform::WindowId window :
        {set.mainWindow, set.textWindow, set.messageBar, set.toolbarBar, set.sampleWindow})
@@ -62,6 +85,7 @@ bool EditorRun::start() {
   w.startTimer(set.mainWindow, kFirstTipMilliseconds);
   saveUndo(e.edit.store);
   createStatusFont(screen_->status);
+  screen_->status.lineHeight = w.textExtent(set.mainWindow, "Mg", 2, screen_->status.font).height;
   setButtonPictures(screen_->windows.toolbar, e.edit.settings.countryLetter);
   fillToolbarLists(screen_->windows.toolbar, e.edit.settings, e.edit.profile);
   enableToolbarFromProfile(screen_->windows.toolbar, e.edit.profile);

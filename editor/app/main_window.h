@@ -41,6 +41,13 @@ void recordMainWindowPosition(EditorScreen& screen);
 // shows, with the left margin, plus 24.
 std::int32_t widestTextWindow(const EditSession& session);
 
+// The smallest client area that holds the bars, the font sample and one
+// page of the text entry window whole: the user cannot size it smaller.
+struct ClientSize {
+  std::int32_t width = 0, height = 0;
+};
+ClientSize smallestMainClient(const EditSession& session);
+
 // The layout of the children for a client area of that size.
 void layOutMainWindow(EditorScreen& screen, std::int32_t clientWidth, std::int32_t clientHeight);
 

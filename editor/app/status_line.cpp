@@ -1,8 +1,10 @@
 #include "editor/app/status_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "editor/render/message_pages.h"
 #include "editor/store/edit_session.h"
 #include "editor/store/message_files.h"
 
@@ -22,7 +24,7 @@ constexpr int kHintX = 8;
 constexpr int kPageTextFromRight = 186;
 constexpr int kLineTextFromRight = 208;
 constexpr int kCounterX = 95, kCounterY = 2;
-constexpr int kLinesPerEightLinePage = 8;
+constexpr int kMessageBarHeight = 20;
 constexpr int kSmallestStatusFont = 9;
 
 // Writes the first three digits of `number` into the field at `at`; a digit
@@ -54,18 +56,21 @@ int statusText(const EditSession& e, int currentMessage, int highestMessage,
   const MessageStore& s = e.store;
   const int shown = currentMessage + 1;
   const int count = shown > highestMessage + 1 ? shown : highestMessage + 1;
+  // The caret's line and page as the sign shows them.
+  MessagePages pages;
+  layOutPages(e, pages);
   const int line = lineOf(s, s.cursor);
+  const LinePlace& place = pages.lines[std::min<std::size_t>(line, pages.lines.size() - 1)];
   if (e.profile.protocol >= 2) {
     const int length = copyTemplate(out, kLineTemplate);
-    fillDigits(out, 3, line % kLinesPerEightLinePage + 1);
-    fillDigits(out, 10, line / kLinesPerEightLinePage + 1);
+    fillDigits(out, 3, place.lineOnPage + 1);
+    fillDigits(out, 10, place.page + 1);
     fillDigits(out, 23, shown);
     fillDigits(out, 27, count);
     return length;
   }
   const int length = copyTemplate(out, s.editingHeader ? kHeaderTemplate : kPageTemplate);
-  const int perPage = e.metrics.signLineCount > 0 ? e.metrics.signLineCount : 1;
-  if (!s.editingHeader) fillDigits(out, 5, (line + perPage) / perPage);
+  if (!s.editingHeader) fillDigits(out, 5, place.page + 1);
   fillDigits(out, 18, shown);
   fillDigits(out, 22, count);
   return length;
@@ -80,7 +85,7 @@ int messageCounterText(const MessageStore& s, int currentMessage,
 
 void drawStatusLine(platform::Canvas& canvas, const StatusLine& status, EditSession& e,
                     int currentMessage, std::int32_t clientWidth, std::int32_t clientHeight) {
-  const std::int32_t y = clientHeight - kTextAboveBottom;
+  const std::int32_t y = clientHeight - std::max(kTextAboveBottom, status.lineHeight + 1);
   if (clientWidth >= kHintMinimumWidth) {
     const char* hint = e.boxes.infoText(kHintIndex);
     canvas.drawText(kHintX, y, hint, static_cast<int>(std::strlen(hint)), status.font,
@@ -105,7 +110,8 @@ void drawMessageCounter(platform::Canvas& canvas, const StatusLine& status,
                         const MessageStore& store, int currentMessage) {
   char text[kCounterTextCapacity + 1];
   const int length = messageCounterText(store, currentMessage, text);
-  canvas.drawText(kCounterX, kCounterY, text, length, status.font, platform::kBlack);
+  const int y = std::max(0, std::min(kCounterY, kMessageBarHeight - status.lineHeight));
+  canvas.drawText(kCounterX, y, text, length, status.font, platform::kBlack);
 }
 
 }  // namespace orvex

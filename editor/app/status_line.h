@@ -19,6 +19,11 @@ constexpr int kCounterTextCapacity = 9;
 
 struct StatusLine {
   platform::Font font;  // Arial, 15 pixels, weight 600
+  // The height of its line as the desktop draws it (0: not measured). The
+  // desktop's stand-in for Arial may be taller than the layout's 18 pixels
+  // for the status line and 20 for the message bar; the texts then stand
+  // higher, so that their descenders stay inside.
+  std::int32_t lineHeight = 0;
 };
 
 // Makes the status font. Every backend makes some font of that face (a

@@ -15,12 +15,10 @@ namespace {
 using platform::Message;
 using platform::MessageKind;
 
-constexpr std::int32_t kScreenLineUnits = 12;  // line units of one screen of the sign
 constexpr std::int32_t kNearestStart = 9999;
 constexpr std::int32_t kFirstSelectionEndTop = 2000;
 constexpr std::int32_t kClickLeftEdge = 13;     // layout units; clicks left of it do nothing
 constexpr std::int32_t kUnitsPerCellRow = 4;    // layout units of one cell row
-constexpr std::int32_t kPageTopUnits = 8;
 constexpr platform::Rect kStartCaretSquare{16, 16, 32, 32};
 
 std::int32_t scaled(const EditSession& e, double units) {
@@ -98,11 +96,17 @@ std::int32_t positionAtMouse(EditSession& e, std::int32_t mouseX, std::int32_t m
   const LayoutMetrics& m = e.metrics;
   const double scale = e.preview.metrics.scale;
   const std::int32_t pitch = e.preview.metrics.dotPitch;
-  const std::int32_t linesShown = m.signLineCount - s.headerLineCount;
-
+  // Lines stand where the preview draws them, the eight-line signs' a strip
+  // apart; the point of a line is half the text's top above its drawn y.
+  MessagePages pages;
+  layOutPages(e, pages);
+  const auto lineY = [&](std::int32_t line) {
+    if (e.profile.protocol == 2) return scaled(e, m.textTop / 2) + line * scaled(e, m.lineStep);
+    return pageLineY(e, pages.lines[line]) + scaled(e, m.textTop / 2) - scaled(e, m.textTop);
+  };
   std::int32_t x = scaled(e, v.lineStartX[0]);
-  std::int32_t y = scaled(e, m.textTop / 2);
-  std::int32_t units = 0, page = 0, breaks = 0;
+  std::int32_t y = lineY(0);
+  std::int32_t breaks = 0;
   std::int32_t best = kNearestStart, result = 0;
   std::int32_t anchorTop = 0, endTop = kFirstSelectionEndTop;
   for (int i = 0; i < s.length && i < kSlots; ++i) {
@@ -114,17 +118,7 @@ std::int32_t positionAtMouse(EditSession& e, std::int32_t mouseX, std::int32_t m
     const std::int32_t gap = c == kHardBreak ? 1 : wide ? 2 * pitch : pitch;
     if (isBreak(c)) {
       ++breaks;
-      units += lineUnits(e, i);
-      if (units >= kScreenLineUnits || linesShown == 1) ++page;
-      if (units < kScreenLineUnits && linesShown > 1) {
-        y += lineHeight(e, i);
-      } else if (e.profile.protocol == 2 || linesShown == 1) {
-        y += scaled(e, m.lineStep);
-        units = 0;
-      } else {
-        y = scaled(e, page * m.pageHeight + kPageTopUnits);
-        units = 0;
-      }
+      if (breaks < static_cast<std::int32_t>(pages.lines.size())) y = lineY(breaks);
       x = scaled(e, v.lineStartX[breaks < kLineStartCount ? breaks : kLineStartCount - 1]);
     }
     const std::int32_t rows = kSignFontLayouts[slot].cellRows;

@@ -63,7 +63,9 @@ LayoutMetrics computeLayoutMetrics(const DisplayProfile& profile) {
 
 void updatePageGeometry(LayoutMetrics& m, const DisplayProfile& profile, bool editingHeader,
                         std::int32_t headerLineCount) {
-  const std::int32_t shown = editingHeader ? m.signLineCount : m.signLineCount - headerLineCount;
+  // A header that would leave the text no line is not shown by the sign.
+  const std::int32_t header = headerLineCount < m.signLineCount ? headerLineCount : 0;
+  const std::int32_t shown = editingHeader ? m.signLineCount : m.signLineCount - header;
   setPageGeometry(m, shown, profile.protocol);
 }
 

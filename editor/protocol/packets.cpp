@@ -13,10 +13,11 @@ namespace {
 
 constexpr int kSyncLength = 5;  // 0x01 bytes in front of the start-up and preview packets
 
-// The send-all always sets the 12-hour format, whatever the setting; its
-// checksum is 00C4.
-constexpr std::uint8_t kSendAllTimeFormat[] = {kStx, kTimeFormatCommand[0], kTimeFormatCommand[1],
-                                               kTwelveHourClock, kEtx};
+// The clock format the settings choose: the 24-hour clock for Time format=1,
+// else the 12-hour clock.
+std::uint8_t clockFormat(const EditorSettings& settings) {
+  return settings.timeFormat == 1 ? kTwentyFourHourClock : kTwelveHourClock;
+}
 
 constexpr std::uint8_t kPreviewLabel = static_cast<std::uint8_t>(fileLabels[kPreviewLabelIndex]);
 
@@ -49,7 +50,12 @@ void startSendAll(SignSession& e) {
   startPacket(p.packetBuffer, false);
   appendBlockWithChecksum(p.memoryBlock, p.packetBuffer);
   appendBlockWithChecksum(p.timeBlock, kTimeBlockLength, p.packetBuffer);
-  appendBlockWithChecksum(kSendAllTimeFormat, sizeof kSendAllTimeFormat, p.packetBuffer);
+  // The send-all sets the clock format as the start-up packet does, so the
+  // sign keeps the settings' clock after it (STX "E'S" ETX "00C4" for the
+  // 12-hour clock).
+  const std::uint8_t timeFormat[] = {kStx, kTimeFormatCommand[0], kTimeFormatCommand[1],
+                                     clockFormat(e.edit.settings), kEtx};
+  appendBlockWithChecksum(timeFormat, sizeof timeFormat, p.packetBuffer);
   appendBlockWithChecksum(p.dateBlock, kDateBlockLength, p.packetBuffer);
 }
 
@@ -111,7 +117,7 @@ void sendTimeFormat(SignSession& e) {
   startPacket(packet, true);
   packet.append(kStx);
   packet.append(kTimeFormatCommand);
-  packet.append(e.edit.settings.timeFormat == 1 ? kTwentyFourHourClock : kTwelveHourClock);
+  packet.append(clockFormat(e.edit.settings));
   packet.append(kEot);
   transmitPacket(e.protocol);
 }

@@ -6,7 +6,7 @@
 //   preview of a message   01 01 01 01 01  01 "Z00"  02 "E$" "?" entry 03
 //                          02 "A" "?" encodedText 03  02 "E.TU" "?"  04
 //   send all               01 "Z00"  memory block, time block,
-//                          02 "E'S" 03, date block, one text-file block per
+//                          02 "E'" "M"|"S" 03, date block, one text-file block per
 //                          active message, run block (each followed by its
 //                          checksum)  04
 //

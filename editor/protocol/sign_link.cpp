@@ -225,12 +225,13 @@ void SignLink::reportPortProblem(int selection, int systemError, const char* rea
     portProblemReport(selection, systemError, reason);
     return;
   }
-  boxes_.showCommError(kPortError, portName(selection));
-  // Which device and why, e.g. "/dev/ttyUSB0: open: Permission denied (the
-  // device belongs to group dialout; ...)": the name alone does not say.
-  if (reason[0] != '\0')
-    boxes_.showBox(reason, portName(selection), platform::BoxButtons::Ok,
-                          platform::BoxIcon::Exclamation);
+  // One box for the one fault: box 4 with the port's name and then which
+  // device and why, e.g. "/dev/ttyUSB0: open: Permission denied (the device
+  // belongs to group dialout; ...)": the name alone does not say.
+  char detail[512];
+  std::snprintf(detail, sizeof detail, reason[0] != '\0' ? "%s\n%s" : "%s", portName(selection),
+                reason);
+  boxes_.showCommError(kPortError, detail);
 }
 
 void SignLink::wait(int milliseconds) {

@@ -70,8 +70,11 @@ class SignLink final : public Transmitter {
   // Tells the user that the port of `selection` could not be opened or
   // failed: `systemError` is the errno of the failed call (0 when there was
   // none) and `reason` says which device and why. Unset, the link shows box 4
-  // with the port name and then the reason; setup has boxes of its own.
+  // (one box) with the port name and the reason; setup has boxes of its own.
   std::function<void(int selection, int systemError, const char* reason)> portProblemReport;
+  // The start-up check met a fault of the port and said so in its box: the
+  // start-up's own packet would only say it again.
+  bool portFailedAtStart = false;
 
   // Opens the port of `selection` (1-4 COM1-COM4, 0 none, any other value
   // COM1 named "COM ?"). 0 on success, 1 after the box that says why.

@@ -1,6 +1,7 @@
 #include "editor/protocol/sign_startup.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "editor/protocol/sign_link.h"
@@ -24,6 +25,23 @@ bool signatureAccepted(const char* signature, const char* answer) {
          std::strncmp(answer, "184", 3) == 0 && answer[3] != '1';
 }
 
+// What the work can go on with, after the check found no sign: a port that
+// did not open stays closed to this run, a sign that did not answer gets the
+// packets once it does.
+constexpr char kWritingGoesOnUntilRestart[] =
+    "Messages can still be written and saved. To send them, connect the sign and start again.";
+constexpr char kWritingGoesOn[] =
+    "Messages can still be written, and sent once the sign is switched on and connected.";
+
+// The one box of a check that found no sign: the fault's own box (its code
+// and text), then the port, why, and that the work goes on.
+void reportNoSign(SignSession& e, int code, const char* port, const char* reason,
+                  const char* goesOn) {
+  char detail[512];
+  std::snprintf(detail, sizeof detail, "%s\n%s\n\n%s", port, reason, goesOn);
+  e.edit.boxes.showCommError(code, detail);
+}
+
 }  // namespace
 
 bool connectSignProtocol(SignSession& e, const SerialLibrary& library) {
@@ -40,12 +58,36 @@ bool startSignProtocol(SignSession& e, const SerialLibrary& library) {
   const std::int32_t comValue = e.edit.settings.comPort;
   if (!connectSignProtocol(e, library)) return false;
 
+  // A port that does not open (or fails during the query) is the one fault
+  // the check reports, in its own box; its "no answer" would be a second
+  // box for the same fault.
+  char portProblem[256] = "";
+  int failedPort = -1;
+  SignLink& link = e.signLink;
+  const auto keptReport = link.portProblemReport;
+  link.portProblemReport = [&](int selection, int, const char* reason) {
+    failedPort = selection;
+    std::snprintf(portProblem, sizeof portProblem, "%s", reason);
+  };
   std::uint8_t answer[kAnswerCapacity + 1];
-  const int n = e.signLink.querySign(comValue, answer, kAnswerLimit);
+  const int n = link.querySign(comValue, answer, kAnswerLimit);
+  link.portProblemReport = keptReport;
   // The user stopped the query: no answer was missed, so there is nothing to report.
-  if (e.signLink.stopped) return false;
+  if (link.stopped) return false;
+  if (failedPort >= 0) {
+    link.portFailedAtStart = true;
+    reportNoSign(e, kPortError, portName(failedPort), portProblem,
+                 link.selectedPort == 0 ? kWritingGoesOnUntilRestart : kWritingGoesOn);
+    return false;
+  }
   if (n < 2) {
-    e.edit.boxes.showCommErrorNumber(kNotConnectedError, "COM ", comValue);
+    char port[16];
+    // The port as the box of this fault has always named it: "COM", two blanks, n.
+    std::snprintf(port, sizeof port, "COM  %d", static_cast<int>(comValue));
+    reportNoSign(e, kNotConnectedError, port,
+                 "The sign did not answer within 20 seconds: is it switched on, and is its cable "
+                 "plugged in?",
+                 kWritingGoesOn);
     return false;
   }
   // A sign pads a short signature with NUL bytes; as text they read as "0".

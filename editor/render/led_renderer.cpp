@@ -15,7 +15,6 @@ using platform::Rgb;
 constexpr Rgb kShadowGreen{0, 255, 0};
 constexpr Rgb kShadowRed{255, 0, 0};
 // Every dot row starts this many pixels below the character's top.
-constexpr int kDotTop = 2;
 // The selection box begins this many pixels left of and above the character
 // and reaches past its columns by 2 pixels, 8 in the double wide aspects.
 constexpr int kBoxLeftOfCharacter = 4;
@@ -83,7 +82,7 @@ std::uint32_t firstColumns(int count) {
 }
 
 int rowTop(const PreviewPaint& paint, int y0, int row) {
-  return y0 + kDotTop + row * paint.preview.metrics.dotPitch;
+  return y0 + kCharacterDotTop + row * paint.preview.metrics.dotPitch;
 }
 
 void fillDots(PreviewPaint& paint, int x0, int y, std::uint64_t columns, Rgb colour) {
@@ -124,7 +123,7 @@ void drawSelectionBox(PreviewPaint& paint, int x0, int y0, int slot, int advance
       right = x0 + static_cast<int>(columns + kBoxBeyondColumns);
       break;
   }
-  const int bottom = y0 + kDotTop + scaledLength(m, boxHeight(slot) * kUnitsPerColumn);
+  const int bottom = y0 + kCharacterDotTop + scaledLength(m, boxHeight(slot) * kUnitsPerColumn);
   fillBox(paint.canvas, x0 - kBoxLeftOfCharacter, y0 - kBoxAboveCharacter, right, bottom,
           kSelectionColour);
 }

@@ -9,6 +9,10 @@
 
 namespace orvex {
 
+// A character's first dot row stands this many pixels below the y it is
+// drawn at.
+constexpr int kCharacterDotTop = 2;
+
 // Draws character `code` (a text byte) with its top-left corner at (x0, y0):
 // colour index 0 to 11, font slot 0 to 9, whether it lies in the selection,
 // aspect 0 to 4. The caller advances x by the glyph's advance. An aspect

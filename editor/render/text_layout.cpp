@@ -2,22 +2,15 @@
 
 #include "editor/render/animation_pictures.h"
 #include "editor/render/led_renderer.h"
+#include "editor/render/message_pages.h"
+#include "editor/render/row_clip_canvas.h"
 #include "editor/store/edit_session.h"
 #include "editor/store/caret_view.h"
 
 namespace orvex {
 namespace {
 
-constexpr std::int32_t kScreenUnits = 12;  // line units that fill a screen
-constexpr std::int32_t kLineUnitsOfTwo[kFontSlotCount] = {6, 6, 12, 12, 12, 6, 12, 12, 3, 3};
-constexpr std::int32_t kLineUnitsOther[kFontSlotCount] = {3, 4, 6, 3, 12, 4, 12, 12, 12, 12};
-constexpr std::int32_t kLineHeights[kFontSlotCount] = {44, 44,  64,  150, 150,
-                                                       44, 150, 150, 150, 150};
-constexpr std::int32_t kSmallLineHeight = 33;  // slot 0 on three lines and more
 constexpr platform::Rgb kHeaderBandColour{119, 119, 119};
-
-// The first line of every further page stands this far below the page's top.
-constexpr std::int32_t kPageLineTop = 8;
 // At dot pitch 4 a page of strips counts this many pixels a strip, unscaled.
 constexpr std::int32_t kStripPixelsAtPitchFour = 37;
 
@@ -46,11 +39,6 @@ constexpr std::int32_t kCaretRowBeyondBand = 10;
 constexpr std::int32_t kEightLineRowRight = 500;
 constexpr std::int32_t kEightLineRowHeight = 55;
 
-// The sign's lines that the text (or header) being edited has to itself.
-std::int32_t linesLeft(const EditSession& e) {
-  return e.metrics.signLineCount - e.store.headerLineCount;
-}
-
 std::int32_t scaled(const EditSession& e, double units) {
   return scaledLength(e.preview.metrics, units);
 }
@@ -60,6 +48,8 @@ std::int32_t scaled(const EditSession& e, double units) {
 struct LayoutPass {
   EditSession& e;
   const MessageStore& s;
+  platform::Canvas& target;  // the panels are drawn here, the characters through `clip`
+  RowClipCanvas clip;
   PreviewPaint paint;
   std::int32_t pitch;
   std::int32_t scroll;
@@ -71,7 +61,9 @@ struct LayoutPass {
   LayoutPass(EditSession& session, platform::Canvas& canvas)
       : e(session),
         s(session.store),
-        paint{canvas, session.preview, session.fonts, session.profile, session.boxes, 0},
+        target(canvas),
+        clip(canvas),
+        paint{clip, session.preview, session.fonts, session.profile, session.boxes, 0},
         pitch(session.preview.metrics.dotPitch),
         scroll(session.view.scrollOffset),
         clientHeight(session.view.mainClientHeight),
@@ -126,45 +118,55 @@ struct LayoutPass {
   }
 };
 
-// The band of a page panel: a third wider at dot pitch 4.
-std::int32_t pagePanelWidth(const EditSession& e) {
-  const std::int32_t w = e.metrics.bandWidth;
-  return e.preview.metrics.dotPitch == 4 ? w + w / 3 : w;
-}
-
 void drawArrow(LayoutPass& pass, ArrowOffset offset) {
   const int dx = pass.pitch == 3 ? offset.atPitchThree : offset.otherwise;
   drawRotateArrow(pass.paint, pass.x - dx, arrowY(pass.e));
 }
 
-// A break of the page layout: counts its line units, opens a new page with
-// its panel when the screen is full, marks a rotating line and moves to the
-// next line.
-void pageBreak(LayoutPass& pass, int i, std::int32_t& units, std::int32_t& page,
-               int& previousMode) {
+// The page layout's pages: where each line stands on which panel.
+struct PagePlaces {
+  MessagePages pages;
+  std::int32_t page = 0;  // of the line being laid out
+};
+
+// The pixel row at the top of dot row `row` of page `page`, before scrolling.
+std::int32_t pageRowY(const EditSession& e, std::int32_t page, std::int32_t row) {
+  std::int32_t y = page * scaled(e, e.metrics.pageStep) + scaled(e, e.metrics.textTop) +
+                   row * e.preview.metrics.dotPitch;
+  // At three quarters the pages drift: pull every thousand pixels back by one.
+  if (e.preview.metrics.scale == 0.75) y -= y / 1000;
+  return y;
+}
+
+// The characters of line k are drawn at its row, and only within the rows
+// of the sign on its page.
+void enterLine(LayoutPass& pass, PagePlaces& places, int k) {
+  const LinePlace& line = places.pages.lines[k];
+  places.page = line.page;
+  pass.y = pageLineY(pass.e, line);
+  const std::int32_t top = pageRowY(pass.e, line.page, 0) + kCharacterDotTop - pass.scroll;
+  pass.clip.setRows(top, top + places.pages.room.rows * pass.pitch);
+}
+
+// The panel of page `page`: as wide as the first one, which the text
+// window draws.
+void drawPagePanel(LayoutPass& pass, std::int32_t page) {
   EditSession& e = pass.e;
-  const LayoutMetrics& m = e.metrics;
-  const std::int32_t t = linesLeft(e);
-  units += lineUnits(e, i);
-  if (units >= kScreenUnits || (t == 1 && !pass.s.editingHeader)) {
-    ++page;
-    const std::int32_t pageTop = page * scaled(e, m.pageStep);
-    fillBlack(pass.paint.canvas, scaled(e, kPanelLeft),
-              pageTop + scaled(e, kPanelTop) - pass.scroll - 1, scaled(e, pagePanelWidth(e)),
-              pageTop + scaled(e, m.pageHeight + kPanelBelowPage) - pass.scroll);
-  }
+  const std::int32_t pageTop = page * scaled(e, e.metrics.pageStep);
+  fillBlack(pass.target, scaled(e, kPanelLeft), pageTop + scaled(e, kPanelTop) - pass.scroll - 1,
+            scaled(e, shownBandWidth(e.metrics, pass.pitch)),
+            pageTop + scaled(e, e.metrics.pageHeight + kPanelBelowPage) - pass.scroll);
+}
+
+// A break of the page layout: the next line goes where the sign shows it,
+// on a new panel when it begins a page; a rotating line is marked.
+void pageBreak(LayoutPass& pass, PagePlaces& places, int i, int& previousMode) {
+  const std::int32_t page = places.page;
+  enterLine(pass, places, pass.breaks + 1);
+  if (places.page != page) drawPagePanel(pass, places.page);
   const int nextMode = pass.s.pageMode[i + 1];
   if (isRotateMode(previousMode) && isRotateMode(nextMode)) drawArrow(pass, kArrowAtBreak);
   previousMode = nextMode;
-  if (units < kScreenUnits && t > 1) {
-    pass.y += lineHeight(e, i);
-  } else {
-    pass.y =
-        t == 1 ? pass.y + scaled(e, m.lineStep) : scaled(e, page * m.pageHeight + kPageLineTop);
-    units = 0;
-  }
-  // At three quarters the pages drift: pull every thousand pixels back by one.
-  if (e.preview.metrics.scale == 0.75) pass.y -= pass.y / 1000;
   pass.startNextLine();
 }
 
@@ -199,17 +201,8 @@ void eightLineBreak(LayoutPass& pass) {
 
 }  // namespace
 
-std::int32_t lineUnits(const EditSession& e, int position) {
-  const int slot = e.store.font[position];
-  if (!isFontSlot(slot)) return 0;
-  return linesLeft(e) == 2 ? kLineUnitsOfTwo[slot] : kLineUnitsOther[slot];
-}
-
-std::int32_t lineHeight(const EditSession& e, int position) {
-  const int slot = e.store.font[position];
-  if (!isFontSlot(slot)) return 0;
-  const std::int32_t units = slot == 0 && linesLeft(e) >= 3 ? kSmallLineHeight : kLineHeights[slot];
-  return scaled(e, units);
+std::int32_t pageLineY(const EditSession& e, const LinePlace& line) {
+  return pageRowY(e, line.page, line.row);
 }
 
 std::int32_t arrowY(EditSession& e) {
@@ -263,11 +256,13 @@ std::int32_t arrowY(EditSession& e) {
 void paintMessageText(EditSession& e, platform::Canvas& canvas) {
   LayoutPass pass(e, canvas);
   const MessageStore& s = e.store;
-  std::int32_t units = 0;
-  std::int32_t page = 0;
+  PagePlaces places;
+  layOutPages(e, places.pages);
+  enterLine(pass, places, 0);
+  e.view.caretY = pass.y;
   int previousMode = s.pageMode[1];
   for (int i = 0; !atTextEnd(s, i); ++i) {
-    if (isBreak(s.text[i])) pageBreak(pass, i, units, page, previousMode);
+    if (isBreak(s.text[i])) pageBreak(pass, places, i, previousMode);
     const std::int32_t top = pass.y - pass.scroll;
     if (-kDrawnAboveWindow < top && top < pass.clientHeight - kBelowTextWindow) pass.draw(i, true);
     if (i > 0 && isBreak(s.text[i - 1]) && isRotateMode(s.pageMode[i]))

@@ -4,8 +4,9 @@
 // panels that stand for the sign's screens, draws each character as LED dots,
 // and places the caret behind the character before the cursor. Where lines
 // break and where each starts is the line breaking's (reflow, lineStartX);
-// this pass turns lines into pages, spaces them by their fonts, marks lines
-// in the rotating modes with an arrow and draws animation pictures.
+// this pass puts lines on the pages and rows where the sign shows them
+// (message_pages.h), marks lines in the rotating modes with an arrow and
+// draws animation pictures.
 //
 // Both passes leave their results in session.view: the caret position (before
 // the scroll offset), the line count, the caret box and caret row, and the
@@ -14,6 +15,7 @@
 // the main window's client height that the view holds.
 #include <cstdint>
 
+#include "editor/render/message_pages.h"
 #include "platform/canvas.h"
 
 namespace orvex {
@@ -30,11 +32,9 @@ void paintMessageTextEightLines(EditSession& session, platform::Canvas& canvas);
 // "HEADER" band.
 void paintTextBackground(EditSession& session, platform::Canvas& canvas);
 
-// Per-slot lookups for the font slot of the character at a position: the
-// line units it counts towards the 12 of a screen, and the height of its
-// line in pixels at the preview's scale.
-std::int32_t lineUnits(const EditSession& session, int position);
-std::int32_t lineHeight(const EditSession& session, int position);
+// The y (before scrolling) at which the page layout draws a line the sign
+// shows at `line`.
+std::int32_t pageLineY(const EditSession& session, const LinePlace& line);
 
 // The y of a rotating-mode arrow for the pen font and the line count that
 // the running pass has reached (session.view.lineCount).

@@ -55,16 +55,24 @@ void syncPenFromCaret(EditSession& session) {
 
 void refreshStatus(EditSession& session) {
   ViewState& view = session.view;
+  const MessageStore& store = session.store;
   const std::int32_t count = countMessages(session.profile);
-  const std::int32_t message = session.store.currentMessage;
-  const std::int32_t line = lineOf(session.store, session.store.cursor);
+  const std::int32_t message = store.currentMessage;
+  const std::int32_t line = lineOf(store, store.cursor);
+  // Header editing changes the counter ("Hdr"), and the header's lines the
+  // page a line is on.
+  const std::int32_t editingHeader = store.editingHeader;
+  const std::int32_t headerLines = store.headerLineCount;
   if (view.statusSeen && count == view.seenMessageCount && message == view.seenMessage &&
-      line == view.seenLine)
+      line == view.seenLine && editingHeader == view.seenEditingHeader &&
+      headerLines == view.seenHeaderLines)
     return;
   view.statusSeen = true;
   view.seenMessageCount = count;
   view.seenMessage = message;
   view.seenLine = line;
+  view.seenEditingHeader = editingHeader;
+  view.seenHeaderLines = headerLines;
   view.changes.statusChanged = true;
 }
 

@@ -247,6 +247,8 @@ void showMessage(EditSession& e) {
   MessageStore& s = e.store;
   ViewState& v = e.view;
   ViewChanges& changes = v.changes;
+  // Whichever way the message was reached, its pages follow its header.
+  fitPagesToLinesShown(e);
   if (v.scrollPosition != 0) scrollTextBy(e, -v.scrollPosition);
   s.cursor = 0;
   if (s.length > 0) syncPenFromCaret(e);

@@ -33,6 +33,8 @@ struct ViewState {
   std::int32_t seenMessageCount = 0;
   std::int32_t seenMessage = 0;
   std::int32_t seenLine = 0;
+  std::int32_t seenEditingHeader = 0;
+  std::int32_t seenHeaderLines = 0;
 
   // Results of the last layout pass: the caret before the scroll offset is
   // applied, the lines laid out, and the two rectangles around the caret that

@@ -99,8 +99,19 @@ WindowId HeadlessWindows::createWindow(const char* kind, const char* title, std:
 void HeadlessWindows::placeRecord(HeadlessWindow& w, const Placement& placement) {
   const Frame f = frameOf(w.style);
   w.placement = placement;
-  w.client = {0, 0, std::max(0, placement.width - 2 * f.side),
-              std::max(0, placement.height - f.top - f.bottom)};
+  w.client = {0, 0, std::max(w.minimumWidth, placement.width - 2 * f.side),
+              std::max(w.minimumHeight, placement.height - f.top - f.bottom)};
+  w.placement.width = w.client.right + 2 * f.side;
+  w.placement.height = w.client.bottom + f.top + f.bottom;
+}
+
+void HeadlessWindows::setMinimumClientSize(WindowId window, std::int32_t width,
+                                           std::int32_t height) {
+  HeadlessWindow* w = find(window, "setMinimumClientSize");
+  if (w == nullptr) return;
+  w->minimumWidth = std::max(0, width);
+  w->minimumHeight = std::max(0, height);
+  moveWindow(window, w->placement);
 }
 
 WindowId HeadlessWindows::addWindow(std::int32_t width, std::int32_t height) {

@@ -59,6 +59,7 @@ struct HeadlessWindow {
   std::uint32_t style = 0;
   WindowId parent = kNoWindow;  // the parent of a child, the owner of a pop-up
   Placement placement;          // as last placed
+  std::int32_t minimumWidth = 0, minimumHeight = 0;  // of the client
   Rect client;
   bool visible = false;
   bool destroying = false;  // its Destroy is being delivered
@@ -152,6 +153,7 @@ class HeadlessWindows final : public Windows {
                         const Placement& placement, WindowId parent) override;
   void moveWindow(WindowId window, const Placement& placement) override;
   void showWindow(WindowId window, bool shown) override;
+  void setMinimumClientSize(WindowId window, std::int32_t width, std::int32_t height) override;
   Rect windowRect(WindowId window) override;
   Rect clientRect(WindowId window) override;
   void destroyWindow(WindowId window) override;
@@ -198,6 +200,9 @@ class HeadlessWindows final : public Windows {
 
   bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) override;
   SystemMetrics systemMetrics() override { return metrics_; }
+  // The whole headless screen, or the area setWorkArea gave.
+  Rect workArea(const Rect&) override { return workArea_; }
+  void setWorkArea(const Rect& area) { workArea_ = area; }
   Point pointerPosition() override { return pointer_; }
   TextExtent textExtent(WindowId window, const char* text, int length, const Font& font) override;
   // Drops the input (keys, characters, mouse messages, scroll requests and
@@ -259,6 +264,7 @@ class HeadlessWindows final : public Windows {
   std::uint64_t postedAtLastTake_ = 0;  // when the loop took its last message
   Point pointer_;
   SystemMetrics metrics_ = kHeadlessMetrics;
+  Rect workArea_{0, 0, kHeadlessMetrics.screenWidth, kHeadlessMetrics.screenHeight};
 };
 
 }  // namespace platform

@@ -20,13 +20,8 @@ namespace platform {
 
 namespace {
 
-// The frame a style puts around the client area; the desktop draws it
-// around a top-level window with a title bar, the backend draws the border
-// of every other window inside its outer rectangle.
-struct Frame {
-  std::int32_t side = 0, top = 0, bottom = 0;
-};
-
+// The border the backend draws inside the outer rectangle of a window
+// that the desktop does not frame.
 constexpr std::int32_t kBorderWidth = 1;
 constexpr std::int32_t kSizingFrameWidth = 4;
 
@@ -35,10 +30,9 @@ std::int32_t borderOf(std::uint32_t style) {
   return (style & kStyleBorder) ? kBorderWidth : 0;
 }
 
-Frame frameOf(const QtWindow& w, std::int32_t captionHeight) {
-  const std::int32_t side = borderOf(w.style);
-  if (!w.decorated) return {side, side, side};
-  return {side, side + ((w.style & kStyleCaption) ? captionHeight : 0), side};
+Point screenOrigin(const QWidget& widget) {
+  const QPoint at = widget.mapToGlobal(QPoint(0, 0));
+  return {at.x(), at.y()};
 }
 
 }  // namespace
@@ -163,6 +157,7 @@ WindowId QtWindows::addWindow(QtWindow record, QWidget* frame, const char* title
   watch(client, id, Role::Client);
   placeWindow(id, placement);
   w.reportedPosition = {frame->x(), frame->y()};
+  w.reportedOrigin = screenOrigin(*client);
   w.reportedWidth = client->width();
   w.reportedHeight = client->height();
   deliver({.kind = MessageKind::Create, .window = id});
@@ -208,16 +203,35 @@ void QtWindows::scrollBarAction(WindowId window, int action) {
 void QtWindows::placeWindow(WindowId window, const Placement& placement) {
   QtWindow& w = at(window);
   w.placement = placement;
-  const Frame f = frameOf(w, systemMetrics().captionHeight);
   if (w.decorated) {
+    // The outer rectangle is the frame's, which the desktop draws: the
+    // client gets what the frame leaves of it. Until the window manager
+    // has framed the window the frame is not known and the client gets it
+    // all; keepOuterSize gives the frame its share once it is there.
+    const QMargins m = w.frameMargins;
     w.frame->move(placement.x, placement.y);
-    w.frame->resize(std::max(0, placement.width - 2 * f.side),
-                    std::max(0, placement.height - f.top - f.bottom));
+    w.frame->resize(std::max(0, placement.width - m.left() - m.right()),
+                    std::max(0, placement.height - m.top() - m.bottom()));
   } else {
     w.frame->setGeometry(placement.x, placement.y, std::max(0, placement.width),
                          std::max(0, placement.height));
   }
   layOutFrame(window);
+}
+
+bool QtWindows::keepOuterSize(WindowId window) {
+  QtWindow& w = at(window);
+  if (!w.decorated) return false;
+  const QRect outer = w.frame->frameGeometry(), inner = w.frame->geometry();
+  const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(),
+                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  if (m == w.frameMargins) return false;
+  w.frameMargins = m;
+  // Where it stands is the desktop's business (it may have placed it).
+  w.frame->resize(std::max(0, w.placement.width - m.left() - m.right()),
+                  std::max(0, w.placement.height - m.top() - m.bottom()));
+  layOutFrame(window);
+  return true;
 }
 
 void QtWindows::layOutFrame(WindowId window) {
@@ -232,10 +246,19 @@ void QtWindows::layOutFrame(WindowId window) {
 }
 
 void QtWindows::reportGeometry(WindowId window) {
+  // A frame that came or changed first takes its share of the outer size;
+  // the resize that follows reports again.
+  if (keepOuterSize(window)) return;
   QtWindow& w = at(window);
   const Point position{w.frame->x(), w.frame->y()};
-  if (position != w.reportedPosition) {
+  // The window manager puts its frame around a window once it is shown:
+  // the frame keeps its corner, the client and its controls move down by
+  // the title bar. Both are moves for the program, which keeps the screen
+  // rectangles of controls.
+  const Point origin = screenOrigin(*w.client);
+  if (position != w.reportedPosition || origin != w.reportedOrigin) {
     w.reportedPosition = position;
+    w.reportedOrigin = origin;
     w.placement.x = position.x;
     w.placement.y = position.y;
     deliver({.kind = MessageKind::Move, .window = window, .x = position.x, .y = position.y});
@@ -267,24 +290,27 @@ void QtWindows::showWindow(WindowId window, bool shown) {
   w->frame->setVisible(shown);
 }
 
+void QtWindows::setMinimumClientSize(WindowId window, std::int32_t width, std::int32_t height) {
+  QtWindow* w = find(window, "setMinimumClientSize");
+  if (w == nullptr) return;
+  // The client fills the frame widget but for the border the backend draws.
+  const int border = w->decorated ? 0 : 2 * borderOf(w->style);
+  w->frame->setMinimumSize(std::max(0, width + border), std::max(0, height + border));
+}
+
 Rect QtWindows::windowRect(WindowId window) {
   QtWindow* w = find(window, "windowRect");
   if (w == nullptr) return {};
-  std::int32_t left = w->frame->x(), top = w->frame->y();
-  std::int32_t width = w->frame->width(), height = w->frame->height();
-  if (w->decorated) {
-    const Frame f = frameOf(*w, systemMetrics().captionHeight);
-    width += 2 * f.side;
-    height += f.top + f.bottom;
-  }
+  // A top-level window's frame is where the desktop says it is.
+  const QRect frame = w->decorated ? w->frame->frameGeometry() : w->frame->geometry();
+  std::int32_t left = frame.x(), top = frame.y();
+  const std::int32_t width = frame.width(), height = frame.height();
   // A child stands in its parent's client area, which is inside the
   // parent's frame.
   if ((w->style & kStyleChild) && w->parent != kNoWindow) {
-    const Rect outer = windowRect(w->parent);
-    const QtWindow& p = at(w->parent);
-    const Frame f = frameOf(p, systemMetrics().captionHeight);
-    left += outer.left + (p.decorated ? f.side : p.client->x());
-    top += outer.top + (p.decorated ? f.top : p.client->y());
+    const QPoint origin = at(w->parent).client->mapToGlobal(QPoint(0, 0));
+    left += origin.x();
+    top += origin.y();
   }
   return {left, top, left + width, top + height};
 }
@@ -387,6 +413,24 @@ SystemMetrics QtWindows::systemMetrics() {
   return {area.width(), area.height(), style->pixelMetric(QStyle::PM_TitleBarHeight),
           style->pixelMetric(QStyle::PM_DefaultFrameWidth),
           QFontMetrics(QApplication::font()).height()};
+}
+
+Rect QtWindows::workArea(const Rect& window) {
+  const QRect wanted(window.left, window.top, window.right - window.left,
+                     window.bottom - window.top);
+  const QScreen* best = QGuiApplication::primaryScreen();
+  qint64 most = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect shared = screen->geometry().intersected(wanted);
+    const qint64 area = qint64{shared.width()} * shared.height();
+    if (!shared.isEmpty() && area > most) {
+      most = area;
+      best = screen;
+    }
+  }
+  if (best == nullptr) return {};
+  const QRect a = best->availableGeometry();
+  return {a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
 }
 
 bool QtWindows::controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) {

@@ -15,6 +15,7 @@
 // channel.
 #include <QIcon>
 #include <QImage>
+#include <QMargins>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -75,7 +76,11 @@ struct QtWindow {
   std::vector<QtControl> controls;
 
   Placement placement;  // as last placed or reported
+  QMargins frameMargins;  // of the desktop's frame, as last seen
   Point reportedPosition;
+  // The client's top-left corner on the screen as last reported: a window
+  // manager that frames the window moves it without moving the frame.
+  Point reportedOrigin;
   std::int32_t reportedWidth = -1, reportedHeight = -1;  // client size last reported
   std::int32_t scrollPosition = 0;
 
@@ -120,6 +125,7 @@ class QtWindows final : public QObject, public Windows {
                         const Placement& placement, WindowId parent) override;
   void moveWindow(WindowId window, const Placement& placement) override;
   void showWindow(WindowId window, bool shown) override;
+  void setMinimumClientSize(WindowId window, std::int32_t width, std::int32_t height) override;
   Rect windowRect(WindowId window) override;
   Rect clientRect(WindowId window) override;
   void destroyWindow(WindowId window) override;
@@ -166,6 +172,7 @@ class QtWindows final : public QObject, public Windows {
 
   bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) override;
   SystemMetrics systemMetrics() override;
+  Rect workArea(const Rect& window) override;
   Point pointerPosition() override;
   TextExtent textExtent(WindowId window, const char* text, int length, const Font& font) override;
   // Runs Qt's pending events with a filter on the whole application that
@@ -213,6 +220,9 @@ class QtWindows final : public QObject, public Windows {
   void scrollBarAction(WindowId window, int action);
   void placeWindow(WindowId window, const Placement& placement);
   void layOutFrame(WindowId window);
+  // A decorated window whose frame came or changed is placed again, so
+  // that its outer rectangle stays as placed; true when it was.
+  bool keepOuterSize(WindowId window);
   void reportGeometry(WindowId window);
   void deliver(const Message& message);
   bool handleFrameEvent(WindowId window, QEvent* event);

@@ -65,12 +65,60 @@ TEST_F(RunningEditor, OpensTitledWhereEditorIniSaysOnMessageZeroWithTheFocus) {
   EXPECT_NE(windows.window(set().textWindow).framebuffer, nullptr);  // painted
 }
 
-TEST_F(RunningEditor, APositionOffEveryScreenOpensOnThePrimaryOne) {
-  // As a window closed while minimised, or on a screen that has gone, saves it.
-  start("OV2416", "-32000", "-32000");
-  const platform::Placement at = windows.window(set().mainWindow).placement;
-  EXPECT_EQ(at.x, 0);
-  EXPECT_EQ(at.y, 0);
+struct ScreenRow {
+  const char* name;
+  platform::Placement saved;
+  platform::Placement opened;
+};
+void PrintTo(const ScreenRow& row, std::ostream* out) { *out << row.name; }
+struct KeptOnTheScreen : RunningEditor, ::testing::WithParamInterface<ScreenRow> {};
+
+// A work area of 1600 x 1000 below a panel of 30 pixels.
+TEST_P(KeptOnTheScreen, OpensInsideTheWorkAreaAndNoSmallerThanTheBarsNeed) {
+  const platform::Placement s = GetParam().saved;
+  windows.setWorkArea({0, 30, 1600, 1030});
+  ASSERT_TRUE(startWith([&](std::string& ini) {
+    replace(ini, "WindowX=100", "WindowX=" + std::to_string(s.x));
+    replace(ini, "WindowY=40", "WindowY=" + std::to_string(s.y));
+    replace(ini, "WindowDX=760", "WindowDX=" + std::to_string(s.width));
+    replace(ini, "WindowDY=520", "WindowDY=" + std::to_string(s.height));
+    replace(ini, "COM=1", "COM=0");
+  }));
+  const platform::WindowId main = set().mainWindow;
+  EXPECT_EQ(windows.window(main).placement, GetParam().opened);
+  // The user sizes it down: the bars, the lists and the font sample stay whole.
+  windows.moveWindow(main, {100, 100, 200, 150});
+  const platform::Rect client = windows.clientRect(main);
+  EXPECT_GE(client.right, 10 + 400);
+  EXPECT_GE(client.right, 350 + e().edit.metrics.sampleWidth);
+  EXPECT_GT(client.bottom, 120 + 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, KeptOnTheScreen,
+    ::testing::Values(
+        ScreenRow{"AWindowThatFitsStaysAsSaved", {100, 40, 760, 520}, {100, 40, 760, 520}},
+        // As a window closed while minimised, or on a screen that has gone, saves it.
+        ScreenRow{"OffEveryScreenComesIntoTheCorner", {-32000, -32000, 760, 520},
+                  {0, 30, 760, 520}},
+        ScreenRow{"PastTheRightEdgeMovesLeft", {1200, 100, 760, 520}, {840, 100, 760, 520}},
+        ScreenRow{"UnderThePanelMovesDown", {100, 0, 760, 520}, {100, 30, 760, 520}},
+        ScreenRow{"TallerThanTheScreenShrinks", {100, 40, 760, 2000}, {100, 30, 760, 1000}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A sign whose device is gone (unplugged, switched off behind a USB
+// adapter) is one fault: one box before the window, not the port's box, its
+// reason, "no answer" and the time format's "no communication".
+TEST_F(RunningEditor, APortThatDoesNotOpenAtStartUpGivesOneBox) {
+  ASSERT_TRUE(startWith([&](std::string& ini) {
+    replace(ini, "COM1=/dev/ttyS0", "COM1=" + (folder.path() / "ttyGone").string());
+  }));
+  ASSERT_EQ(boxes.log().size(), 1u);
+  const platform::LoggedBox& box = boxes.log()[0];
+  EXPECT_EQ(box.caption, "Error # 4");
+  EXPECT_EQ(box.text.rfind("Check communication port\nCOM 1\n", 0), 0u) << box.text;
+  EXPECT_NE(box.text.find("ttyGone: open: No such file or directory"), std::string::npos);
+  EXPECT_NE(box.text.find("Messages can still be written"), std::string::npos);
 }
 
 TEST_F(RunningEditor, TypingGoesFromTheMainWindowIntoTheMessageAndClosingSavesIt) {
@@ -262,6 +310,7 @@ struct StatusRow {
   int current;
   int highest;
   const char* expected;
+  int headerLines = 0;
 };
 void PrintTo(const StatusRow& row, std::ostream* out) { *out << row.name; }
 struct StatusText : ::testing::TestWithParam<StatusRow> {};
@@ -271,6 +320,8 @@ TEST_P(StatusText, FillsTheTemplate) {
   const StatusRow& row = GetParam();
   f.configureSign(row.protocol, row.signLines == 2 ? 16 : 7);
   f.editor->edit.metrics.signLineCount = row.signLines;
+  f.editor->edit.profile.lineCount = row.signLines;
+  f.editor->edit.store.headerLineCount = row.headerLines;
   std::string t(static_cast<std::size_t>(row.breaksBeforeCaret), '\r');
   f.setText(t + "A");
   f.editor->edit.store.cursor = f.editor->edit.store.length;
@@ -292,7 +343,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatusText,
                                            StatusRow{"EightLinesAfterNineBreaks", 2, 1, "", 9,
                                                      false, 0, 0, "Ln 2 - Pg 2  - Message 1  /1  "},
                                            StatusRow{"CountNeverBelowTheCurrentNumber", 1, 1, "", 0,
-                                                     false, 12, 4, "Page 1  - Message 13 /13 "}),
+                                                     false, 12, 4, "Page 1  - Message 13 /13 "},
+                                           // Beside a one-line header a two-line sign
+                                           // shows one text line a page.
+                                           StatusRow{"SecondLineBesideAHeaderIsPageTwo", 1, 2, "",
+                                                     1, false, 0, 0, "Page 2  - Message 1  /1  ",
+                                                     1},
+                                           StatusRow{"EightLinesBesideATwoLineHeader", 2, 1, "",
+                                                     6, false, 0, 0,
+                                                     "Ln 1 - Pg 2  - Message 1  /1  ", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -53,21 +53,23 @@ int waitForExit(pid_t pid, int seconds) {
 TEST(EditorProgram, ASigtermSavesTheMessageAndTheWindowSettingsAndEndsWithZero) {
   testing_support::TestFolder folder;
   testing_support::copyShippedData();
-  virtualsign::testing::SignProcess sign(
-      {"--signature", "2416", "--transcript", "sign.txt"}, "sign-errors.txt");
+  virtualsign::testing::SignProcess sign({"--signature", "2416", "--transcript", "sign.txt"},
+                                         "sign-errors.txt");
   ASSERT_FALSE(sign.devicePath().empty());
   std::string ini = readFile("Editor.ini");
   ini.replace(ini.find("COM1=/dev/ttyS0"), 15, "COM1=" + sign.devicePath());
+  // Inside the offscreen platform's 800 x 600 screen, so the window opens
+  // and closes where it was saved.
   ini.replace(ini.find("WindowX=100"), 11, "WindowX=120");
+  ini.replace(ini.find("WindowDX=760"), 12, "WindowDX=640");
   testing_support::writeFile("Editor.ini", ini);
 
   const pid_t editor = startEditor();
   ASSERT_GT(editor, 0);
   // The time format reaches the sign after the query: the editor is about
   // to open its windows.
-  ASSERT_TRUE(waitFor([] { return testing_support::fileExists("sign.txt") &&
-                                  !readFile("sign.txt").empty(); },
-                      30));
+  ASSERT_TRUE(waitFor(
+      [] { return testing_support::fileExists("sign.txt") && !readFile("sign.txt").empty(); }, 30));
   ASSERT_TRUE(waitFor([] { return testing_support::fileExists("out.txt"); }, 10));
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_FALSE(testing_support::fileExists("msg0"));

@@ -119,12 +119,29 @@ TEST_P(WorkedExamples, PreviewPacketOf47Bytes) {
 }
 
 TEST_P(WorkedExamples, SendAllPacketOf90BytesAt1230On15June1999) {
+  e.edit.settings.timeFormat = 0;  // the 12-hour clock: "E'S"
   writeHI();
   sendActiveMessages(e.sign);
   ASSERT_EQ(link.count(), 1);
   EXPECT_EQ(hex(text(link.last())), kSendAllOfHI);
   EXPECT_EQ(link.last().size(), 90u);
   EXPECT_TRUE(boxes().empty());
+}
+
+TEST_P(WorkedExamples, SendAllSetsTheClockFormatOfTheSettings) {
+  // The 24-hour clock: "E'M" and its checksum 00BE (0x02 + 0x45 + 0x27 +
+  // 0x4D + 0x03) in place of "E'S" and 00C4; every other byte as before.
+  std::string expected = kSendAllOfHI;
+  const std::string twelveHour = "02 45 27 53 03 30 30 43 34";
+  const std::size_t at = expected.find(twelveHour);
+  ASSERT_NE(at, std::string::npos);
+  expected.replace(at, twelveHour.size(), "02 45 27 4D 03 30 30 42 45");
+  for (const int format : {1, 0, 2}) {
+    e.edit.settings.timeFormat = format;
+    writeHI();
+    sendActiveMessages(e.sign);
+    EXPECT_EQ(hex(text(link.last())), format == 1 ? expected : std::string(kSendAllOfHI)) << format;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, WorkedExamples,
@@ -342,7 +359,7 @@ TEST_F(PacketTest, EveryMessageOffSendsOneEmptyTextUnderLabelA) {
   ASSERT_EQ(blocks.size(), 6u);
   EXPECT_EQ(blocks[0], "E$");
   EXPECT_EQ(blocks[1], "E 1230");
-  EXPECT_EQ(blocks[2], "E'S");
+  EXPECT_EQ(blocks[2], "E'M");  // the shipped settings' 24-hour clock
   EXPECT_EQ(blocks[3], "E;061599");
   EXPECT_EQ(hex(blocks[4]), hex("AA" + bytes("1B '0o' 1C '1' 07 '0' 1A '3' 17")));
   EXPECT_EQ(blocks[5], "E.TU");

@@ -283,11 +283,15 @@ TEST_P(PortProblems, ShowBox4WithThePortNameThenTheDeviceAndWhyAndSendNothing) {
       "\x01Z00\x02"
       "E'S\x04");
 
+  // One box for the one fault: box 4, the port, the device and why.
   const std::vector<std::string> shown = rig.shown();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0], "Error # 4: Check communication port\n" + row.portName);
-  EXPECT_EQ(shown[1].rfind(row.portName + ": " + device + ": ", 0), 0u) << shown[1];
-  EXPECT_NE(shown[1].find(row.reason), std::string::npos) << shown[1];
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("Error # 4: Check communication port\n" + row.portName + "\n" + device +
+                               ": ",
+                           0),
+            0u)
+      << shown[0];
+  EXPECT_NE(shown[0].find(row.reason), std::string::npos) << shown[0];
   EXPECT_EQ(link.selectedPort, 0);
   EXPECT_EQ(link.port, nullptr);
   EXPECT_EQ(link.failedTransmissions, 1);
@@ -366,11 +370,13 @@ TEST_F(SignLinkTest, SelectionOutside1To4UsesTheDeviceOfCom1) {
 // One report, the port closed at once, no further byte tried.
 void expectOneReportAndTheRest(LinkRig& rig, const std::string& reason) {
   const std::vector<std::string> shown = rig.shown();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0], "Error # 4: Check communication port\nCOM 1");
-  EXPECT_EQ(shown[1].rfind("COM 1: " + std::string(rig.sign.devicePath()) + ": ", 0), 0u)
-      << shown[1];
-  EXPECT_NE(shown[1].find(reason), std::string::npos) << shown[1];
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("Error # 4: Check communication port\nCOM 1\n" +
+                               std::string(rig.sign.devicePath()) + ": ",
+                           0),
+            0u)
+      << shown[0];
+  EXPECT_NE(shown[0].find(reason), std::string::npos) << shown[0];
   EXPECT_EQ(rig.link().port, nullptr);
   // The port did open: the next transmission tries it again.
   EXPECT_EQ(rig.link().selectedPort, 1);
@@ -433,6 +439,13 @@ TEST_F(SignLinkTest, QueueThatNeverDrainsClosesThePortAfterASecond) {
 
 // --- The signature query and the start-up check ---
 
+// The start-up's one box for a sign that does not answer: its code and
+// text, the port, why, and that the work goes on.
+const std::string kNoAnswer =
+    "Error # 1: Display not connected\nCOM  1\nThe sign did not answer within 20 seconds: is it "
+    "switched on, and is its cable plugged in?\n\nMessages can still be written, and sent once "
+    "the sign is switched on and connected.";
+
 // The sign puts `answer` on the line during the link's first wait.
 void answerDuringTheFirstWait(StepClock& clock, LinkRig& rig, const std::string& answer) {
   clock.onSleep = [&clock, &rig, answer](int sleepNumber) {
@@ -449,7 +462,7 @@ TEST_F(SignLinkTest, UnansweredQueryGivesUpAfterTenWaitsOfTwoSecondsAndShowsBox1
   // Twenty seconds in sleeps of 10 ms between looks, and no spinning.
   EXPECT_EQ(clock.now, 20000);
   EXPECT_EQ(clock.sleeps, std::vector<int>(2000, 10));
-  EXPECT_EQ(rig.shown(), (std::vector<std::string>{"Error # 1: Display not connected\nCOM  1"}));
+  EXPECT_EQ(rig.shown(), (std::vector<std::string>{kNoAnswer}));
   // The port opened, so later packets go out.
   EXPECT_EQ(link.selectedPort, 1);
   EXPECT_EQ(link.port, nullptr);
@@ -509,12 +522,13 @@ TEST_F(SignLinkTest, SignThatGoesAwayDuringTheQueryIsReportedOnceAndThePortClose
     if (sleepNumber == 1) rig.sign.hangUp();
   };
   EXPECT_FALSE(startSignProtocol(rig.editor->sign, rig.library));
-  // The port's fault once, with the device and the reason, then the
-  // start-up's "no answer".
-  EXPECT_EQ(rig.shown(), (std::vector<std::string>{"Error # 4: Check communication port\nCOM 1",
-                                                   "COM 1: " + std::string(rig.sign.devicePath()) +
-                                                       ": receive queue count: Input/output error",
-                                                   "Error # 1: Display not connected\nCOM  1"}));
+  // The port's fault once, with the device and the reason, and no "no
+  // answer" after it: one box for the one fault.
+  EXPECT_EQ(rig.shown(), (std::vector<std::string>{
+                             "Error # 4: Check communication port\nCOM 1\n" +
+                             std::string(rig.sign.devicePath()) +
+                             ": receive queue count: Input/output error\n\nMessages can still be "
+                             "written, and sent once the sign is switched on and connected."}));
   EXPECT_EQ(link.port, nullptr);
   EXPECT_LE(clock.now, 20);
 }
@@ -590,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {kNoTypeInAnswer}},
         SignatureRow{"NulBytesOnly", "2416", std::string(20, '\0'), false, {kNoTypeInAnswer}},
         SignatureRow{
-            "OneByteIsNoAnswer", "2416", "E", false, {"Error # 1: Display not connected\nCOM  1"}}),
+            "OneByteIsNoAnswer", "2416", "E", false, {kNoAnswer}}),
     [](const ::testing::TestParamInfo<SignatureRow>& info) {
       return std::string(info.param.name);
     });
@@ -603,14 +617,16 @@ TEST_F(SignLinkTest, StartUpUpperCasesTheProfileSignatureForTheRestOfTheRun) {
   EXPECT_STREQ(rig.editor->edit.profile.signature, "AB12");
 }
 
-TEST_F(SignLinkTest, PortThatDoesNotOpenAtStartUpShowsBox4TheReasonAndBox1) {
+TEST_F(SignLinkTest, PortThatDoesNotOpenAtStartUpShowsOneBox4WithTheReason) {
   rig.useCom1((rig.folder.path() / "ttyGone").string());
   EXPECT_FALSE(startSignProtocol(rig.editor->sign, rig.library));
   const std::vector<std::string> shown = rig.shown();
-  ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0], "Error # 4: Check communication port\nCOM 1");
-  EXPECT_NE(shown[1].find("ttyGone: open: No such file or directory"), std::string::npos);
-  EXPECT_EQ(shown[2], "Error # 1: Display not connected\nCOM  1");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("Error # 4: Check communication port\nCOM 1\n", 0), 0u) << shown[0];
+  EXPECT_NE(shown[0].find("ttyGone: open: No such file or directory"), std::string::npos);
+  // The port stays closed to this run: the box says what the user can do.
+  EXPECT_NE(shown[0].find("connect the sign and start again"), std::string::npos) << shown[0];
+  EXPECT_TRUE(link.portFailedAtStart);
   EXPECT_EQ(link.selectedPort, 0);
   EXPECT_TRUE(clock.sleeps.empty());
 }

@@ -147,10 +147,16 @@ TEST_F(QtWindowsTest, FramesAndParentsMakeTheOuterAndClientRectangles) {
   const std::uint32_t framed = kStyleCaption | kStyleSystemMenu | kStyleSizingBorder;
   const WindowId top = make(framed, {100, 16, 534, 400});
   const WindowId child = make(kStyleChild | kStyleBorder, {4, 4, 517, 220}, top);
-  const std::int32_t caption = windows.systemMetrics().captionHeight;
+  // The outer rectangle is the frame the desktop reports: the client is
+  // what the frame leaves of the size given.
+  const QRect outer = windows.frameWidget(top)->frameGeometry();
+  const QRect inner = windows.frameWidget(top)->geometry();
+  const std::int32_t side = inner.left() - outer.left(), above = inner.top() - outer.top();
   EXPECT_EQ(windows.windowRect(top), (Rect{100, 16, 634, 416}));
-  EXPECT_EQ(windows.clientRect(top), (Rect{0, 0, 534 - 8, 400 - 8 - caption}));
-  EXPECT_EQ(windows.windowRect(child), (Rect{108, 24 + caption, 625, 244 + caption}));
+  EXPECT_EQ(windows.clientRect(top), (Rect{0, 0, 534 - outer.width() + inner.width(),
+                                           400 - outer.height() + inner.height()}));
+  EXPECT_EQ(windows.windowRect(child),
+            (Rect{100 + side + 4, 16 + above + 4, 100 + side + 521, 16 + above + 224}));
   EXPECT_EQ(windows.clientRect(child), (Rect{0, 0, 515, 218}));
   // The drawn border is the child's own: its client widget sits inside it.
   EXPECT_EQ(windows.clientWidget(child)->geometry(), QRect(1, 1, 515, 218));

@@ -99,15 +99,17 @@ TEST_F(TextLayoutTest, OneLineSignGivesEachLineAPanelOfItsOwn) {
   EXPECT_EQ(windows.window(view.set.textWindow).scrollMaximum, 2);
 }
 
-TEST_F(TextLayoutTest, TwoLineSignSpacesLinesByTheirFontAndPagesByTwelveUnits) {
+TEST_F(TextLayoutTest, TwoLineSignSharesItsRowsAmongThePagesLines) {
   sign(1, 16, 16);
   setText("A\rB\rC");
-  EXPECT_EQ(caretYAfter(2), 52);
-  EXPECT_EQ(caretYAfter(4), 108);
+  // Two 7-row lines share the 16 rows in bands of 8.
+  EXPECT_EQ(caretYAfter(2), 8 + 8 * 6);
+  // Alone on its page, "C" stands in the middle of the 16 rows.
+  EXPECT_EQ(caretYAfter(4), 108 + 4 * 6);
   EXPECT_EQ(at(10, 107), kBackground);  // the first panel ends at 105
   EXPECT_EQ(at(10, 108), platform::kBlack);
 
-  s.font[1] = 2;  // a line in slot 2 counts 12 units: it fills its page alone
+  s.font[0] = 2;  // a 10-row line leaves no room for a 7-row one beside it
   EXPECT_EQ(caretYAfter(2), 108);
 }
 
@@ -119,25 +121,39 @@ TEST_F(TextLayoutTest, AOneLineHeaderLeavesAThreeLineSignTheGeometryOfTwoLines) 
   EXPECT_EQ(e.metrics.pageStep, 100);
   EXPECT_EQ(e.metrics.lineStep, 44);
   setText("A\rB\rC");
-  EXPECT_EQ(caretYAfter(2), 52);
-  EXPECT_EQ(caretYAfter(4), 108);
+  EXPECT_EQ(caretYAfter(2), 8 + 8 * 6);
+  // Alone on its page, "C" stands in the middle of the 16 rows.
+  EXPECT_EQ(caretYAfter(4), 108 + 4 * 6);
 }
 
-TEST_F(TextLayoutTest, LineUnitsAndHeightsDependOnTheBreaksSlot) {
-  sign(1, 16, 16);
-  setText("A\r");
-  s.font[1] = 8;
-  EXPECT_EQ(lineUnits(e, 1), 3);  // two lines shown
-  EXPECT_EQ(lineHeight(e, 1), 150);
-  s.headerLineCount = 1;
-  EXPECT_EQ(lineUnits(e, 1), 12);
-  sign(1, 24, 16);
-  s.headerLineCount = 0;
-  s.font[1] = 0;
-  EXPECT_EQ(lineHeight(e, 1), 33);  // slot 0 on three lines
-  sign(1, 24, 16, 1);
-  s.font[1] = 2;
-  EXPECT_EQ(lineHeight(e, 1), 48);  // 64 x 0.75
+TEST_F(TextLayoutTest, APageHoldsTheLinesTheSignsRowsAndLinesHold) {
+  struct Row {
+    const char* name;
+    int yres, slot, headerLines, position;  // the caret after the character at `position`
+    std::int32_t y;
+  };
+  const Row rows[] = {
+      // 15 rows on 16: a page each, the line at the page's top row.
+      {"FifteenRowsOnTwoLines", 16, 8, 0, 2, 108},
+      // 16 rows on 24: a page each, in the middle of its rows.
+      {"SixteenRowsOnThreeLines", 24, 3, 0, 2, 158 + 4 * 6},
+      // Three 5-row lines a page (the sign's lines), the next two in bands of
+      // 12 rows: "D" at row 3 of the second page.
+      {"FiveRowsOnThreeLines", 24, 0, 0, 6, 158 + 18},
+      // Two 10-row lines fit 24 rows, in bands of 12: the second at row 13.
+      {"TenRowsOnThreeLines", 24, 2, 0, 2, 8 + 13 * 6},
+      // Below a one-line header a two-line sign shows one line a page,
+      // centred in the 8 rows left: 5 rows at row 1.
+      {"FiveRowsBelowAHeader", 16, 0, 1, 2, 68 + 6},
+  };
+  for (const Row& row : rows) {
+    sign(1, row.yres, 16);
+    setText("A\rB\rC\rD\rX");
+    for (int i = 0; i < 9; ++i) s.font[i] = static_cast<std::uint8_t>(row.slot);
+    s.headerLineCount = row.headerLines;
+    fitPages();
+    EXPECT_EQ(caretYAfter(row.position), row.y) << row.name;
+  }
 }
 
 TEST_F(TextLayoutTest, TheCaretStandsThreePixelsLeftOfWhereTheNextCharacterGoes) {
@@ -194,16 +210,16 @@ TEST_F(TextLayoutTest, GapsFollowTheAspectAndTheBlankGlyph) {
   }
 }
 
-TEST_F(TextLayoutTest, ZoomOneWidensLaterPanelsByAThirdAndPullsLongTextsUp) {
+TEST_F(TextLayoutTest, ZoomOneGivesEveryPanelTheFirstsWidthAndPullsLongTextsUp) {
   sign(1, 7, 16, 1);
   setText("A\rB");
   paint();
-  // bandWidth 106 and a third more, at scale 0.75: the second panel ends at 105.
-  EXPECT_EQ(at(104, 60), platform::kBlack);
-  EXPECT_EQ(at(105, 60), kBackground);
-  // The text window's own first panel is narrower: 106 less a twelfth.
-  EXPECT_EQ(at(72, 20), platform::kBlack);
-  EXPECT_EQ(at(73, 20), kBackground);
+  // 106 less a twelfth at scale 0.75, the 16 dots at pitch 4 need 73: the
+  // text window's first panel and the second end at 73.
+  for (int y : {20, 60}) {
+    EXPECT_EQ(at(72, y), platform::kBlack) << y;
+    EXPECT_EQ(at(73, y), kBackground) << y;
+  }
 
   std::string lines;
   for (int i = 0; i < 23; ++i) lines += "A\r";

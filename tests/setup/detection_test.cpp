@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/ini_profile.h"
+#include "tests/serialport/ser2net_relay.h"
 #include "tests/setup/wizard_fixture.h"
 #include "tests/virtualsign/sign_process.h"
 
@@ -62,6 +63,26 @@ TEST_F(DetectionTest, TheSignOfTheChosenDisplayTypeIsConfirmed) {
   EXPECT_EQ(boxes.log()[0].icon, platform::BoxIcon::Information);
   EXPECT_EQ(windows.busyCursorShows(), 1);
   EXPECT_EQ(windows.cursor(), platform::Cursor::Arrow);
+}
+
+// The same through ser2net on loopback, with the port's device an RFC 2217
+// URL; and a URL where nothing listens is a port that is not available,
+// with the reason.
+TEST_F(DetectionTest, DetectWorksThroughADeviceServerAndSaysWhyOneCannotBeReached) {
+  clock = &systemClock;
+  serialport_test::Ser2netRelay relay(folder.path().string(), {"--signature", "2416"});
+  if (!relay.ok()) GTEST_SKIP() << "ser2net cannot start here: " << relay.failure();
+  useCom1(relay.rfc2217Url());
+  detect();
+  EXPECT_THAT(shownBoxes(), ElementsAre("Setup: Display correctly connected"));
+
+  boxes.clearLog();
+  useCom1("rfc2217://127.0.0.1:1");
+  detect();
+  EXPECT_THAT(shownBoxes(),
+              ElementsAre("Setup: COM 1 error: communication port not available or already in use",
+                          ::testing::HasSubstr("rfc2217://127.0.0.1:1: connection refused"),
+                          "Setup: No sign found on specified Communication port"));
 }
 
 TEST_F(DetectionTest, ASignListedInTheDisplayListIsProposedAndAcceptingSelectsAndWritesIt) {

@@ -171,6 +171,29 @@ TEST_F(WizardTest, SerialDevicesAreOfferedStableNamesFirstAndAChosenOrTypedOneGo
   EXPECT_EQ(selected(page1, kDeviceList), "(none)");
 }
 
+// Ports on a serial device server are listed after the adapters, saying so,
+// and a URL typed into the device field is kept for the port.
+TEST_F(WizardTest, PortsOnTheNetworkAreListedAsSuchAndATypedUrlGoesToPorts) {
+  writeFile("dev/ttyS0", "");
+  writeFile("Editor.ini",
+            "[RoravoZe]\nCOM=2\n[Ports]\nCOM1=dev/ttyS0\nCOM2=rfc2217://10.1.2.3:4001\n"
+            "COM3=socket://[fe80::1]:7000\nCOM4=rfc2217://10.1.2.3:4001\n");
+  std::string shownForCom2;
+  run([&] {
+    shownForCom2 = selected(page1, kDeviceList);
+    choose(page1, kComList, "COM1");
+    windows.runMessageLoop({});
+    EXPECT_TRUE(windows.userEditsText(page1, kDevicePath, "socket://sign-server.local:4001"));
+    windows.runMessageLoop({});
+    pressKey(page1, kEscape);
+  });
+  EXPECT_THAT(items(page1, kDeviceList),
+              ElementsAre("dev/ttyS0", "rfc2217://10.1.2.3:4001 (on the network, COM2)",
+                          "socket://[fe80::1]:7000 (on the network, COM3)"));
+  EXPECT_EQ(shownForCom2, "rfc2217://10.1.2.3:4001 (on the network, COM2)");
+  EXPECT_EQ(iniValue("Ports", "COM1"), "socket://sign-server.local:4001");
+}
+
 TEST_F(WizardTest, TheDisplayListOffersEveryProfileUnderTheNameTheEditorOpensItBy) {
   writeFile("Editor.ini", "[RoravoZe]\nDisplay=Q12\nCOM=1\n");
   writeProfiles({"DispList", "EDITOR", "displist", "3370v", "Q12", "Big Sign", "a-b",

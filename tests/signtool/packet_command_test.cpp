@@ -61,10 +61,11 @@ TEST_F(PacketCommand, PreviewPrintsThe47BytePacket) {
 TEST_F(PacketCommand, SendAllAtAFixedTimePrintsThe90BytePacket) {
   const CommandRun run = signtool("packet send-all --at 1999-06-15T12:30");
   EXPECT_EQ(run.status, 0);
+  // The shipped settings choose the 24-hour clock: "E'M", checksum 00BE.
   EXPECT_EQ(
       run.output,
       "01 5A 30 30 02 45 24 41 41 55 30 30 37 39 46 46 30 30 03 30 33 30 31 02 45 20 31 32 33 "
-      "30 03 30 31 33 30 02 45 27 53 03 30 30 43 34 02 45 3B 30 36 31 35 39 39 03 30 31 43 33 "
+      "30 03 30 31 33 30 02 45 27 4D 03 30 30 42 45 02 45 3B 30 36 31 35 39 39 03 30 31 43 33 "
       "02 41 41 1B 30 62 1C 31 07 30 1A 33 17 48 49 03 30 32 41 44 02 45 2E 54 55 41 03 30 31 "
       "36 32 04\n90 bytes\n");
 }

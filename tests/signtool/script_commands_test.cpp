@@ -270,8 +270,15 @@ TEST_F(ScriptCommands, TheSampleMessagesGoInAndComeOutUnchanged) {
 
   const CommandRun exported = signtool(toolFolder, "export");
   ASSERT_EQ(exported.status, 0) << exported.output;
-  EXPECT_EQ(nlohmann::json::parse(exported.output.substr(0, exported.output.rfind('}') + 1)),
-            nlohmann::json::parse(readFile(samples)));
+  const nlohmann::json document =
+      nlohmann::json::parse(exported.output.substr(0, exported.output.rfind('}') + 1));
+  EXPECT_EQ(document, nlohmann::json::parse(readFile(samples)));
+  // The header as the files hold it, read back from its characters.
+  for (const nlohmann::json& message : document["messages"]) {
+    if (message["number"] == 4) {
+      EXPECT_EQ(message["header"]["shown"], "SPECIAL OFFER");
+    }
+  }
   ASSERT_EQ(signtool(editorFolder, "import " + samples).status, 0);
   EXPECT_EQ(firstDifference(messageFiles(editorFolder), files), "");
   // What a newcomer sees first: the features, each on a message.

@@ -65,12 +65,7 @@ struct SendCommandTest : ::testing::Test {
   void useCom1(const std::string& device) {
     ASSERT_TRUE(platform::writeProfileString("Ports", "COM1", device.c_str(), "Editor.ini"));
   }
-  void save(int n, const std::string& text, bool on) {
-    orvex::clearBuffers(f.editor->edit, true);
-    f.setText(text);
-    f.editor->edit.store.lineJustifyRecord[orvex::kOnOffSlot] = on ? 0 : orvex::kMessageOff;
-    ASSERT_TRUE(orvex::saveMessageText(f.editor->edit, n));
-  }
+  void save(int n, const std::string& text, bool on) { ASSERT_TRUE(f.saveMessage(n, text, on)); }
   // virtualsign on a new pseudo-terminal behind `link`; it stops after `packets`.
   // A signature of "" makes a sign that does not answer the query.
   std::unique_ptr<virtualsign::testing::SignProcess> startSign(const char* signature, int packets) {
@@ -259,17 +254,16 @@ TEST_F(SendCommandTest, CtrlCDuringTheQueryStopsItWithoutABox) {
   EXPECT_FALSE(testing_support::fileExists("out.txt"));
 }
 
-TEST_F(SendCommandTest, MissingDeviceShowsBox4TheDeviceAndWhyThenBox1) {
+TEST_F(SendCommandTest, MissingDeviceShowsOneBox4WithTheDeviceAndWhy) {
   useCom1(folder + "/ttyGone");
   const CommandRun run = runSignTool("--folder " + folder + " query");
   EXPECT_EQ(run.status, 3);
-  EXPECT_TRUE(holds(run.output,
-                    "Error # 4: Check communication port\nCOM 1\n"
-                    "COM 1: " +
-                        folder +
-                        "/ttyGone: open: No such file or directory\n"
-                        "Error # 1: Display not connected\nCOM  1\n"))
+  EXPECT_TRUE(holds(run.output, "Error # 4: Check communication port\nCOM 1\n" + folder +
+                                    "/ttyGone: open: No such file or directory\n\n"
+                                    "Messages can still be written and saved. To send them, "
+                                    "connect the sign and start again.\n"))
       << run.output;
+  EXPECT_FALSE(holds(run.output, "Display not connected")) << run.output;
 }
 
 TEST_F(SendCommandTest, NoConfiguredPortSendsNothingAndSaysSo) {

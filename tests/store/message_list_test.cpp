@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/status_line.h"
 #include "tests/store/editing_fixture.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/unreadable_file.h"
@@ -336,6 +337,51 @@ TEST(MessageList, ANavigationEndsHeaderEditingFirst) {
   EXPECT_EQ(s.currentMessage, 1);
   EXPECT_EQ(x.headerOf(0), "HD");
   EXPECT_EQ(x.textOf(0), "M0");
+}
+
+// Beside a one-line header a two-line sign shows one text line a page
+// (panels 56 high), without one two (100); the header itself is written on
+// the whole sign. The message counter says "Hdr" exactly while the header
+// is edited, and asks to be repainted whenever that changes.
+TEST(MessageList, EveryWayOfReachingAMessageGivesItThePagesOfItsHeader) {
+  ListFixture x;
+  EditSession& e = x.e;
+  x.saveMessage(0, "AAA\rBBB\rCCC", "HD");
+  x.saveMessage(1, "EVERY\rMORNING");
+  x.saveMessage(2, "SALE\rNOW", "HD");
+  const platform::WindowId bar = x.view.set.messageBar;
+  const auto shows = [&](const char* way, std::int32_t pageHeight, bool header) {
+    x.view.show();
+    EXPECT_EQ(e.metrics.pageHeight, pageHeight) << way;
+    char counter[kCounterTextCapacity + 1];
+    messageCounterText(x.s, x.s.currentMessage, counter);
+    EXPECT_EQ(std::string(counter, 3), header ? "Hdr" : "Msg") << way;
+    EXPECT_TRUE(x.windows.window(bar).needsPaint()) << way;
+    x.windows.markPainted(bar);
+  };
+  startEditing(e);
+  shows("start-up", 56, false);
+  nextMessage(e);
+  shows("next", 100, false);
+  nextMessage(e);
+  shows("next again", 56, false);
+  previousMessage(e);
+  shows("previous", 100, false);
+  firstMessage(e);
+  shows("first", 56, false);
+  lastMessage(e);
+  shows("last", 56, false);
+  toggleHeaderEditing(e);
+  shows("header on", 100, true);
+  toggleHeaderEditing(e);
+  shows("header off", 56, false);
+  previousMessage(e);
+  toggleHeaderEditing(e);
+  x.type("HD");
+  toggleHeaderEditing(e);
+  shows("a header given", 56, false);
+  newMessage(e);
+  shows("new", 100, false);
 }
 
 TEST(MessageListOneLine, TheHeaderButtonDoesNothingOnAOneLineSign) {

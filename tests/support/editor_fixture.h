@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/app/editor.h"
+#include "editor/store/message_files.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "tests/support/test_folder.h"
 
@@ -43,6 +44,13 @@ struct EditorFixture {
     std::memcpy(s.text, text.data(), text.size());
     s.text[text.size()] = 0;
     s.length = static_cast<int>(text.size());
+  }
+  // Saves `text` as message n, switched on or off, as the editor would.
+  bool saveMessage(int n, const std::string& text, bool on) {
+    orvex::clearBuffers(editor->edit, true);
+    setText(text);
+    editor->edit.store.lineJustifyRecord[orvex::kOnOffSlot] = on ? 0 : orvex::kMessageOff;
+    return orvex::saveMessageText(editor->edit, n);
   }
   std::string text() const {
     return std::string(reinterpret_cast<const char*>(editor->edit.store.text),

@@ -64,7 +64,9 @@ Answer to the signature query (choose at most one; silent by default):
 
 Files:
   --link PATH        make PATH a symbolic link to the device (removed at exit)
-  --transcript FILE  append a readable account of every packet
+  --transcript FILE  append a readable account of every packet, and of the
+                     line settings the far end sets (speed, stop bits; a
+                     pseudo-terminal always carries 8 data bits, no parity)
   --state FILE       write the sign's state as JSON, rewritten after each packet
   --raw FILE         write every byte received, exactly as received
 

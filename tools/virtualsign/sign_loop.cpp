@@ -14,6 +14,7 @@
 
 #include "tools/common/tool_status.h"
 #include "tools/virtualsign/answer_writer.h"
+#include "tools/virtualsign/line_settings.h"
 #include "tools/virtualsign/pseudo_terminal.h"
 #include "tools/virtualsign/sign_session.h"
 #include "tools/virtualsign/state_json.h"
@@ -45,12 +46,14 @@ class SignProgram {
       error = "cannot open " + options_.rawPath + ": " + std::strerror(errno);
       return false;
     }
+    readLineSettings(master_, line_);
     writeState();
     return true;
   }
 
   // Takes what the line brought; false once the packet limit is reached.
   bool receive(const std::uint8_t* bytes, std::size_t count) {
+    noteLineSettings();
     std::size_t used = 0;
     bool goOn = true;
     while (used < count && goOn) {
@@ -103,6 +106,18 @@ class SignProgram {
     }
   }
 
+  // The far end sets the line before it sends, so a look at each arrival
+  // sees every change before the bytes sent over the new line.
+  void noteLineSettings() {
+    LineSettings now;
+    if (!readLineSettings(master_, now) || now == line_) return;
+    line_ = now;
+    if (!transcript_) return;
+    const std::string entry = lineSettingsEntry(now);
+    std::fwrite(entry.data(), 1, entry.size(), transcript_);
+    std::fflush(transcript_);
+  }
+
   // Written beside and renamed into place, so a reader never sees half a file.
   void writeState() {
     if (options_.statePath.empty()) return;
@@ -127,6 +142,7 @@ class SignProgram {
   std::FILE* transcript_ = nullptr;
   std::FILE* raw_ = nullptr;
   bool answeredLastPacket_ = false;
+  LineSettings line_;  // as last seen; changes are written to the transcript
   const StateListener& listener_;
 };
 
