@@ -1,6 +1,7 @@
 // The editor on the desktop: the Qt backend under the editor's core. A
 // termination signal, or the desktop session ending, closes the editor as
-// closing its window does, so nothing typed is lost.
+// closing its window does, so nothing typed is lost; what goes wrong then
+// is written out instead of waiting in a box (UnattendedBoxes).
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "editor/app/editor_run.h"
+#include "editor/app/unattended_boxes.h"
 #include "platform/program_files.h"
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_platform.h"
@@ -42,19 +44,23 @@ int main(int argc, char** argv) {
   platform::ExitingProcess process;
   platform::SystemClock clock;
   const std::string resources = platform::resourceFolder();
-  orvex::EditorRun editor(orvex::EditorServices{desktop.windows(), desktop.boxes(), process, clock,
-                                                documents, resources,
-                                                resources + "/help/index.html"});
+  orvex::UnattendedBoxes boxes(desktop.boxes());
+  orvex::EditorRun editor(orvex::EditorServices{desktop.windows(), boxes, process, clock, documents,
+                                                resources, resources + "/help/index.html"});
   if (!editor.start()) return editor.exitCode();
 
   if (!catchTerminationSignals()) return editor.run();
   QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
-  QObject::connect(&notifier, &QSocketNotifier::activated, [&editor] {
+  QObject::connect(&notifier, &QSocketNotifier::activated, [&editor, &boxes] {
     char byte = 0;
     const ssize_t got = read(signalPipe[0], &byte, 1);
     static_cast<void>(got);
+    boxes.stopAsking();
     editor.close();
   });
-  QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, [&editor] { editor.close(); });
+  QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, [&editor, &boxes] {
+    boxes.stopAsking();
+    editor.close();
+  });
   return editor.run();
 }

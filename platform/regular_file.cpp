@@ -53,7 +53,8 @@ int openRegularFile(const char* path) {
   if (fd < 0 && errno == ENOENT) {
     const std::string name = existingName(path);
     if (name == path) {
-      errno = ENOENT;
+      struct stat link {};
+      errno = ::lstat(path, &link) == 0 ? kDanglingLink : ENOENT;
       return -1;
     }
     fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -94,8 +95,16 @@ long readRegularFile(const char* path, void* out, std::size_t capacity) {
   return static_cast<long>(got);
 }
 
+bool isReadOnlyFile(const char* path) {
+  const std::string name = existingName(path);
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  return (info.st_mode & 0222) == 0 || (::access(name.c_str(), W_OK) != 0 && errno == EACCES);
+}
+
 const char* fileErrorText(int error) {
   if (error == kNotRegularFile) return "not a regular file";
+  if (error == kDanglingLink) return "a link to a file that does not exist";
   if (error == kFolderNotWritable)
     return "the working folder cannot be written (it is read-only, or you may not change it)";
   return std::strerror(error);

@@ -23,10 +23,14 @@ constexpr int kNotRegularFile = 19;  // ENODEV
 // The errno of a write that its folder refuses (see replaceFile): a value
 // no system call gives, so that fileErrorText can say what it means.
 constexpr int kFolderNotWritable = -1000;
+// The errno of a path that is a symbolic link to nothing: something stands
+// under the name, so it is no missing file.
+constexpr int kDanglingLink = -1001;
 
 // The descriptor of the regular file at `path` (found as existingName
 // finds it), opened for reading, or -1
-// with errno: ENOENT when nothing is there, EISDIR for a folder,
+// with errno: ENOENT when nothing is there, kDanglingLink for a link to
+// nothing, EISDIR for a folder,
 // kNotRegularFile for anything else that is no regular file, or what the
 // system said.
 int openRegularFile(const char* path);
@@ -35,6 +39,12 @@ int openRegularFile(const char* path);
 // `path` (found as existingName finds it) into `out`. Returns the number read, or -1 with errno as
 // above (a read error counts like a file that does not open).
 long readRegularFile(const char* path, void* out, std::size_t capacity);
+
+// Whether the file at `path` (found as existingName finds it) is one its
+// owner made read-only: it has no write permission for anyone, or none for
+// this process. Replacing such a file whole would go past what the
+// permissions say, since the folder allows it.
+bool isReadOnlyFile(const char* path);
 
 // What went wrong with a file, in words: the system's text for `error`,
 // except that kNotRegularFile says that the name is no regular file and

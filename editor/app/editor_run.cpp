@@ -1,6 +1,7 @@
 #include "editor/app/editor_run.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "editor/protocol/packets.h"
 #include "editor/protocol/sign_startup.h"
@@ -40,6 +41,17 @@ void setSmallestMainWindow(const EditSession& e, platform::Windows& w, platform:
                          std::min(smallest.height, area.bottom - area.top - frame - s.captionHeight));
 }
 
+// A second editor on the folder would write its copies of the messages
+// over the first one's edits.
+void reportFolderInUse(Editor& e, long holder) {
+  char text[300];
+  std::snprintf(text, sizeof text,
+                "This folder is open in another editor (process %ld).\nWork on the messages "
+                "there, or close that editor first; signtool may change them meanwhile.",
+                holder);
+  e.edit.boxes.showBox(text, "Folder in use", platform::BoxButtons::Ok, platform::BoxIcon::Stop);
+}
+
 }  // namespace
 
 EditorRun::EditorRun(const EditorServices& services)
@@ -50,6 +62,11 @@ EditorRun::EditorRun(const EditorServices& services)
 bool EditorRun::start() {
   Editor& e = *editor_;
   if (!loadConfiguration(e.edit)) return false;  // the fatal box was shown
+  if (!folderLock_.take()) {
+    reportFolderInUse(e, folderLock_.holder());
+    exitCode_ = kFolderInUseStatus;
+    return false;
+  }
   if (!loadSerialLibrary(serialLibrary_)) {
     e.edit.boxes.showBox(serialLibrary_.failure, "Serial port library", platform::BoxButtons::Ok,
                          platform::BoxIcon::Stop);

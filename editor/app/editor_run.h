@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/protocol/serial_library.h"
+#include "editor/app/folder_lock.h"
 #include "editor/app/editor.h"
 #include "editor/app/editor_screen.h"
 #include "platform/clock.h"
@@ -30,6 +31,8 @@ struct EditorServices {
 
 // Exit status when the serial port library cannot be loaded.
 constexpr int kNoSerialLibraryStatus = 1;
+// Exit status when another editor has the working folder open.
+constexpr int kFolderInUseStatus = 2;
 
 class EditorRun {
  public:
@@ -57,6 +60,7 @@ class EditorRun {
   platform::PaintingClock clock_;
   std::unique_ptr<Editor> editor_;  // large: on the heap
   SerialLibrary serialLibrary_;
+  FolderLock folderLock_;
   std::unique_ptr<EditorScreen> screen_;
   int exitCode_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/glyphs/preview_metrics.h"
+#include "editor/app/disk_changes.h"
 #include "editor/app/editor_screen.h"
 #include "editor/app/message_dump.h"
 #include "editor/app/message_play.h"
@@ -50,10 +51,12 @@ void onDestroy(EditorScreen& screen) {
   w.postQuit(0);
 }
 
-// The keyboard focus came to the main window: the caret comes back into the
-// text entry window in the pen font's height.
+// The keyboard focus came to the main window: a message another program
+// changed meanwhile is shown anew, and the caret comes back into the text
+// entry window in the pen font's height.
 void onSetFocus(EditorScreen& screen) {
   WindowSet& set = screen.windows;
+  showChangesFromDisk(screen.editor.edit);
   createPenCaret(set, screen.editor.edit);
   set.windows.invalidate(set.textWindow, screen.editor.edit.view.caretRow, false);
   set.windows.showCaret();

@@ -9,6 +9,7 @@
 #include "editor/app/editor.h"
 #include "editor/store/edit_session.h"
 #include "editor/store/message_files.h"
+#include "editor/store/staged_import.h"
 
 namespace orvex {
 
@@ -17,6 +18,9 @@ bool loadConfiguration(EditSession& e) {
   buildTimeDateSamples(e.settings);
   e.boxes.setLanguage(e.settings.countryLetter);
   e.metrics = computeLayoutMetrics(e.profile);
+  // An interrupted import is finished first: its staged files are not
+  // leftovers of a save.
+  finishInterruptedImports();
   removeInterruptedSaves();
   return true;
 }

@@ -327,6 +327,14 @@ void saveWindowSettings(const EditorSettings& s, Boxes& boxes) {
                 {"WindowDX", s.windowWidth},
                 {"WindowDY", s.windowHeight},
                 {"Zoom", s.zoomIndex + 1}};
+  if (platform::isReadOnlyFile(kSettingsPath)) {
+    char report[200];
+    std::snprintf(report, sizeof report,
+                  "%s is read-only: the window position, size and zoom are not saved in it.",
+                  kSettingsPath);
+    boxes.showBox(report, "File error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation);
+    return;
+  }
   for (const auto& v : values) {
     char text[16];
     std::snprintf(text, sizeof text, "%d ", v.value);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "editor/protocol/packet_copy.h"
 #include "editor/protocol/serial_library.h"
 #include "editor/protocol/sign_protocol.h"
 #include "editor/config/boxes.h"
@@ -135,7 +136,7 @@ bool SignLink::transmit(const std::uint8_t* packet, int length) {
     return false;
   }
   // The copy is a convenience: without it the transmission goes on.
-  std::FILE* copy = std::fopen(kPacketCopyPath, "w");
+  std::FILE* copy = openPacketCopy(kPacketCopyPath);
   bool complete = true;
   bytesSent = 0;
   for (int i = 0; i < length && complete; ++i) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/store/change_record.h"
 #include "editor/store/edit_session.h"
 #include "editor/store/save_report.h"
 #include "platform/regular_file.h"
@@ -126,21 +127,16 @@ bool writeLogical(const char* name, const unsigned char* data, int size) {
   return platform::replaceFile(name, disk, static_cast<std::size_t>(n), platform::newFileMode());
 }
 
-// FNV-1a over the parts of the buffers that a save writes: the five stored
-// arrays, the four line records and the length.
+// The fingerprint of the parts of the buffers that a save writes: the five
+// stored arrays, the four line records and the length.
 std::uint64_t savedPartsFingerprint(const MessageStore& s) {
-  std::uint64_t hash = 14695981039346656037ull;
-  const auto mix = [&hash](const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-  };
+  std::uint64_t hash = kFingerprintStart;
   for (const std::uint8_t* a : {s.text, s.colorFlash, s.font, s.aspect, s.fieldMark})
-    mix(a, kSlots);
+    hash = mixFingerprint(hash, a, kSlots);
   for (const std::uint8_t* r :
        {s.lineAnimRecord, s.lineModeRecord, s.lineSpeedRecord, s.lineJustifyRecord})
-    mix(r, kRecordSlots);
-  mix(&s.length, sizeof s.length);
-  return hash;
+    hash = mixFingerprint(hash, r, kRecordSlots);
+  return mixFingerprint(hash, &s.length, sizeof s.length);
 }
 
 static_assert(sizeof(UnreadFile::name) == kFileNameSize);
@@ -286,7 +282,17 @@ bool saveMessage(EditSession& e, const FileLayout& layout, int number) {
   char name[kFileNameSize];
   fileName(e.profile, layout, number, name);
   if (keepsUnreadFile(s, name)) return true;
-  return writeLogical(name, content, size);
+  switch (checkBeforeSave(e, name)) {
+    case SaveCheck::unchanged:
+      return true;
+    case SaveCheck::changedOnDisk:
+      return saveBesideChangedFile(e, number, &layout == &kHeaderLayout);
+    case SaveCheck::write:
+      break;
+  }
+  if (!writeLogical(name, content, size)) return false;
+  noteFileVersion(e, name);
+  return true;
 }
 
 // Reads a message file into the buffers, as far as the file goes. Returns
@@ -334,9 +340,6 @@ void groupRecordsByPage(EditSession& e) {
     }
 }
 
-// What replaceFile adds to a name while it writes: ".saving-" and six characters.
-constexpr std::size_t kTemporaryTail = 14;
-
 constexpr char kRemovalStopped[] =
     "The deletion stopped there; the messages behind it keep their numbers.";
 
@@ -365,8 +368,15 @@ void headerFileName(const DisplayProfile& profile, int number, char (&name)[kFil
 bool saveMessageText(EditSession& e, int number) { return saveMessage(e, kTextLayout, number); }
 
 bool saveMessageHeader(EditSession& e, int number) {
-  if (e.store.length == 0) return deleteHeaderFile(e, number);
-  return saveMessage(e, kHeaderLayout, number);
+  if (e.store.length != 0) return saveMessage(e, kHeaderLayout, number);
+  // No header wanted; one that another program made meanwhile stays unless
+  // the user emptied the header.
+  char name[kFileNameSize];
+  headerFileName(e.profile, number, name);
+  if (checkBeforeSave(e, name) == SaveCheck::unchanged) return true;
+  if (!deleteHeaderFile(e, number)) return false;
+  noteFileVersion(e, name);
+  return true;
 }
 
 bool loadMessageHeader(EditSession& e, int number) {
@@ -374,16 +384,21 @@ bool loadMessageHeader(EditSession& e, int number) {
   s.length = 0;
   s.unread = UnreadFile{};
   const int count = readMessage(e, kHeaderLayout, number);
+  char name[kFileNameSize];
+  headerFileName(e.profile, number, name);
   if (count == kUnreadableFile) {
     s.text[0] = 0;
     noteUnreadFile(e, kHeaderLayout, number);
+    forgetFileVersion(e);
     return false;
   }
-  if (count < 0) return true;
-  // A header holds at most 255 characters whatever its count says.
-  s.length = count < kMaxHeaderLength ? count : kMaxHeaderLength;
-  s.text[s.length] = 0;
-  spreadRecords(e);
+  if (count >= 0) {
+    // A header holds at most 255 characters whatever its count says.
+    s.length = count < kMaxHeaderLength ? count : kMaxHeaderLength;
+    s.text[s.length] = 0;
+    spreadRecords(e);
+  }
+  noteFileVersion(e, name);
   return true;
 }
 
@@ -410,7 +425,13 @@ bool loadMessage(EditSession& e, int number) {
   // The text is what the buffers hold now; an unreadable header stays named
   // for the report, but nothing in the buffers stands in for it any more.
   s.unread.inBuffers = false;
-  if (count != kUnreadableFile) return headerRead;
+  char name[kFileNameSize];
+  textFileName(e.profile, number, name);
+  if (count != kUnreadableFile) {
+    noteFileVersion(e, name);
+    return headerRead;
+  }
+  forgetFileVersion(e);
   errno = error;
   noteUnreadFile(e, kTextLayout, number);
   return false;
@@ -437,13 +458,15 @@ int countMessages(const DisplayProfile& profile) {
   for (int n = 0; n < kMaxMessages; ++n) {
     char name[kFileNameSize];
     textFileName(profile, n, name);
-    // A file that exists but cannot be read (no permission) is still a
-    // message: the list must not end before it, or a new message at the end
-    // would be written over it. A folder or a FIFO under the name is no
-    // message, and the name is only looked at: opening a FIFO would wait.
+    // Whatever stands under the name is a message: a file that cannot be
+    // read (no permission, a folder, a FIFO, a link to nothing) is reported
+    // when it is loaded instead of ending the list before it, where the
+    // messages behind it would be missing from a send or an export, and a
+    // new message at the end would be written over it. The name is only
+    // looked at: opening a FIFO would wait.
     struct stat info {};
     const std::string existing = platform::existingName(name);
-    if (stat(existing.c_str(), &info) == 0 ? !S_ISREG(info.st_mode) : errno == ENOENT) break;
+    if (lstat(existing.c_str(), &info) != 0) break;
     last = n;
   }
   return last;
@@ -487,10 +510,8 @@ void removeInterruptedSaves() {
   DIR* folder = opendir(".");
   if (!folder) return;
   while (const dirent* entry = readdir(folder)) {
-    const std::size_t length = std::strlen(entry->d_name);
-    if (length <= kTemporaryTail) continue;
-    const std::string base(entry->d_name, length - kTemporaryTail);
-    if (platform::isInterruptedReplacement(entry->d_name, base.size()) && isOwnFileName(base))
+    std::string target;
+    if (platform::isAbandonedReplacement(entry->d_name, target) && isOwnFileName(target))
       unlink(entry->d_name);
   }
   closedir(folder);

@@ -46,7 +46,8 @@ int removeMessage(EditSession& editor, int number);
 bool holdsUnreadStandIn(const MessageStore& store);
 
 // Removes what an interrupted save of a message or INI file left in the
-// working folder. Run at start-up.
+// working folder, by a program that has ended since; a save that another
+// program is making at this moment keeps its file. Run at start-up.
 void removeInterruptedSaves();
 
 }  // namespace orvex

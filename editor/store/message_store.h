@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "editor/config/character_codes.h"
+#include "editor/store/change_record.h"
 
 namespace orvex {
 
@@ -121,6 +122,7 @@ struct MessageStore {
   CharacterArrays undo{};
 
   UnreadFile unread;
+  LoadedVersion loaded;  // the file the buffers came from (change_record.h)
 
   std::int32_t clipCount = 0;
   ClipboardEntry clipboard[kClipboardSize]{};

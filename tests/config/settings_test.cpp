@@ -317,6 +317,23 @@ TEST_F(SettingsTest, SaveWindowSettingsWritesFiveValuesWithATrailingBlank) {
   EXPECT_EQ(platform::readProfileInt("RoravoZe", "WindowX", 0, "./Editor.ini"), 12);
 }
 
+// A settings file the user made read-only is left as it is, even where the
+// folder would let it be replaced.
+TEST_F(SettingsTest, AReadOnlySettingsFileIsLeftAsItIsAndTheUserToldOnce) {
+  writeEditorIni("Display=abc\nCOM=3\nWindowX=1\n", "");
+  chmod("Editor.ini", 0444);
+  const std::string before = readFile("Editor.ini");
+  f.editor->edit.settings.windowX = 12;
+  saveWindowSettings(f.editor->edit.settings, f.editor->edit.boxes);
+  EXPECT_EQ(readFile("Editor.ini"), before);
+  struct stat info {};
+  ASSERT_EQ(stat("Editor.ini", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0444u);
+  ASSERT_EQ(f.boxes.log().size(), 1u);
+  EXPECT_EQ(f.boxes.log()[0].text,
+            "./Editor.ini is read-only: the window position, size and zoom are not saved in it.");
+}
+
 TEST_F(SettingsTest, SaveWindowSettingsThatCannotWriteSaysSoOnce) {
   struct Row {
     const char* name;

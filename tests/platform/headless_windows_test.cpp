@@ -421,8 +421,7 @@ TEST_F(WindowsTest, EnterEscapeAndTheCloseBoxReachAModalDialogAsCommands) {
          windows.userPressesKey(0x0D);
        },
        kDialogOk},
-      {"the close box is ignored", [&](WindowId d) { windows.userClosesDialog(d); },
-       kDialogCancel},
+      {"the close box is ignored", [&](WindowId d) { windows.userClosesDialog(d); }, kDialogCancel},
   };
   for (const Row& row : rows) {
     windows.onNextModalDialog(row.user);

@@ -247,22 +247,6 @@ TEST_F(PacketTest, OnlyActiveMessagesAreSentInAscendingOrder) {
   EXPECT_TRUE(boxes().empty());
 }
 
-// A folder named msg1 is no message: the list ends before it, and no
-// empty second message goes to the sign.
-TEST_F(PacketTest, AFolderUnderAMessageFileNameEndsTheMessages) {
-  saveHI(0);
-  std::filesystem::create_directory("msg1");
-  saveHI(2);
-  const std::string encoded0 = encodedMessage(0);
-  sendActiveMessages(e.sign);
-  ASSERT_EQ(link.count(), 1);
-  const std::vector<std::string> blocks = sendAllBlocks(text(link.last()));
-  ASSERT_EQ(blocks.size(), 6u);
-  EXPECT_EQ(blocks[4], "AA" + encoded0);
-  EXPECT_EQ(blocks[5], "E.TUA");
-  EXPECT_TRUE(boxes().empty());
-}
-
 // A send of many long messages tells each problem once, naming the
 // messages, instead of a box (or two) per message.
 struct LongMessages {

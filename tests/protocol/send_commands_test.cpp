@@ -372,7 +372,7 @@ TEST_P(UnreadableSent, NothingIsSentAndTheUserIsToldWhichFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, UnreadableSent, testing_support::kEveryUnreadableMessageWay,
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableSent, testing_support::kEveryUnreadableWay,
                          testing_support::unreadableTestName);
 
 }  // namespace

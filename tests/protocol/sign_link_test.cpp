@@ -169,6 +169,23 @@ TEST_F(SignLinkTest, CopyThatCannotBeCreatedLeavesTheTransmissionGoingWithoutABo
   EXPECT_EQ(link.completedTransmissions, 1);
 }
 
+// A link under the copy's name (to a file outside the folder) is replaced
+// by the copy; the file it points to is left as it was.
+TEST_F(SignLinkTest, TheCopyNeverWritesThroughALink) {
+  const std::string elsewhere =
+      (std::filesystem::temp_directory_path() / ("elsewhere-" + std::to_string(getpid()))).string();
+  writeFile(elsewhere, "someone else's file");
+  std::filesystem::create_symlink(elsewhere, kPacketCopyPath);
+  const std::string packet = packetOf250Bytes();
+  link.selectedPort = 1;
+  rig.transmit(packet);
+  EXPECT_EQ(readFile(elsewhere), "someone else's file");
+  EXPECT_FALSE(std::filesystem::is_symlink(kPacketCopyPath));
+  EXPECT_EQ(readFile(kPacketCopyPath), packet);
+  EXPECT_EQ(link.completedTransmissions, 1);
+  std::filesystem::remove(elsewhere);
+}
+
 TEST(SignLinkPacing, PausesOfA250BytePacketTake200MillisecondsOnTheSteadyClock) {
   platform::SystemClock clock;
   LinkRig rig(clock);

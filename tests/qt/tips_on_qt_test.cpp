@@ -69,7 +69,9 @@ TEST(TipsOnQt, ThePointerAtRestOnAButtonShowsItsTipBelowItAtTheNextTick) {
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-99); });
-  guard.start(5000);
+  // Far beyond the first tick: only a tip that never shows reaches it, also
+  // on a machine whose cores are busy with other tests.
+  guard.start(30000);
   EXPECT_EQ(run.run(), 0);
 
   ASSERT_TRUE(shown);

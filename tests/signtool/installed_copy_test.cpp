@@ -15,10 +15,11 @@ namespace {
 using testing_support::readFile;
 using testing_support::runCommand;
 
-std::string render(const std::string& program, const std::string& output) {
+// `status`: 3 for a copy whose missing pictures a box reports.
+std::string render(const std::string& program, const std::string& output, int status = 0) {
   const testing_support::CommandRun run =
       runCommand(program + " --folder sign render 0 --zoom 2 -o " + output);
-  EXPECT_EQ(run.status, 0) << program << ": " << run.output;
+  EXPECT_EQ(run.status, status) << program << ": " << run.output;
   return readFile(output);
 }
 
@@ -40,7 +41,7 @@ TEST(InstalledSigntool, RendersTheAnimationPictureAsTheBuiltOneDoes) {
 
   const std::string built = render(SIGNTOOL_PATH, "built.png");
   EXPECT_EQ(render(prefix + "/bin/signtool", "installed.png"), built);
-  EXPECT_NE(render("alone/signtool", "alone.png"), built);
+  EXPECT_NE(render("alone/signtool", "alone.png", 3), built);
 }
 
 }  // namespace

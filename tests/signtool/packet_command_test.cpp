@@ -74,7 +74,7 @@ TEST_F(PacketCommand, BoxesGoToStandardErrorAndThePacketIsStillPrinted) {
   save(1, std::string(700, 'A'));
   const CommandRun run =
       testing_support::runCommand("(" SIGNTOOL_PATH " packet send-all > printed.txt)");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 3);  // the box reported a problem
   EXPECT_EQ(run.output, "Error # 5: Too many characters in message  1\n");
   const std::string printed = testing_support::readFile("printed.txt");
   const std::size_t lineEnd = printed.find('\n');

@@ -255,8 +255,7 @@ TEST_F(ScriptCommands, ImportSaysWhichFileBehindTheDocumentItCouldNotRemove) {
   std::filesystem::create_directories(toolFolder + "/msh1/kept");
   const CommandRun run = signtool(toolFolder, "import ../one.json");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.output,
-            "signtool: cannot remove msh1: Directory not empty; message 1 stays in the folder.\n");
+  EXPECT_EQ(run.output, "signtool: cannot remove msh1: Is a directory; No file was changed.\n");
   EXPECT_TRUE(std::filesystem::exists(toolFolder + "/msg1"));
 }
 

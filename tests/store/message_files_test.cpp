@@ -1,7 +1,10 @@
 #include "editor/store/message_files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -318,6 +321,45 @@ TEST_F(MessageFilesTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {
   for (const char* name : kept) EXPECT_TRUE(fileExists(name)) << name;
 }
 
+// The number of a process that has ended.
+std::string endedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return std::to_string(child);
+}
+
+TEST_F(MessageFilesTest, AStartRemovesOnlyTheTemporaryFilesOfWritersThatHaveEnded) {
+  const std::string ended = endedProcess();
+  const std::string running = std::to_string(getpid());
+  const std::string gone[] = {"msg4.saving-" + ended + "-a8Kq2Z",
+                              "EDITOR.INI.saving-" + ended + "-000000"};
+  const std::string kept[] = {"msg4.saving-" + running + "-a8Kq2Z",
+                              "msg4.saving-" + ended + "a8Kq2Z",
+                              "notes.saving-" + ended + "-a8Kq2Z", "msg4.saving--a8Kq2Z"};
+  for (const std::string& name : gone) writeFile(name, "half");
+  for (const std::string& name : kept) writeFile(name, "half");
+  removeInterruptedSaves();
+  for (const std::string& name : gone) EXPECT_FALSE(fileExists(name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fileExists(name)) << name;
+}
+
+// A start of another program while this one saves (a signtool list loop
+// beside signtool set) leaves the save alone.
+TEST_F(MessageFilesTest, SavesGoOnWhileOtherProgramsStart) {
+  const pid_t starter = fork();
+  if (starter == 0)
+    for (;;) removeInterruptedSaves();
+  int failed = 0;
+  for (int i = 0; i < 300; ++i) {
+    setText("VERSION " + std::to_string(i));
+    if (!saveMessageText(e, 0)) ++failed;
+  }
+  kill(starter, SIGKILL);
+  waitpid(starter, nullptr, 0);
+  EXPECT_EQ(failed, 0);
+}
+
 struct BadFileRow {
   const char* name;
   std::string bytes;
@@ -508,7 +550,7 @@ TEST_P(UnreadableFileTest, RemovingStopsWithOneBoxWhenAMessageBehindCannotBeRead
   EXPECT_EQ(text(), "M3");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, UnreadableFileTest, testing_support::kEveryUnreadableMessageWay,
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableFileTest, testing_support::kEveryUnreadableWay,
                          testing_support::unreadableTestName);
 
 // (A folder under a text file's name is no message, so only the header
@@ -526,11 +568,12 @@ TEST_F(MessageFilesTest, RemovingTheLastMessageWhoseFileWillNotGoKeepsIt) {
   std::filesystem::remove_all("msh2");
 }
 
-// Only a regular file is a message file. A folder or a FIFO under a text
-// file's name ends the list of messages; one under a header file's name is
+// Only a regular file is a message file, but whatever stands under a text
+// file's name is a message that cannot be read, never the end of the list:
+// the messages behind it are still there. One under a header file's name is
 // a header that cannot be read. A FIFO is never opened: that would wait for
 // a writer that never comes.
-TEST_F(MessageFilesTest, AFolderOrFifoUnderAMessageFileNameIsNoMessageFile) {
+TEST_F(MessageFilesTest, AFolderFifoOrDanglingLinkUnderAMessageFileNameCannotBeRead) {
   const struct {
     const char* name;
     void (*make)(const char* file);
@@ -539,6 +582,9 @@ TEST_F(MessageFilesTest, AFolderOrFifoUnderAMessageFileNameIsNoMessageFile) {
       {"Folder", [](const char* file) { std::filesystem::create_directory(file); },
        "Is a directory"},
       {"Fifo", [](const char* file) { mkfifo(file, 0600); }, "not a regular file"},
+      {"DanglingLink",
+       [](const char* file) { std::filesystem::create_symlink("/nonexistent/msg", file); },
+       "a link to a file that does not exist"},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.name);
@@ -546,7 +592,10 @@ TEST_F(MessageFilesTest, AFolderOrFifoUnderAMessageFileNameIsNoMessageFile) {
     saveNumbered(2, "TWO");
     std::filesystem::remove("msg1");
     way.make("msg1");
-    EXPECT_EQ(countMessages(e.profile), 0);
+    EXPECT_EQ(countMessages(e.profile), 2);
+    EXPECT_FALSE(loadMessage(e, 1));
+    EXPECT_STREQ(s.unread.name, "msg1");
+    EXPECT_STREQ(platform::fileErrorText(s.unread.error), way.reason);
 
     std::filesystem::remove("msh0");
     way.make("msh0");
@@ -561,7 +610,7 @@ TEST_F(MessageFilesTest, AFolderOrFifoUnderAMessageFileNameIsNoMessageFile) {
     EXPECT_FALSE(loadMessage(e, 0));
     EXPECT_STREQ(s.unread.name, "msg0");
     EXPECT_STREQ(platform::fileErrorText(s.unread.error), way.reason);
-    for (const char* file : {"msg0", "msh0", "msg1"}) std::filesystem::remove(file);
+    for (const char* file : {"msg0", "msh0", "msg1", "msg2"}) std::filesystem::remove(file);
   }
 }
 

@@ -601,7 +601,7 @@ TEST_P(UnreadableMessage, AHeaderThatCannotBeReadStaysWhileItsTextIsEdited) {
     EXPECT_EQ(box.text.find("could not be saved"), std::string::npos) << box.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, UnreadableMessage, testing_support::kEveryUnreadableMessageWay,
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadableMessage, testing_support::kEveryUnreadableWay,
                          testing_support::unreadableTestName);
 
 // An edit makes the message the user's again: it is saved over the file

@@ -36,10 +36,6 @@ inline void PrintTo(Unreadable how, std::ostream* out) { *out << unreadableName(
 // For INSTANTIATE_TEST_SUITE_P: every way, and a test named after each.
 inline const auto kEveryUnreadableWay =
     ::testing::Values(Unreadable::noPermission, Unreadable::folder, Unreadable::symlinkLoop);
-// The ways for a message's text file: a folder under its name is no message
-// at all (the list of messages ends before it), so it is tested on its own.
-inline const auto kEveryUnreadableMessageWay =
-    ::testing::Values(Unreadable::noPermission, Unreadable::symlinkLoop);
 inline std::string unreadableTestName(const ::testing::TestParamInfo<Unreadable>& info) {
   return unreadableName(info.param);
 }

@@ -65,5 +65,9 @@ int main(int argc, char** argv) {
                  std::strerror(errno));
     return signtool::kFailure;
   }
-  return tool->command->run(*tool);
+  const int status = tool->command->run(*tool);
+  // A box that reported a problem (a font file that cannot be read, say)
+  // makes a command that went on to its end no success.
+  if (status == signtool::kOk && tool->boxes.problems() > 0) return signtool::kNothingSent;
+  return status;
 }

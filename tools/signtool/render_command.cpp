@@ -112,6 +112,9 @@ int renderCommand(SignTool& tool) {
   orvex::Editor& e = tool.editor;
   const int zoom = a.zoom >= 0 ? a.zoom : e.edit.settings.zoomIndex;
   orvex::preparePreview(e.edit, zoom, platform::resourceFolder().c_str());
+  // No window is made, but a copy without its resources says so as the
+  // editor would, by the box for the templates it cannot read.
+  orvex::loadPanels(e, platform::resourceFolder().c_str());
   showRenderedPart(e, a);
 
   orvex::updatePageGeometry(e.edit.metrics, e.edit.profile, e.edit.store.editingHeader != 0,

@@ -16,6 +16,7 @@
 #include "editor/app/startup.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
+#include "platform/program_files.h"
 #include "tools/signtool/signtool.h"
 #include "tools/signtool/terminal_progress.h"
 
@@ -140,7 +141,9 @@ int sendCommand(SignTool& tool) {
   if (a.query && asked && !recognised) return checkFailed(tool);
 
   // The buttons hand the focus back and repaint the text window: the store
-  // notes both, and no window shows them here.
+  // notes both, and no window shows them here. A copy without its
+  // resources says so as the editor would.
+  orvex::loadPanels(e, platform::resourceFolder().c_str());
   runSend(e, a);
   if (e.sign.signLink.stopped) return stoppedResult(e.sign.signLink, progress);
   return sendResult(tool);

@@ -149,6 +149,8 @@ int setCommand(SignTool& tool) {
   // The sign fonts measure the lines; the store types the text alone, and
   // what it notes for windows to show again is never shown.
   orvex::preparePreview(e.edit, e.edit.settings.zoomIndex, platform::resourceFolder().c_str());
+  // A copy without its resources says so as the editor would.
+  orvex::loadPanels(e, platform::resourceFolder().c_str());
 
   orvex::MessageStore& s = e.edit.store;
   orvex::openMessage(e.edit, a.number, a.header);

@@ -32,11 +32,15 @@ const Command kCommands[] = {
      "Writes every message of the folder (header, text, every character with its\n"
      "attributes, the line records, on/off) as one JSON document, to standard output\n"
      "or FILE.\n"},
-    {"import", importCommand, "import FILE|-",
+    {"import", importCommand, "import [--allow-empty] FILE|-",
      "Makes the folder's messages those of a JSON document made by export (- reads\n"
      "standard input); messages behind the document's last one are removed. The whole\n"
      "document is checked against the display profile first: when any entry is bad,\n"
-     "no file is changed and the first bad entry is named.\n"},
+     "no file is changed and the first bad entry is named. The folder changes in one\n"
+     "step: a kill or a full disk leaves the old messages or the new ones, and the\n"
+     "next start of a program finishes an import that was stopped half-way.\n"
+     "A document without messages is refused unless --allow-empty says to empty the\n"
+     "folder.\n"},
     {"render", renderCommand, "render N [--header] [--zoom 0|1|2] -o FILE.png|-",
      "Message N (or its header) as the editor's preview shows it, as a PNG picture;\n"
      "- writes it to standard output. The zoom defaults to the one of Editor.ini.\n"},
