@@ -2,6 +2,7 @@
 // its accelerator table, timer 0, modal dialogs, and the user's input that a
 // test queues.
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/headless/headless_windows.h"
 
@@ -9,15 +10,41 @@ namespace platform {
 
 namespace {
 
+constexpr std::int32_t kBackspaceKey = 0x08;
+constexpr std::int32_t kTabKey = 0x09;
 constexpr std::int32_t kEnterKey = 0x0D;
 constexpr std::int32_t kEscapeKey = 0x1B;
+constexpr std::int32_t kSpaceKey = 0x20;
 
-// Enter and Escape in a modal dialog reach its procedure as the commands
-// kDialogOk and kDialogCancel, as the desktop's dialogs send them. No
-// control has the keyboard focus here, so Enter never presses a button.
-bool dialogKey(const Message& m, WindowId dialog) {
-  return m.kind == MessageKind::KeyDown && m.window == dialog &&
-         (m.code == kEnterKey || m.code == kEscapeKey);
+bool isLetterKey(std::int32_t key) { return key >= 'A' && key <= 'Z'; }
+bool isDigitKey(std::int32_t key) { return key >= '0' && key <= '9'; }
+bool typesItself(std::int32_t key) {
+  return key == kBackspaceKey || key == kTabKey || key == kEnterKey || key == kEscapeKey ||
+         key == kSpaceKey || isDigitKey(key);
+}
+
+// What a key types with neither Shift nor Control held, as the desktop
+// reports it; -1 for a key that types nothing.
+std::int32_t characterOfKey(std::int32_t virtualKey) {
+  if (isLetterKey(virtualKey)) return virtualKey - 'A' + 'a';
+  return typesItself(virtualKey) ? virtualKey : -1;
+}
+
+// The key that types `code`: letters of either case, Control with a letter
+// (codes 1 to 26, Backspace, Tab and Enter being keys of their own), and
+// the keys that type themselves; 0 for a character of a key without a
+// virtual-key code (punctuation, accented letters).
+std::int32_t keyOfCharacter(std::int32_t code) {
+  if (typesItself(code)) return code;
+  if (code >= 'a' && code <= 'z') return code - 'a' + 'A';
+  if (isLetterKey(code)) return code;
+  if (code >= 1 && code <= 26) return 'A' + code - 1;
+  return 0;
+}
+
+bool isKey(const Message& m) {
+  return m.kind == MessageKind::KeyDown || m.kind == MessageKind::KeyUp ||
+         m.kind == MessageKind::Character;
 }
 
 // What the user's hand puts into the queue; every command in it comes from
@@ -56,9 +83,14 @@ void HeadlessWindows::dispatch(const Message& message) {
     deliver(message);
 }
 
+void HeadlessWindows::enqueue(QueuedMessage queued) {
+  queued.sequence = ++posted_;
+  queue_.push_back(std::move(queued));
+}
+
 bool HeadlessWindows::postMessage(const Message& message) {
   if (find(message.window, "postMessage") == nullptr) return false;
-  queue_.push_back({.message = message, .sequence = ++posted_});
+  enqueue({.message = message});
   return true;
 }
 
@@ -69,7 +101,7 @@ bool HeadlessWindows::sendMessage(const Message& message) {
 }
 
 void HeadlessWindows::postQuit(std::int32_t exitCode) {
-  queue_.push_back({.quit = true, .exitCode = exitCode, .sequence = ++posted_});
+  enqueue({.quit = true, .exitCode = exitCode});
 }
 
 void HeadlessWindows::paintWaitingWindows() {
@@ -85,10 +117,15 @@ void HeadlessWindows::paintWaitingWindows() {
   }
 }
 
+// Drops the input (keys, characters, mouse messages, scroll requests, the
+// commands of clicks and list choices, the close box) queued since the loop
+// took the message being handled, as what the user did while the program
+// blocked, and paints the windows that wait for it. Input queued before
+// stays, as typed ahead.
 void HeadlessWindows::paintWhileBlocked() {
   const std::size_t before = queue_.size();
   std::erase_if(queue_, [this](const QueuedMessage& q) {
-    return !q.quit && q.sequence > postedAtLastTake_ && isInput(q.message);
+    return !q.quit && q.sequence > postedAtLastTake_ && (q.close || isInput(q.message));
   });
   droppedInputMessages_ += static_cast<int>(before - queue_.size());
   paintWaitingWindows();
@@ -107,23 +144,58 @@ bool HeadlessWindows::nextMessage(QueuedMessage& next) {
   return true;
 }
 
+bool HeadlessWindows::translateKey(const QueuedMessage& queued,
+                                   std::span<const Accelerator> table, WindowId modal,
+                                   Message& command) const {
+  const Message& m = queued.message;
+  if (m.kind != MessageKind::KeyDown) return false;
+  if (modal != kNoWindow) {
+    // Enter presses the push button that has the focus, or else stands for
+    // OK; Escape stands for Cancel.
+    if (m.window != modal || (m.code != kEnterKey && m.code != kEscapeKey)) return false;
+    command = {.kind = MessageKind::Command, .window = modal, .code = kDialogCancel};
+    if (m.code == kEscapeKey) return true;
+    const HeadlessControl* c = focus_ == modal ? window(modal).control(focusedControl_) : nullptr;
+    command.code = c != nullptr && c->kind == ControlKind::PushButton && c->enabled && c->visible
+                       ? c->id
+                       : kDialogOk;
+    return true;
+  }
+  const auto entry = std::find_if(table.begin(), table.end(),
+                                  [&](const Accelerator& a) { return a.virtualKey == m.code; });
+  if (entry == table.end()) return false;
+  command = {.kind = MessageKind::Command,
+             .window = m.window,
+             .code = entry->command,
+             .notification = Notification::Accelerator};
+  return true;
+}
+
+void HeadlessWindows::dispatchQueued(const QueuedMessage& queued) {
+  const Message& m = queued.message;
+  if (queued.close) {
+    if (window(m.window).destroyed) return;
+    if (window(m.window).isDialog)
+      dispatch({.kind = MessageKind::Command, .window = m.window, .code = kDialogCancel});
+    else
+      destroyWindow(m.window);
+    return;
+  }
+  if (queued.atControl && isKey(m)) return;
+  dispatch(m);
+  if (queued.typed >= 0)
+    dispatch({.kind = MessageKind::Character, .window = m.window, .code = queued.typed});
+}
+
 std::int32_t HeadlessWindows::runMessageLoop(std::span<const Accelerator> accelerators) {
   QueuedMessage next;
+  Message command;
   while (nextMessage(next)) {
     if (next.quit) return next.exitCode;
-    const Message& m = next.message;
-    const auto translated =
-        m.kind != MessageKind::KeyDown
-            ? accelerators.end()
-            : std::find_if(accelerators.begin(), accelerators.end(),
-                           [&](const Accelerator& a) { return a.virtualKey == m.code; });
-    if (translated == accelerators.end())
-      dispatch(m);
+    if (translateKey(next, accelerators, kNoWindow, command))
+      dispatch(command);
     else
-      dispatch({.kind = MessageKind::Command,
-                .window = m.window,
-                .code = translated->command,
-                .notification = Notification::Accelerator});
+      dispatchQueued(next);
   }
   return kNoQuit;
 }
@@ -145,33 +217,67 @@ bool HeadlessWindows::timerTick(WindowId window) {
   return postMessage({.kind = MessageKind::Timer, .window = window});
 }
 
+bool HeadlessWindows::queueKeyPress(std::int32_t virtualKey, std::int32_t typed,
+                                    const char* call) {
+  if (find(focus_, call) == nullptr) return false;
+  const bool atControl = focusedControl_ != 0;
+  if (virtualKey == 0) {
+    enqueue({.message = {.kind = MessageKind::Character, .window = focus_, .code = typed},
+                .atControl = atControl});
+    return true;
+  }
+  enqueue({.message = {.kind = MessageKind::KeyDown, .window = focus_, .code = virtualKey},
+              .typed = typed,
+              .atControl = atControl});
+  enqueue({.message = {.kind = MessageKind::KeyUp, .window = focus_, .code = virtualKey},
+              .atControl = atControl});
+  return true;
+}
+
 bool HeadlessWindows::userPressesKey(std::int32_t virtualKey) {
-  if (find(focus_, "userPressesKey") == nullptr) return false;
-  postMessage({.kind = MessageKind::KeyDown, .window = focus_, .code = virtualKey});
-  return postMessage({.kind = MessageKind::KeyUp, .window = focus_, .code = virtualKey});
+  return queueKeyPress(virtualKey, characterOfKey(virtualKey), "userPressesKey");
 }
 
 bool HeadlessWindows::userTypesCharacter(std::int32_t code) {
-  if (find(focus_, "userTypesCharacter") == nullptr) return false;
-  return postMessage({.kind = MessageKind::Character, .window = focus_, .code = code});
+  return queueKeyPress(keyOfCharacter(code), code, "userTypesCharacter");
 }
 
-bool HeadlessWindows::postDialogCommand(WindowId dialog, std::int32_t command, const char* call) {
-  const HeadlessWindow* w = findDialog(dialog, call);
-  if (w == nullptr || !w->modal) return false;
-  return postMessage({.kind = MessageKind::Command, .window = dialog, .code = command});
+bool HeadlessWindows::userFocusesControl(WindowId dialog, std::int32_t id) {
+  const HeadlessControl* c = findControl(dialog, id, "userFocusesControl");
+  if (c == nullptr || !c->enabled || !c->visible) return false;
+  const WindowId before = focus_;
+  const bool beforeOnControl = focusedControl_ != 0;
+  focus_ = dialog;
+  focusedControl_ = id;
+  // A control's own focus is its own business; the window procedures hear
+  // only of their windows'.
+  if (before != kNoWindow && !beforeOnControl && !window(before).destroyed)
+    deliver({.kind = MessageKind::KillFocus, .window = before});
+  return true;
 }
 
-bool HeadlessWindows::userConfirmsDialog(WindowId dialog) {
-  return postDialogCommand(dialog, kDialogOk, "userConfirmsDialog");
+bool HeadlessWindows::userClosesWindow(WindowId window) {
+  if (find(window, "userClosesWindow") == nullptr) return false;
+  enqueue({.close = true, .message = {.window = window}});
+  return true;
 }
 
-bool HeadlessWindows::userCancelsDialog(WindowId dialog) {
-  return postDialogCommand(dialog, kDialogCancel, "userCancelsDialog");
+bool HeadlessWindows::userMovesMouse(WindowId window, Point at, std::int32_t keyFlags) {
+  return postMessage(
+      {.kind = MessageKind::MouseMove, .window = window, .x = at.x, .y = at.y, .keyFlags = keyFlags});
 }
 
-bool HeadlessWindows::userClosesDialog(WindowId dialog) {
-  return postDialogCommand(dialog, kDialogCancel, "userClosesDialog");
+bool HeadlessWindows::userPressesMouse(WindowId window) {
+  return postMessage({.kind = MessageKind::MouseActivate, .window = window});
+}
+
+bool HeadlessWindows::userTurnsWheel(WindowId window, std::int32_t notches) {
+  const HeadlessWindow* w = find(window, "userTurnsWheel");
+  if (w == nullptr || !(w->style & kStyleVerticalScrollBar)) return false;
+  const ScrollRequest line{notches > 0 ? ScrollRequestKind::LineUp : ScrollRequestKind::LineDown};
+  for (std::int32_t n = 0; n < std::abs(notches); ++n)
+    postMessage({.kind = MessageKind::VerticalScroll, .window = window, .scroll = line});
+  return true;
 }
 
 void HeadlessWindows::onNextModalDialog(std::function<void(WindowId dialog)> script) {
@@ -192,19 +298,19 @@ std::int32_t HeadlessWindows::runModalDialog(const DialogTemplate& dialog, Windo
   }
   std::int32_t result = kNoQuit;
   QueuedMessage next;
+  Message command;
   while (!window(id).modalEnded && nextMessage(next)) {
     if (next.quit) {
       // The quit belongs to the program's own loop, which the dialog ends
-      // into.
+      // into, with no result of its own.
       queue_.push_front(next);
+      result = -1;
       break;
     }
-    if (dialogKey(next.message, id))
-      dispatch({.kind = MessageKind::Command,
-                .window = id,
-                .code = next.message.code == kEnterKey ? kDialogOk : kDialogCancel});
+    if (translateKey(next, {}, id, command))
+      dispatch(command);
     else
-      dispatch(next.message);
+      dispatchQueued(next);
   }
   if (window(id).modalEnded) result = window(id).modalResult;
   destroyWindow(id);

@@ -207,7 +207,10 @@ void HeadlessWindows::destroyWindow(WindowId window) {
   w->destroyed = true;
   w->visible = false;
   w->timerRunning = false;
-  if (focus_ == window) focus_ = kNoWindow;
+  if (focus_ == window) {
+    focus_ = kNoWindow;
+    focusedControl_ = 0;
+  }
   if (caret_.window == window) caret_ = HeadlessCaret{};
 }
 
@@ -283,11 +286,19 @@ void HeadlessWindows::setScrollPosition(WindowId window, std::int32_t position) 
   if (HeadlessWindow* w = find(window, "setScrollPosition")) w->scrollPosition = position;
 }
 
+SystemMetrics HeadlessWindows::systemMetrics() { return metrics_; }
+Rect HeadlessWindows::workArea(const Rect&) { return workArea_; }
+Point HeadlessWindows::pointerPosition() { return pointer_; }
+WindowId HeadlessWindows::focus() { return focus_; }
+
 void HeadlessWindows::setFocus(WindowId window) {
-  if (find(window, "setFocus") == nullptr || focus_ == window) return;
+  if (find(window, "setFocus") == nullptr || (focus_ == window && focusedControl_ == 0)) return;
   const WindowId before = focus_;
+  const bool beforeOnControl = focusedControl_ != 0;
   focus_ = window;
-  if (before != kNoWindow) deliver({.kind = MessageKind::KillFocus, .window = before});
+  focusedControl_ = 0;
+  if (before != kNoWindow && !beforeOnControl)
+    deliver({.kind = MessageKind::KillFocus, .window = before});
   deliver({.kind = MessageKind::SetFocus, .window = window});
 }
 

@@ -4,8 +4,9 @@
 // visibility, parent, title and controls; posted messages wait in a queue
 // that the message loop dispatches; paints draw into a framebuffer per
 // window that stays for a test to read. A test acts as the user through
-// the "user" calls (keys, clicks, list choices, timer ticks) and reads the
-// state back.
+// the "user" calls (keys, clicks, list choices, the mouse, the wheel, the
+// close box, timer ticks), which give the procedures the messages a desktop
+// gives them for the same acts, and reads the state back.
 //
 // A call that names a window or control that does not exist (kNoWindow
 // included) changes nothing and is recorded in refusals(), so a test can
@@ -125,20 +126,43 @@ class HeadlessWindows final : public Windows {
   const std::vector<std::string>& refusals() const { return refusals_; }
   void clearRefusals() { refusals_.clear(); }
 
-  // The user. Each queues what the window system would: a key-down and a
-  // key-up, or a character, for the focus window; a click or a list choice
-  // as a command to the control's dialog (refused for a disabled or hidden
-  // control); a tick of a running timer 0.
+  // The user, as the desktop hears them: each queues what a real window
+  // system would and is refused (false) for a window or control that does
+  // not exist.
+  //
+  // A key press goes to the focus window: key-down, then the character the
+  // key types (without Shift or Control held: 'A' types 'a', Enter 13, the
+  // arrows and function keys nothing), then key-up. Typing a character is
+  // the press of the key that types it: key-down (for a key that has a
+  // virtual-key code: letters, digits, Space, Backspace, Tab, Enter, Escape,
+  // Control with a letter), the character, key-up. A key-down that the
+  // accelerator table or a modal dialog turns into a command types nothing.
+  // While the focus is on a dialog control (userFocusesControl) the control
+  // keeps the keys; only accelerators, and in a modal dialog Enter (which
+  // presses the focused push button) and Escape, reach the dialog.
   bool userPressesKey(std::int32_t virtualKey);
   bool userTypesCharacter(std::int32_t code);
+  // The keyboard focus moves onto an enabled, shown control of a dialog, as
+  // by Tab or a click: the window that had it hears KillFocus.
+  bool userFocusesControl(WindowId dialog, std::int32_t id);
+  // A click or a list choice as a command to the control's dialog (refused
+  // for a disabled or hidden control).
   bool userClicks(WindowId dialog, std::int32_t id);
   bool userChoosesItem(WindowId dialog, std::int32_t id, std::int32_t position);
   bool userEditsText(WindowId dialog, std::int32_t id, const char* text);
-  // Enter, and Escape or the close box, in a modal dialog: the commands
-  // kDialogOk and kDialogCancel.
-  bool userConfirmsDialog(WindowId dialog);
-  bool userCancelsDialog(WindowId dialog);
-  bool userClosesDialog(WindowId dialog);
+  // The close box of a top-level window: a dialog hears it as the command
+  // kDialogCancel, any other window is destroyed with what it owns.
+  bool userClosesWindow(WindowId window);
+  // The mouse in a window's client area: moving it with the buttons and
+  // keys of `keyFlags` held, and pressing a button, which activates the
+  // window before anything else.
+  bool userMovesMouse(WindowId window, Point at, std::int32_t keyFlags);
+  bool userPressesMouse(WindowId window);
+  // The wheel turned over a window with a vertical scroll bar by whole
+  // notches, away from the user (positive) or towards: one line request a
+  // notch. Refused for a window without the scroll bar.
+  bool userTurnsWheel(WindowId window, std::int32_t notches);
+  // A tick of a running timer 0.
   bool timerTick(WindowId window);
   // Runs `script` with the dialog of the next modal dialog once it has
   // received Create, before its loop starts; the script plays the user.
@@ -147,86 +171,23 @@ class HeadlessWindows final : public Windows {
   // The screen and system font the program measures (kHeadlessMetrics
   // until set).
   void setSystemMetrics(const SystemMetrics& metrics) { metrics_ = metrics; }
-
-  bool registerKind(const WindowKind& kind) override;
-  WindowId createWindow(const char* kind, const char* title, std::uint32_t style,
-                        const Placement& placement, WindowId parent) override;
-  void moveWindow(WindowId window, const Placement& placement) override;
-  void showWindow(WindowId window, bool shown) override;
-  void setMinimumClientSize(WindowId window, std::int32_t width, std::int32_t height) override;
-  Rect windowRect(WindowId window) override;
-  Rect clientRect(WindowId window) override;
-  void destroyWindow(WindowId window) override;
-
-  void invalidate(WindowId window, const Rect& area, bool erase) override;
-  void invalidateAll(WindowId window, bool erase) override;
-  void updateNow(WindowId window) override;
-  void scrollContents(WindowId window, std::int32_t dy) override;
-  void sendSizeNotice(WindowId window) override;
-  void setScrollRange(WindowId window, std::int32_t minimum, std::int32_t maximum) override;
-  void setScrollPosition(WindowId window, std::int32_t position) override;
-
-  bool postMessage(const Message& message) override;
-  bool sendMessage(const Message& message) override;
-  void postQuit(std::int32_t exitCode) override;
-  std::int32_t runMessageLoop(std::span<const Accelerator> accelerators) override;
-  void startTimer(WindowId window, std::int32_t periodMilliseconds) override;
-  void stopTimer(WindowId window) override;
-
-  WindowId createDialog(const DialogTemplate& dialog, WindowId parent, DialogPlacement placement,
-                        WindowProcedure procedure) override;
-  std::int32_t runModalDialog(const DialogTemplate& dialog, WindowId owner,
-                              WindowProcedure procedure) override;
-  void endDialog(WindowId dialog, std::int32_t result) override;
-
-  void enableControl(WindowId dialog, std::int32_t id, bool enabled) override;
-  bool controlEnabled(WindowId dialog, std::int32_t id) override;
-  void showControl(WindowId dialog, std::int32_t id, bool shown) override;
-  bool controlVisible(WindowId dialog, std::int32_t id) override;
-  void pressControl(WindowId dialog, std::int32_t id, bool pressed) override;
-  void setControlPicture(WindowId dialog, std::int32_t id, PictureKind kind,
-                         std::int32_t resource) override;
-  void setControlText(WindowId dialog, std::int32_t id, const char* text) override;
-  std::int32_t controlText(WindowId dialog, std::int32_t id, char* buffer,
-                           std::int32_t capacity) override;
-  void resetComboList(WindowId dialog, std::int32_t id) override;
-  std::int32_t addComboItem(WindowId dialog, std::int32_t id, const char* text,
-                            std::int32_t value) override;
-  std::int32_t comboItemCount(WindowId dialog, std::int32_t id) override;
-  void selectComboItem(WindowId dialog, std::int32_t id, std::int32_t position) override;
-  std::int32_t selectedComboItem(WindowId dialog, std::int32_t id) override;
-  std::int32_t comboItemValue(WindowId dialog, std::int32_t id, std::int32_t position) override;
-  std::int32_t listFilesInCombo(WindowId dialog, std::int32_t id, const char* pattern) override;
-
-  bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) override;
-  SystemMetrics systemMetrics() override { return metrics_; }
-  // The whole headless screen, or the area setWorkArea gave.
-  Rect workArea(const Rect&) override { return workArea_; }
+  // The work area workArea reports: the whole headless screen until set.
   void setWorkArea(const Rect& area) { workArea_ = area; }
-  Point pointerPosition() override { return pointer_; }
-  TextExtent textExtent(WindowId window, const char* text, int length, const Font& font) override;
-  // Drops the input (keys, characters, mouse messages, scroll requests and
-  // the commands of clicks and list choices) queued since the loop took the
-  // message being handled, as what the user did while the program blocked,
-  // and paints the windows that wait for it. Input queued before stays, as
-  // typed ahead.
-  void paintWhileBlocked() override;
 
-  void setFocus(WindowId window) override;
-  WindowId focus() override { return focus_; }
-  void createCaret(WindowId window, std::int32_t width, std::int32_t height) override;
-  void setCaretPosition(std::int32_t x, std::int32_t y) override;
-  void showCaret() override;
-  void hideCaret() override;
-  void destroyCaret() override;
-  void setCursor(Cursor cursor) override;
+  // The window system's operations (platform/window_operations.h).
+#define PLATFORM_WINDOW_OPERATION(result, name, parameters) result name parameters override;
+#include "platform/window_operations.h"
+#undef PLATFORM_WINDOW_OPERATION
 
  private:
   struct QueuedMessage {
     bool quit = false;
+    bool close = false;  // the close box of message.window
     std::int32_t exitCode = 0;
     Message message{};
     std::uint64_t sequence = 0;  // in the order of posting
+    std::int32_t typed = -1;     // a key-down's character, -1: none
+    bool atControl = false;      // a key that a focused control keeps
   };
 
   // The live window, or nullptr after recording that `call` was refused.
@@ -235,8 +196,17 @@ class HeadlessWindows final : public Windows {
   HeadlessControl* findControl(WindowId dialog, std::int32_t id, const char* call);
   HeadlessControl* findCombo(WindowId dialog, std::int32_t id, const char* call);
   void refuse(const char* call, const char* what, WindowId window, std::int32_t id = 0);
-  // Posts `command` to a modal dialog as the keyboard or its frame would.
-  bool postDialogCommand(WindowId dialog, std::int32_t command, const char* call);
+  // Queues a message, the quit or what the user's hand did, in the order of
+  // posting.
+  void enqueue(QueuedMessage queued);
+  bool queueKeyPress(std::int32_t virtualKey, std::int32_t typed, const char* call);
+  // The command a queued key-down stands for: an accelerator of `table`,
+  // or Enter and Escape in the running modal dialog `modal`.
+  bool translateKey(const QueuedMessage& queued, std::span<const Accelerator> table,
+                    WindowId modal, Message& command) const;
+  // Delivers what the loop took: a message, with the character its key
+  // types, or the close box.
+  void dispatchQueued(const QueuedMessage& queued);
   WindowId addRecord(HeadlessWindow record);
   void placeRecord(HeadlessWindow& w, const Placement& placement);
   // Calls the window's procedure with the message, which must be for a
@@ -255,6 +225,7 @@ class HeadlessWindows final : public Windows {
   std::deque<std::function<void(WindowId)>> modalScripts_;
   std::vector<std::string> refusals_;
   WindowId focus_ = kNoWindow;
+  std::int32_t focusedControl_ = 0;  // the control of focus_ that has the keys, 0: none
   HeadlessCaret caret_;
   Cursor cursor_ = Cursor::Arrow;
   int busyCursorShows_ = 0;

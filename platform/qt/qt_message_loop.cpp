@@ -65,6 +65,8 @@ bool QtWindows::event(QEvent* event) {
   return true;
 }
 
+// Runs Qt's pending events with a filter on the whole application that
+// drops the user's input and the close requests of the desktop.
 void QtWindows::paintWhileBlocked() {
   if (blocked_) return;
   blocked_ = true;
@@ -94,6 +96,7 @@ void QtWindows::pumpOne() {
   }
   const Message& m = next.message;
   if (m.kind != MessageKind::KeyDown || !translateAccelerator(m.window, m.code)) dispatch(m);
+  if (queue_.empty()) paintWaitingWindows();
   schedulePump();
 }
 
@@ -117,6 +120,8 @@ std::int32_t QtWindows::runMessageLoop(std::span<const Accelerator> accelerators
   const int exitCode = QApplication::exec();
   --loopDepth_;
   acceleratorsActive_ = false;
+  // What waited behind the quit waits no longer for its paint.
+  paintWaitingWindows();
   return exitCode;
 }
 

@@ -65,13 +65,20 @@ void QtWindows::paintWindow(WindowId window) {
   deliver({.kind = MessageKind::Paint, .window = window, .canvas = &canvas});
 }
 
+bool QtWindows::paintWaits() const { return loopDepth_ > 0 && !blocked_ && !queue_.empty(); }
+
+void QtWindows::paintWaitingWindows() {
+  for (const QtWindow& w : windows_)
+    if (!w.destroyed && w.needsPaint()) w.client->update();
+}
+
 void QtWindows::showPicture(WindowId window) {
   QtWindow& w = at(window);
   const qreal ratio = w.client->devicePixelRatioF();
-  if (w.needsPaint() || w.picture.isNull() || w.picture.devicePixelRatio() != ratio ||
-      w.picture.size() !=
-          QSize(qRound(w.client->width() * ratio), qRound(w.client->height() * ratio)))
-    paintWindow(window);
+  const bool stale = w.picture.isNull() || w.picture.devicePixelRatio() != ratio ||
+                     w.picture.size() != QSize(qRound(w.client->width() * ratio),
+                                               qRound(w.client->height() * ratio));
+  if (stale || (w.needsPaint() && !paintWaits())) paintWindow(window);
   QPainter painter(w.client);
   // The picture has the widget's device pixel ratio, so it lands on the
   // screen pixel for pixel, never scaled.

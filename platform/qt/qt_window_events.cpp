@@ -244,6 +244,8 @@ void QtWindows::focusLeaves(WindowId window, const QEvent& event) {
   if (!onControl) deliver({.kind = MessageKind::KillFocus, .window = window});
 }
 
+WindowId QtWindows::focus() { return focus_; }
+
 void QtWindows::setFocus(WindowId window) {
   QtWindow* w = find(window, "setFocus");
   if (w == nullptr) return;

@@ -120,73 +120,10 @@ class QtWindows final : public QObject, public Windows {
   const QtCaret& caret() const { return caret_; }
   QWidget* mainWindowWidget() const;
 
-  bool registerKind(const WindowKind& kind) override;
-  WindowId createWindow(const char* kind, const char* title, std::uint32_t style,
-                        const Placement& placement, WindowId parent) override;
-  void moveWindow(WindowId window, const Placement& placement) override;
-  void showWindow(WindowId window, bool shown) override;
-  void setMinimumClientSize(WindowId window, std::int32_t width, std::int32_t height) override;
-  Rect windowRect(WindowId window) override;
-  Rect clientRect(WindowId window) override;
-  void destroyWindow(WindowId window) override;
-
-  void invalidate(WindowId window, const Rect& area, bool erase) override;
-  void invalidateAll(WindowId window, bool erase) override;
-  void updateNow(WindowId window) override;
-  void scrollContents(WindowId window, std::int32_t dy) override;
-  void sendSizeNotice(WindowId window) override;
-  void setScrollRange(WindowId window, std::int32_t minimum, std::int32_t maximum) override;
-  void setScrollPosition(WindowId window, std::int32_t position) override;
-
-  bool postMessage(const Message& message) override;
-  bool sendMessage(const Message& message) override;
-  void postQuit(std::int32_t exitCode) override;
-  std::int32_t runMessageLoop(std::span<const Accelerator> accelerators) override;
-  void startTimer(WindowId window, std::int32_t periodMilliseconds) override;
-  void stopTimer(WindowId window) override;
-
-  WindowId createDialog(const DialogTemplate& dialog, WindowId parent, DialogPlacement placement,
-                        WindowProcedure procedure) override;
-  std::int32_t runModalDialog(const DialogTemplate& dialog, WindowId owner,
-                              WindowProcedure procedure) override;
-  void endDialog(WindowId dialog, std::int32_t result) override;
-
-  void enableControl(WindowId dialog, std::int32_t id, bool enabled) override;
-  bool controlEnabled(WindowId dialog, std::int32_t id) override;
-  void showControl(WindowId dialog, std::int32_t id, bool shown) override;
-  bool controlVisible(WindowId dialog, std::int32_t id) override;
-  void pressControl(WindowId dialog, std::int32_t id, bool pressed) override;
-  void setControlPicture(WindowId dialog, std::int32_t id, PictureKind kind,
-                         std::int32_t resource) override;
-  void setControlText(WindowId dialog, std::int32_t id, const char* text) override;
-  std::int32_t controlText(WindowId dialog, std::int32_t id, char* buffer,
-                           std::int32_t capacity) override;
-  void resetComboList(WindowId dialog, std::int32_t id) override;
-  std::int32_t addComboItem(WindowId dialog, std::int32_t id, const char* text,
-                            std::int32_t value) override;
-  std::int32_t comboItemCount(WindowId dialog, std::int32_t id) override;
-  void selectComboItem(WindowId dialog, std::int32_t id, std::int32_t position) override;
-  std::int32_t selectedComboItem(WindowId dialog, std::int32_t id) override;
-  std::int32_t comboItemValue(WindowId dialog, std::int32_t id, std::int32_t position) override;
-  std::int32_t listFilesInCombo(WindowId dialog, std::int32_t id, const char* pattern) override;
-
-  bool controlScreenRect(WindowId dialog, std::int32_t id, Rect& rect) override;
-  SystemMetrics systemMetrics() override;
-  Rect workArea(const Rect& window) override;
-  Point pointerPosition() override;
-  TextExtent textExtent(WindowId window, const char* text, int length, const Font& font) override;
-  // Runs Qt's pending events with a filter on the whole application that
-  // drops the user's input and the close requests of the desktop.
-  void paintWhileBlocked() override;
-
-  void setFocus(WindowId window) override;
-  WindowId focus() override { return focus_; }
-  void createCaret(WindowId window, std::int32_t width, std::int32_t height) override;
-  void setCaretPosition(std::int32_t x, std::int32_t y) override;
-  void showCaret() override;
-  void hideCaret() override;
-  void destroyCaret() override;
-  void setCursor(Cursor cursor) override;
+  // The window system's operations (platform/window_operations.h).
+#define PLATFORM_WINDOW_OPERATION(result, name, parameters) result name parameters override;
+#include "platform/window_operations.h"
+#undef PLATFORM_WINDOW_OPERATION
 
  protected:
   bool event(QEvent* event) override;
@@ -231,9 +168,14 @@ class QtWindows final : public QObject, public Windows {
   void focusArrives(WindowId window, bool onControl);
   void focusLeaves(WindowId window, const QEvent& event);
 
-  // Painting (qt_painting.cpp).
+  // Painting (qt_painting.cpp). As on every desktop, the procedures paint
+  // once the loop has taken the queued messages: a paint event that comes
+  // earlier shows the picture as it stands, and the windows that wait for
+  // their paint are asked again when the queue runs empty.
   void paintWindow(WindowId window);
   void showPicture(WindowId window);
+  bool paintWaits() const;
+  void paintWaitingWindows();
   QRect caretRect() const;
   void updateCaret();
 

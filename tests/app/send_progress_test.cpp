@@ -128,7 +128,8 @@ TEST_F(Sends, ALongSendShowsItsProgressPaintsThroughItsWaitsAndDropsTheInputMean
   EXPECT_EQ(progress().window(), platform::kNoWindow);
   EXPECT_EQ(text(), before);
   EXPECT_EQ(e().edit.store.currentMessage, message);
-  EXPECT_EQ(windows.droppedInputMessages(), 2);
+  // The key's down and up (with its character) and the click.
+  EXPECT_EQ(windows.droppedInputMessages(), 3);
   ASSERT_EQ(boxes.log().size(), 1u);
   EXPECT_EQ(boxes.log()[0].text.rfind("All active messages have been sent", 0), 0u);
 }

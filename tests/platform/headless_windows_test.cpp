@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/message_text.h"
 #include "tests/support/test_folder.h"
 
 namespace platform {
@@ -22,28 +22,7 @@ constexpr std::int32_t kHelpCommand = 40002;
 constexpr Rgb kGrey{192, 192, 192};
 constexpr Rgb kRed{255, 0, 0};
 
-// One line per message a procedure received: "w2 key-down 65".
-std::string describe(const Message& m) {
-  static const char* const names[] = {"create",     "destroy",        "paint",          "size",
-                                      "move",       "set-focus",      "kill-focus",     "key-down",
-                                      "key-up",     "character",      "command",        "timer",
-                                      "mouse-move", "mouse-activate", "vertical-scroll"};
-  char text[96];
-  const int kind = static_cast<int>(m.kind);
-  if (m.kind == MessageKind::Command)
-    std::snprintf(text, sizeof text, "w%d command %d/%d", m.window, m.code,
-                  static_cast<int>(m.notification));
-  else if (m.kind == MessageKind::Size)
-    std::snprintf(text, sizeof text, "w%d size %dx%d", m.window, m.width, m.height);
-  else if (m.kind == MessageKind::Move)
-    std::snprintf(text, sizeof text, "w%d move %d,%d", m.window, m.x, m.y);
-  else if (m.kind == MessageKind::KeyDown || m.kind == MessageKind::KeyUp ||
-           m.kind == MessageKind::Character)
-    std::snprintf(text, sizeof text, "w%d %s %d", m.window, names[kind], m.code);
-  else
-    std::snprintf(text, sizeof text, "w%d %s", m.window, names[kind]);
-  return text;
-}
+using testing_support::describe;
 
 // Windows of one kind whose procedure logs what it gets; `also` lets a test
 // act inside a procedure.
@@ -115,7 +94,7 @@ TEST_F(WindowsTest, TheAcceleratorTurnsTheKeyIntoACommandForTheFocusWindow) {
   const Row rows[] = {
       {"KeyOfTheTableBecomesTheCommand", main, kF1, {"w1 " + command, "w1 key-up 112"}},
       {"CommandGoesToTheFocusWindowNotTheMain", other, kF1, {"w2 " + command, "w2 key-up 112"}},
-      {"OtherKeysStayKeys", main, 65, {"w1 key-down 65", "w1 key-up 65"}},
+      {"OtherKeysStayKeysAndType", main, 65, {"w1 key-down 65", "w1 character 97", "w1 key-up 65"}},
   };
   for (const Row& row : rows) {
     windows.setFocus(row.focus);
@@ -395,10 +374,12 @@ TEST_F(WindowsTest, AModalDialogRunsUntilItIsEndedAndReturnsItsResult) {
   EXPECT_EQ(windows.runModalDialog(kPage, kNoWindow, dialogProcedure()), 129);
   EXPECT_TRUE(windows.window(seen).destroyed);
 
-  // Nobody ends it: the empty queue ends the run instead of a hang, and a
-  // quit on the way is left for the program's loop.
-  windows.postQuit(0);
+  // Nobody ends it: the empty queue ends the run instead of a hang.
   EXPECT_EQ(windows.runModalDialog(kPage, main, dialogProcedure()), kNoQuit);
+  // A quit on the way ends it with no result and is left for the
+  // program's loop.
+  windows.postQuit(0);
+  EXPECT_EQ(windows.runModalDialog(kPage, main, dialogProcedure()), -1);
   EXPECT_EQ(windows.runMessageLoop({}), 0);
 }
 
@@ -421,7 +402,8 @@ TEST_F(WindowsTest, EnterEscapeAndTheCloseBoxReachAModalDialogAsCommands) {
          windows.userPressesKey(0x0D);
        },
        kDialogOk},
-      {"the close box is ignored", [&](WindowId d) { windows.userClosesDialog(d); }, kDialogCancel},
+      {"the close box is ignored", [&](WindowId d) { windows.userClosesWindow(d); },
+       kDialogCancel},
   };
   for (const Row& row : rows) {
     windows.onNextModalDialog(row.user);
@@ -432,10 +414,16 @@ TEST_F(WindowsTest, EnterEscapeAndTheCloseBoxReachAModalDialogAsCommands) {
     };
     EXPECT_EQ(windows.runModalDialog(kPage, kNoWindow, endsOnCommand), row.command) << row.fault;
   }
-  // Only a modal dialog hears the close box so.
+  // A modeless pop-up hears its close box so too.
+  const WindowId main = make();
+  windows.markPainted(main);
   const WindowId page =
-      windows.createDialog(kPage, make(), DialogPlacement::OwnedPopUp, dialogProcedure());
-  EXPECT_FALSE(windows.userClosesDialog(page));
+      windows.createDialog(kPage, main, DialogPlacement::OwnedPopUp, dialogProcedure());
+  takeLog();
+  EXPECT_TRUE(windows.userClosesWindow(page));
+  EXPECT_EQ(windows.runMessageLoop({}), kNoQuit);
+  EXPECT_THAT(takeLog(), ElementsAre("w" + std::to_string(page) + " command 2/0"));
+  EXPECT_FALSE(windows.window(page).destroyed);
 }
 
 TEST_F(WindowsTest, TheHeadlessScreenHasItsMetricsAndThePointerATestPutsThere) {

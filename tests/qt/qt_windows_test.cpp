@@ -1,12 +1,14 @@
 // The desktop window system behaves as the headless one where both apply:
 // the loop and the quit, posting and sending, the accelerator table for the
-// focus window, focus, timer 0, geometry, paints, destroy and refusals; and
-// what only the desktop has: mouse, wheel, close box, the drawn caret.
+// focus window, focus, timer 0, geometry, paints and destroy; and what only
+// the desktop has: a wheel turned by less than a notch, the scroll bar, the
+// drawn caret. What both backends must do alike for the user's acts (keys,
+// mouse, wheel, close box) and for calls on windows that do not exist is the
+// seam's contract, tests/seam/window_seam_test.cpp.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
@@ -243,60 +245,6 @@ TEST_F(QtWindowsTest, DestroyGoesToTheWindowThenItsChildrenAndEndsEveryCallOnThe
   EXPECT_FALSE(windows.record(top)->timer->isActive());
   EXPECT_FALSE(windows.postMessage({.kind = MessageKind::Timer, .window = top}));
   EXPECT_EQ(windows.clientWidget(child), nullptr);
-}
-
-TEST_F(QtWindowsTest, TheCloseBoxDestroysAWindow) {
-  const WindowId top = make(kStyleCaption | kStyleSystemMenu);
-  make(kStyleChild, {0, 0, 10, 10}, top);
-  takeLog();
-  windows.frameWidget(top)->close();
-  EXPECT_THAT(takeLog(), ElementsAre("w1 destroy", "w2 destroy"));
-}
-
-TEST_F(QtWindowsTest, CallsOnWindowsThatDoNotExistAreRefused) {
-  const WindowId plain = make();
-  struct Row {
-    const char* name;
-    std::function<bool()> refused;
-  };
-  const Row rows[] = {
-      {"ClientRectOfAWindowNeverMade", [&] { return windows.clientRect(77) == Rect{}; }},
-      {"PostToNoWindow",
-       [&] { return !windows.postMessage({.kind = MessageKind::Timer, .window = kNoWindow}); }},
-      {"SendToNoWindow",
-       [&] { return !windows.sendMessage({.kind = MessageKind::Timer, .window = 12}); }},
-      {"CreateOfAnUnknownKind",
-       [&] { return windows.createWindow("Nope", "", 0, {}, kNoWindow) == kNoWindow; }},
-      {"ChildOfAParentNeverMade",
-       [&] { return windows.createWindow("Probe", "", kStyleChild, {}, 99) == kNoWindow; }},
-      {"ControlsOfAWindowThatIsNoDialog", [&] { return windows.comboItemCount(plain, 1000) < 0; }},
-      {"TextOfAControlOfNoDialog",
-       [&] {
-         char t[4];
-         return windows.controlText(plain, 5, t, sizeof t) == -1;
-       }},
-      {"FocusOnNoWindowLeavesTheFocus",
-       [&] {
-         windows.setFocus(plain);
-         windows.setFocus(55);
-         return windows.focus() == plain;
-       }},
-  };
-  for (const Row& row : rows) EXPECT_TRUE(row.refused()) << row.name;
-  EXPECT_EQ(windows.record(plain + 1), nullptr);  // nothing was made
-}
-
-TEST_F(QtWindowsTest, TheMouseReportsItsClientPositionKeysAndClicks) {
-  const WindowId a = make();
-  takeLog();
-  QWidget* client = windows.clientWidget(a);
-  QMouseEvent move(QEvent::MouseMove, QPointF(12, 7), client->mapToGlobal(QPointF(12, 7)),
-                   Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(12, 7), client->mapToGlobal(QPointF(12, 7)),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(client, &move);
-  QCoreApplication::sendEvent(client, &press);
-  EXPECT_THAT(takeLog(), ElementsAre("w1 mouse-move 12,7 keys 5", "w1 mouse-activate"));
 }
 
 TEST_F(QtWindowsTest, AWheelNotchIsOneLineRequestOnlyForAWindowWithAScrollBar) {

@@ -59,7 +59,11 @@ TEST(TipsOnQt, ThePointerAtRestOnAButtonShowsItsTipBelowItAtTheNextTick) {
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     const platform::QtWindow* tip = windows.record(tips.tipWindow);
-    if (!tips.tipShown || tip == nullptr || !tip->frame->isVisible()) return;
+    // Once seen, the tip goes with the windows that run.close() destroys
+    // while the loop still runs.
+    if (shown || !tips.tipShown || tip == nullptr || tip->frame.isNull() ||
+        !tip->frame->isVisible())
+      return;
     shown = true;
     placement = {tip->frame->x(), tip->frame->y(), tip->frame->width(), tip->frame->height()};
     text = windows.textExtent(tips.tipWindow, "Align left", 10, run.screen().status.font);

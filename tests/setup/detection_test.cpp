@@ -94,7 +94,7 @@ TEST_F(DetectionTest, ASignListedInTheDisplayListIsProposedAndAcceptingSelectsAn
         click(page2, kDetectButton);
         windows.runMessageLoop({});
         selectedAfterDetect = control(page2, kDisplayList).text;
-        windows.userClosesDialog(page2);
+        windows.userClosesWindow(page2);
       }});
   EXPECT_THAT(
       shownBoxes(),
