@@ -88,18 +88,18 @@ void typedCharacterOnQt(benchmark::State& state) {
   DesktopEditor desk;
   orvex::Editor& e = desk.run->editor();
   const char words[] = "MEMBER BOMB WAX 888 ";
-  for (int i = 0; i < orvex::kMaxTextLength - 2; ++i) orvex::handleKey(e, words[i % 20]);
-  orvex::handleKey(e, 0x80 + 0x24);  // Home
+  for (int i = 0; i < orvex::kMaxTextLength - 2; ++i) orvex::handleKey(e.edit, words[i % 20]);
+  orvex::handleKey(e.edit, 0x80 + 0x24);  // Home
   desk.paintText();
   for (auto _ : state) {
-    orvex::handleKey(e, 'W');
+    orvex::handleKey(e.edit, 'W');
     desk.paintText();
     state.PauseTiming();
-    orvex::handleKey(e, 8);  // Backspace: the message as it was
+    orvex::handleKey(e.edit, 8);  // Backspace: the message as it was
     desk.paintText();
     state.ResumeTiming();
   }
-  state.counters["length"] = e.store.length;
+  state.counters["length"] = e.edit.store.length;
 }
 BENCHMARK(typedCharacterOnQt)->Unit(benchmark::kMicrosecond);
 
@@ -122,7 +122,7 @@ void keystrokeMemory(benchmark::State& state) {
   const long atStart = residentKilobytes();
   for (auto _ : state) {
     for (int k = 0; k < 100000; ++k) {
-      orvex::handleKey(e, k % 7 == 6 ? 8 : 'A' + k % 26);
+      orvex::handleKey(e.edit, k % 7 == 6 ? 8 : 'A' + k % 26);
       if (k % 500 == 0) desk.paintText();
     }
   }

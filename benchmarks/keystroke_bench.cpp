@@ -81,20 +81,20 @@ struct KeystrokeBench {
   KeystrokeBench(int fontSlot, int aspect) {
     testing_support::copyShippedData();
     orvex::Editor& e = editor;
-    if (!orvex::loadConfiguration(e)) std::abort();
-    orvex::preparePreview(e, 2, platform::resourceFolder().c_str());
+    if (!orvex::loadConfiguration(e.edit)) std::abort();
+    orvex::preparePreview(e.edit, 2, platform::resourceFolder().c_str());
     const int clientHeight = 1000;
-    const int textWidth = e.metrics.bandWidth + 24;
+    const int textWidth = e.edit.metrics.bandWidth + 24;
     windows.setClientSize(windowSet.mainWindow, 1920, clientHeight);
     windows.setClientSize(windowSet.textWindow, textWidth, clientHeight - 120);
-    windowSet.attach(e);
+    windowSet.attach(e.edit);
     canvas = std::make_unique<CountingCanvas>(textWidth, clientHeight - 120);
 
-    orvex::MessageStore& s = e.store;
-    orvex::clearBuffers(e, true);
+    orvex::MessageStore& s = e.edit.store;
+    orvex::clearBuffers(e.edit, true);
     s.penFont = fontSlot;
     s.penAspect = aspect;
-    orvex::clearBuffers(e, false);
+    orvex::clearBuffers(e.edit, false);
     // Words of the letters with the most lit dots, in all the colours.
     const char words[] = "MEMBER BOMB WAX 888 ";
     for (int i = 0; i < orvex::kMaxTextLength - 1; ++i) {
@@ -103,9 +103,9 @@ struct KeystrokeBench {
     }
     s.length = orvex::kMaxTextLength - 1;
     s.text[s.length] = 0;
-    orvex::updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0,
-                              e.store.headerLineCount);
-    orvex::reflow(e);
+    orvex::updatePageGeometry(e.edit.metrics, e.edit.profile, e.edit.store.editingHeader != 0,
+                              e.edit.store.headerLineCount);
+    orvex::reflow(e.edit);
     start = s.chars;
     startLength = s.length;
   }
@@ -114,16 +114,16 @@ struct KeystrokeBench {
   // breaking, the layout and the paint of the whole window.
   void keystroke() {
     orvex::Editor& e = editor;
-    orvex::MessageStore& s = e.store;
+    orvex::MessageStore& s = e.edit.store;
     s.cursor = 0;
     orvex::insertCharAt(s, 0, 'W');
     s.colorFlash[0] = static_cast<std::uint8_t>(s.penColor);
     s.font[0] = static_cast<std::uint8_t>(s.penFont);
     s.aspect[0] = static_cast<std::uint8_t>(s.penAspect);
     s.cursor = 1;
-    orvex::reflow(e);
-    orvex::paintTextBackground(e, *canvas);
-    orvex::paintMessageText(e, *canvas);
+    orvex::reflow(e.edit);
+    orvex::paintTextBackground(e.edit, *canvas);
+    orvex::paintMessageText(e.edit, *canvas);
   }
 
   // A click on a button of the attribute toolbar or of a pop-up panel with
@@ -131,18 +131,19 @@ struct KeystrokeBench {
   // of the whole window.
   void toolbarChoice(std::int32_t button) {
     orvex::Editor& e = editor;
-    orvex::MessageStore& s = e.store;
+    orvex::MessageStore& s = e.edit.store;
     s.selAnchor = 0;
     s.selEnd = s.cursor = s.length;
-    orvex::barCommand(e, windowSet.toolbar, button);
-    orvex::popUpCommand(e, windowSet.popUps, orvex::PopUpAnchor{}, windowSet.sampleWindow, button);
-    orvex::paintTextBackground(e, *canvas);
-    orvex::paintMessageText(e, *canvas);
+    orvex::barCommand(e.sign, windowSet.toolbar, button);
+    orvex::popUpCommand(e.edit, windowSet.popUps, orvex::PopUpAnchor{}, windowSet.sampleWindow,
+                        button);
+    orvex::paintTextBackground(e.edit, *canvas);
+    orvex::paintMessageText(e.edit, *canvas);
   }
 
   void restore() {
-    editor.store.chars = start;
-    editor.store.length = startLength;
+    editor.edit.store.chars = start;
+    editor.edit.store.length = startLength;
   }
 };
 
@@ -161,7 +162,7 @@ void typedCharacter(benchmark::State& state) {
   }
   state.counters["dots"] = static_cast<double>(dots);
   state.counters["fills"] = static_cast<double>(fills);
-  state.counters["lines"] = bench->editor.view.lineCount;
+  state.counters["lines"] = bench->editor.edit.view.lineCount;
 }
 
 // Slot 1 (7 rows) Normal: many short lines on the screen; slot 3 (16 rows)
@@ -175,8 +176,8 @@ BENCHMARK(typedCharacter)
 void toolbarChoice(benchmark::State& state) {
   auto bench = std::make_unique<KeystrokeBench>(1, orvex::kAspectNormal);
   bench->keystroke();  // the 1499th character: the longest text there is
-  bench->start = bench->editor.store.chars;
-  bench->startLength = bench->editor.store.length;
+  bench->start = bench->editor.edit.store.chars;
+  bench->startLength = bench->editor.edit.store.length;
   const auto button = static_cast<std::int32_t>(state.range(0));
   for (auto _ : state) {
     bench->toolbarChoice(button);
@@ -184,7 +185,7 @@ void toolbarChoice(benchmark::State& state) {
     bench->restore();
     state.ResumeTiming();
   }
-  state.counters["characters"] = bench->editor.store.length;
+  state.counters["characters"] = bench->editor.edit.store.length;
 }
 
 // Over all 1499 characters: flashing on and off in turn, the palette's

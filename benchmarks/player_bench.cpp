@@ -53,8 +53,8 @@ struct PlayerBench {
     ini.replace(at, ini.find_first_of("\r\n", at) - at, "Display=OV3224");
     testing_support::writeFile("Editor.ini", ini);
     orvex::Editor& e = *editor;
-    if (!orvex::loadConfiguration(e)) std::abort();
-    orvex::preparePreview(e, 1, platform::resourceFolder().c_str());
+    if (!orvex::loadConfiguration(e.edit)) std::abort();
+    orvex::preparePreview(e.edit, 1, platform::resourceFolder().c_str());
     for (const auto& [label, mode] : {std::pair{'A', 'b'}, std::pair{'B', 'n'}}) {
       // Sparkle is 'n' '1'.
       std::string text = threeLines(mode);
@@ -65,7 +65,8 @@ struct PlayerBench {
     }
     state.runSequenceSet = true;
     state.runSequence = "AB";
-    signPlayer = std::make_unique<player::SignPlayer>(e.profile, e.fonts, e.preview, e.boxes);
+    signPlayer = std::make_unique<player::SignPlayer>(e.edit.profile, e.edit.fonts, e.edit.preview,
+                                                      e.edit.boxes);
     signPlayer->load(state);
   }
 };

@@ -55,9 +55,9 @@ struct BenchEditor {
   BenchEditor() {
     orvex::Editor& e = editor;
     testing_support::copyShippedData();
-    if (!orvex::loadConfiguration(e)) std::abort();
-    orvex::configureSignProtocol(e.protocol, e.profile.protocol, e.settings.comPort);
-    e.protocol.transmitter = &link;
+    if (!orvex::loadConfiguration(e.edit)) std::abort();
+    orvex::configureSignProtocol(e.sign.protocol, e.edit.profile.protocol, e.edit.settings.comPort);
+    e.sign.protocol.transmitter = &link;
   }
 };
 
@@ -87,9 +87,9 @@ std::unique_ptr<BenchEditor> fullFolder(const benchmark::State& state) {
   auto bench = std::make_unique<BenchEditor>();
   orvex::Editor& e = bench->editor;
   for (int n = 0; n < orvex::kMaxMessages; ++n) {
-    orvex::clearBuffers(e, true);
-    writeMessage(e.store, static_cast<int>(state.range(0)));
-    orvex::saveMessageText(e, n);
+    orvex::clearBuffers(e.edit, true);
+    writeMessage(e.edit.store, static_cast<int>(state.range(0)));
+    orvex::saveMessageText(e.edit, n);
   }
   return bench;
 }
@@ -103,7 +103,7 @@ void encodeEveryMessageOfAFullFolder(benchmark::State& state) {
   std::int64_t bytes = 0;
   for (auto _ : state) {
     for (int n = 0; n < orvex::kMaxMessages; ++n) {
-      orvex::encodeTextFileBlock(e, n, 'A', block);
+      orvex::encodeTextFileBlock(e.sign, n, 'A', block);
       bytes += block.size();
     }
   }
@@ -120,9 +120,9 @@ BENCHMARK(encodeEveryMessageOfAFullFolder)->Arg(200)->Arg(1000)->Unit(benchmark:
 void sendAllOfAFullFolder(benchmark::State& state) {
   auto bench = fullFolder(state);
   orvex::Editor& e = bench->editor;
-  for (auto _ : state) orvex::sendActiveMessages(e);
+  for (auto _ : state) orvex::sendActiveMessages(e.sign);
   state.SetItemsProcessed(state.iterations() * orvex::kMaxMessages);
-  state.counters["packet_bytes"] = static_cast<double>(e.protocol.packetBuffer.size());
+  state.counters["packet_bytes"] = static_cast<double>(e.sign.protocol.packetBuffer.size());
 }
 BENCHMARK(sendAllOfAFullFolder)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -130,14 +130,14 @@ BENCHMARK(sendAllOfAFullFolder)->Arg(200)->Arg(1000)->Unit(benchmark::kMilliseco
 void encodeOneBody(benchmark::State& state) {
   auto bench = std::make_unique<BenchEditor>();
   orvex::Editor& e = bench->editor;
-  orvex::clearBuffers(e, true);
-  writeMessage(e.store, static_cast<int>(state.range(0)));
+  orvex::clearBuffers(e.edit, true);
+  writeMessage(e.edit.store, static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    orvex::resetEncoder(e.protocol);
-    orvex::encodeBody(e);
-    benchmark::DoNotOptimize(e.protocol.encodedText.data());
+    orvex::resetEncoder(e.sign.protocol);
+    orvex::encodeBody(e.sign);
+    benchmark::DoNotOptimize(e.sign.protocol.encodedText.data());
   }
-  state.SetBytesProcessed(state.iterations() * e.protocol.encodedText.size());
+  state.SetBytesProcessed(state.iterations() * e.sign.protocol.encodedText.size());
 }
 BENCHMARK(encodeOneBody)->Arg(200)->Arg(1000);
 

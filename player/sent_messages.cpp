@@ -22,17 +22,18 @@ constexpr int kRecordingPort = 1;
 class Recording {
  public:
   explicit Recording(orvex::SignSession& e)
-      : e_(e), saved_(std::make_unique<orvex::SignProtocol>(e.protocol)),
-        port_(e.settings.comPort) {
+      : e_(e),
+        saved_(std::make_unique<orvex::SignProtocol>(e.protocol)),
+        port_(e.edit.settings.comPort) {
     e.protocol.transmitter = &recorder_;
-    if (e.settings.comPort == 0) e.settings.comPort = kRecordingPort;
+    if (e.edit.settings.comPort == 0) e.edit.settings.comPort = kRecordingPort;
     // The encoder writes the codes of the profile's protocol, as after the
     // editor's start-up.
-    orvex::configureSignProtocol(e.protocol, e.profile.protocol, e.settings.comPort);
+    orvex::configureSignProtocol(e.protocol, e.edit.profile.protocol, e.edit.settings.comPort);
   }
   ~Recording() {
     e_.protocol = *saved_;
-    e_.settings.comPort = port_;
+    e_.edit.settings.comPort = port_;
   }
   Recording(const Recording&) = delete;
   Recording& operator=(const Recording&) = delete;
@@ -53,7 +54,7 @@ class Recording {
 // The sign learns the time format at the editor's start-up and keeps its own
 // clock; one never told the time shows the computer's.
 void knownClock(orvex::SignSession& e, virtualsign::SignState& state) {
-  if (state.timeFormat == 0) state.timeFormat = e.settings.timeFormat == 1 ? 'M' : 'S';
+  if (state.timeFormat == 0) state.timeFormat = e.edit.settings.timeFormat == 1 ? 'M' : 'S';
   if (state.timeSet && state.dateSet) return;
   const std::tm now = e.clock.localTime();
   state.timeSet = state.dateSet = true;
@@ -70,7 +71,7 @@ bool receiveSendAll(orvex::SignSession& e, virtualsign::SignState& state) {
   bool sent = false;
   {
     Recording recording(e);
-    orvex::clearBuffers(e, false);
+    orvex::clearBuffers(e.edit, false);
     sent = orvex::sendActiveMessages(e);
     recording.deliver(state);
   }
@@ -82,7 +83,7 @@ bool receivePreview(orvex::SignSession& e, int number, virtualsign::SignState& s
   bool sent = false;
   {
     Recording recording(e);
-    e.store.currentMessage = number;
+    e.edit.store.currentMessage = number;
     orvex::resetEncoder(e.protocol);
     sent = orvex::sendPreview(e);
     recording.deliver(state);

@@ -11,6 +11,7 @@
 #include "editor/store/editing.h"
 #include "editor/store/editing_support.h"
 #include "editor/store/message_list.h"
+#include "editor/store/view_changes.h"
 #include "platform/program_files.h"
 #include "signmodel/text_codes.h"
 
@@ -66,7 +67,7 @@ std::string literalText(const char* text) {
 }
 
 MenuItem commandItem(const Editor& e, const MenuCommandEntry& entry) {
-  MenuItem item = itemOf(entry.command, menuText(e.settings.countryLetter, entry.text));
+  MenuItem item = itemOf(entry.command, menuText(e.edit.settings.countryLetter, entry.text));
   if (entry.usual.virtualKey == 0) return item;
   const bool taken = editorKeyTakes(entry.usual);
   if (taken && !entry.keyDoesIt) return item;  // that key does something else here
@@ -81,7 +82,7 @@ void addRun(const Editor& e, std::vector<MenuItem>& items, std::size_t first, st
 }
 
 MenuItem menuOf(const Editor& e, const MenuRun& run) {
-  MenuItem menu = itemOf(0, menuText(e.settings.countryLetter, run.title));
+  MenuItem menu = itemOf(0, menuText(e.edit.settings.countryLetter, run.title));
   addRun(e, menu.submenu, run.first, run.count);
   return menu;
 }
@@ -89,15 +90,15 @@ MenuItem menuOf(const Editor& e, const MenuRun& run) {
 // Colour (the profile's colours by name), Flashing and Display mode (the
 // modes of the mode list), as the attribute toolbar offers them.
 void addFormatItems(const Editor& e, std::vector<MenuItem>& items) {
-  const char language = e.settings.countryLetter;
+  const char language = e.edit.settings.countryLetter;
   MenuItem colours = itemOf(0, menuText(language, MenuText::Colour));
   for (int slot = 0; slot < kPaletteButtonCount; ++slot)
-    if (e.profile.colorEnabled[slot])
+    if (e.edit.profile.colorEnabled[slot])
       colours.submenu.push_back(
-          itemOf(kFirstPaletteButton + slot, literalText(e.profile.colorName[slot])));
+          itemOf(kFirstPaletteButton + slot, literalText(e.edit.profile.colorName[slot])));
   MenuItem modes = itemOf(0, menuText(language, MenuText::DisplayMode));
   for (int mode = 0; mode < kModeCount; ++mode)
-    if (e.profile.modeEnabled[mode])
+    if (e.edit.profile.modeEnabled[mode])
       modes.submenu.push_back(itemOf(kFirstModeCommand + mode, virtualsign::kModeNames[mode]));
   items.push_back(MenuItem{});
   if (!colours.submenu.empty()) items.push_back(std::move(colours));
@@ -128,19 +129,19 @@ void chooseMode(EditorScreen& screen, std::int32_t mode) {
                                       .notification = platform::Notification::SelectionChanged});
 }
 
-void selectAll(Editor& e) {
-  MessageStore& s = e.store;
+void selectAll(EditSession& session) {
+  MessageStore& s = session.store;
   s.selAnchor = 0;
   s.selEnd = s.cursor = s.length;
-  syncPenFromCaret(e);
-  repaintTextWindow(e, false);
-  refreshStatus(e);
-  keepCaretVisible(e);
-  focusMainWindow(e);
+  syncPenFromCaret(session);
+  noteTextRepaint(session.view.changes, false);
+  refreshStatus(session);
+  keepCaretVisible(session);
+  session.view.changes.focusMain = true;
 }
 
 // After a question, as emptying the text and pressing Backspace would.
-void deleteMessage(Editor& e) {
+void deleteMessage(EditSession& e) {
   if (e.store.editingHeader) return;
   char question[256];
   std::snprintf(question, sizeof question, menuText(e.settings.countryLetter, MenuText::DeleteQuestion),
@@ -154,16 +155,16 @@ void deleteMessage(Editor& e) {
 void configureSign(EditorScreen& screen) {
   Editor& e = screen.editor;
   if (screen.programs == nullptr) return;
-  const char language = e.settings.countryLetter;
+  const char language = e.edit.settings.countryLetter;
   std::string failure;
   if (screen.programs->startProgram(platform::programFolder() + "/setup", failure)) {
-    e.boxes.showBox(menuText(language, MenuText::SetupStarted), e.boxes.infoText(0),
+    e.edit.boxes.showBox(menuText(language, MenuText::SetupStarted), e.edit.boxes.infoText(0),
                     platform::BoxButtons::Ok, platform::BoxIcon::Information);
     return;
   }
   char report[512];
   std::snprintf(report, sizeof report, menuText(language, MenuText::SetupFailed), failure.c_str());
-  e.boxes.showBox(report, e.boxes.infoText(0), platform::BoxButtons::Ok,
+  e.edit.boxes.showBox(report, e.edit.boxes.infoText(0), platform::BoxButtons::Ok,
                   platform::BoxIcon::Exclamation);
 }
 
@@ -175,7 +176,7 @@ bool isMenuControl(std::int32_t id) {
 }
 
 bool commandEnabled(EditorScreen& screen, std::int32_t command) {
-  if (command == kDeleteMessageCommand) return screen.editor.store.editingHeader == 0;
+  if (command == kDeleteMessageCommand) return screen.editor.edit.store.editingHeader == 0;
   if (command >= kFirstModeCommand && command < kFirstModeCommand + kModeCount)
     return screen.windows.windows.controlEnabled(screen.windows.toolbarBar, modeListId());
   if (isMenuControl(command))
@@ -271,17 +272,17 @@ void menuCommand(EditorScreen& screen, std::int32_t command) {
     case kQuitCommand:
       return screen.windows.windows.destroyWindow(screen.windows.mainWindow);
     case kUndoCommand:
-      return handleKey(e, kKeyUndo);
+      return handleKey(e.edit, kKeyUndo);
     case kSelectAllCommand:
-      return selectAll(e);
+      return selectAll(e.edit);
     case kDeleteMessageCommand:
-      return deleteMessage(e);
+      return deleteMessage(e.edit);
     case kPlayCommand:
       return playMessages(screen, false);
     case kConfigureCommand:
       return configureSign(screen);
     case kAboutCommand:
-      return showAboutBox(e.boxes);
+      return showAboutBox(e.edit.boxes);
     default:
       break;
   }

@@ -7,6 +7,7 @@
 #include "editor/protocol/sign_startup.h"
 #include "editor/app/editor_menus.h"
 #include "editor/app/startup.h"
+#include "editor/app/view_updates.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/message_list.h"
 #include "editor/toolbar/button_pictures.h"
@@ -49,7 +50,7 @@ void reportFolderInUse(Editor& e, long holder) {
                 "This folder is open in another editor (process %ld).\nWork on the messages "
                 "there, or close that editor first; signtool may change them meanwhile.",
                 holder);
-  e.boxes.showBox(text, "Folder in use", platform::BoxButtons::Ok, platform::BoxIcon::Stop);
+  e.edit.boxes.showBox(text, "Folder in use", platform::BoxButtons::Ok, platform::BoxIcon::Stop);
 }
 
 }  // namespace
@@ -61,61 +62,62 @@ EditorRun::EditorRun(const EditorServices& services)
 
 bool EditorRun::start() {
   Editor& e = *editor_;
-  if (!loadConfiguration(e)) return false;  // the fatal box was shown
+  if (!loadConfiguration(e.edit)) return false;  // the fatal box was shown
   if (!folderLock_.take()) {
     reportFolderInUse(e, folderLock_.holder());
     exitCode_ = kFolderInUseStatus;
     return false;
   }
   if (!loadSerialLibrary(serialLibrary_)) {
-    e.boxes.showBox(serialLibrary_.failure, "Serial port library", platform::BoxButtons::Ok,
-                    platform::BoxIcon::Stop);
+    e.edit.boxes.showBox(serialLibrary_.failure, "Serial port library", platform::BoxButtons::Ok,
+                         platform::BoxIcon::Stop);
     exitCode_ = kNoSerialLibraryStatus;
     return false;
   }
-  startSignProtocol(e, serialLibrary_);
+  startSignProtocol(e.sign, serialLibrary_);
   // A port fault that the check met was reported there, once.
-  if (!e.signLink.portFailedAtStart) sendTimeFormat(e);
+  if (!e.sign.signLink.portFailedAtStart) sendTimeFormat(e.sign);
 
   platform::Windows& w = services_.windows;
-  const EditorSettings& saved = e.settings;
+  const EditorSettings& saved = e.edit.settings;
   const platform::Rect area = w.workArea({saved.windowX, saved.windowY,
                                           saved.windowX + saved.windowWidth,
                                           saved.windowY + saved.windowHeight});
-  keepOnScreen(e.settings, area);
-  preparePreview(e, e.settings.zoomIndex, services_.resourceFolder.c_str());
+  keepOnScreen(e.edit.settings, area);
+  preparePreview(e.edit, e.edit.settings.zoomIndex, services_.resourceFolder.c_str());
   loadPanels(e, services_.resourceFolder.c_str());
-  e.view.zoomInForce = e.settings.zoomIndex;
+  e.edit.view.zoomInForce = e.edit.settings.zoomIndex;
   screen_ = std::make_unique<EditorScreen>(e, w, services_.viewer, services_.helpDocument);
   const WindowSet& set = screen_->windows;
-  e.signLink.windows = &w;
-  e.protocol.transmitter = &screen_->progress;
+  e.sign.signLink.windows = &w;
+  e.sign.protocol.transmitter = &screen_->progress;
   // The menu bar before the window is placed and sized, so that the client
   // area is laid out once, below it.
   screen_->programs = services_.programs;
   if (services_.menus != nullptr) installMenus(*screen_, *services_.menus);
-  const EditorSettings& t = e.settings;
-  setSmallestMainWindow(e, w, set.mainWindow, area);
+  const EditorSettings& t = e.edit.settings;
+  setSmallestMainWindow(e.edit, w, set.mainWindow, area);
   w.moveWindow(set.mainWindow, {t.windowX, t.windowY, t.windowWidth, t.windowHeight});
   for (const platform::WindowId window :
        {set.mainWindow, set.textWindow, set.messageBar, set.toolbarBar, set.sampleWindow})
     w.showWindow(window, true);
   recordMainWindowPosition(*screen_);
-  e.store.editingHeader = 0;
-  e.store.penFont = 1;
+  e.edit.store.editingHeader = 0;
+  e.edit.store.penFont = 1;
   w.startTimer(set.mainWindow, kFirstTipMilliseconds);
-  saveUndo(e.store);
+  saveUndo(e.edit.store);
   createStatusFont(screen_->status);
   screen_->status.lineHeight = w.textExtent(set.mainWindow, "Mg", 2, screen_->status.font).height;
-  setButtonPictures(screen_->windows.toolbar, e.settings.countryLetter);
-  fillToolbarLists(screen_->windows.toolbar, e.settings, e.profile);
-  enableToolbarFromProfile(screen_->windows.toolbar, e.profile);
-  enablePopUpsFromProfile(screen_->windows.popUps, e.profile);
+  setButtonPictures(screen_->windows.toolbar, e.edit.settings.countryLetter);
+  fillToolbarLists(screen_->windows.toolbar, e.edit.settings, e.edit.profile);
+  enableToolbarFromProfile(screen_->windows.toolbar, e.edit.profile);
+  enablePopUpsFromProfile(screen_->windows.popUps, e.edit.profile);
 
   // Until the first layout pass, editing repaints the whole text window.
-  e.view.caretBox = e.view.caretRow = w.clientRect(set.textWindow);
-  createTextCaret(e);
-  startEditing(e);
+  e.edit.view.caretBox = e.edit.view.caretRow = w.clientRect(set.textWindow);
+  createTextCaret(screen_->windows, e.edit);
+  startEditing(e.edit);
+  showViewChanges(screen_->windows, e.edit);
   recordTipRectangles(screen_->tips);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editor/app/view_updates.h"
 #include "editor/toolbar/bar_commands.h"
 #include "editor/toolbar/font_sample.h"
 #include "editor/toolbar/popup_commands.h"
@@ -19,13 +20,13 @@ void barProcedure(EditorScreen& screen, const platform::Message& m) {
   switch (m.kind) {
     case platform::MessageKind::Command:
       endTip(screen.tips);
-      barCommand(screen.editor, screen.windows.toolbar, m.code);
-      popUpCommand(screen.editor, screen.windows.popUps, popUpAnchor(screen),
+      barCommand(screen.editor.sign, screen.windows.toolbar, m.code);
+      popUpCommand(screen.editor.edit, screen.windows.popUps, popUpAnchor(screen),
                    screen.windows.sampleWindow, m.code);
       return;
     case platform::MessageKind::Paint:
       if (m.window == screen.windows.messageBar && m.canvas != nullptr) {
-        const MessageStore& s = screen.editor.store;
+        const MessageStore& s = screen.editor.edit.store;
         drawMessageCounter(*m.canvas, screen.status, s, s.currentMessage);
       }
       hideTipIfOutside(screen.tips, screen.windows.popUps.anyShown());
@@ -49,6 +50,32 @@ void closePopUpsOnClick(EditorScreen& screen, const platform::Message& m) {
   if (m.kind == platform::MessageKind::MouseActivate) screen.windows.popUps.hideAll();
 }
 
+// Every procedure of the editor's windows: the message is handled, then the
+// windows and bars show what it changed in the store. Nothing is shown once
+// the main window has gone, nor while the windows are still being made.
+template <typename Procedure>
+platform::WindowProcedure showingChanges(EditorScreen& screen, Procedure procedure) {
+  return [&screen, procedure](const platform::Message& m) {
+    procedure(screen, m);
+    if (screen.main.destroyed || screen.editor.edit.view.changes == ViewChanges{}) return;
+    showViewChanges(screen.windows, screen.editor.edit);
+  };
+}
+
+void mainProcedure(EditorScreen& screen, const platform::Message& m) {
+  closePopUpsOnClick(screen, m);
+  mainWindowProcedure(screen, m);
+}
+
+void textProcedure(EditorScreen& screen, const platform::Message& m) {
+  closePopUpsOnClick(screen, m);
+  textWindowProcedure(screen, m);
+}
+
+void sampleProcedure(EditorScreen& screen, const platform::Message& m) {
+  fontSampleWindowProc(screen.editor.edit, m);
+}
+
 }  // namespace
 
 PopUpAnchor popUpAnchor(EditorScreen& screen) {
@@ -62,26 +89,18 @@ EditorScreen::EditorScreen(Editor& e, platform::Windows& windowSystem,
     : editor(e),
       viewer(documentViewer),
       helpDocument(std::move(help)),
-      windows(
-          windowSystem, e.panels, e.settings.countryLetter,
-          WindowProcedures{[this](const platform::Message& m) {
-                             closePopUpsOnClick(*this, m);
-                             mainWindowProcedure(*this, m);
-                           },
-                           [this](const platform::Message& m) {
-                             closePopUpsOnClick(*this, m);
-                             textWindowProcedure(*this, m);
-                           },
-                           [this](const platform::Message& m) { barProcedure(*this, m); },
-                           [this](const platform::Message& m) { barProcedure(*this, m); },
-                           [this](const platform::Message& m) { fontSampleWindowProc(editor, m); }},
-          e.settings.windowTitle, e.preview.pictureSet),
+      windows(windowSystem, e.panels, e.edit.settings.countryLetter,
+              WindowProcedures{
+                  showingChanges(*this, mainProcedure), showingChanges(*this, textProcedure),
+                  showingChanges(*this, barProcedure), showingChanges(*this, barProcedure),
+                  showingChanges(*this, sampleProcedure)},
+              e.edit.settings.windowTitle, e.edit.preview.pictureSet),
       tips(windowSystem, e.panels, windows.mainWindow, windows.messageBar, windows.toolbarBar,
-           e.settings.countryLetter, status.font),
-      progress(windowSystem, windows.mainWindow, e.signLink, e.settings.countryLetter) {
-  windows.attach(editor);
+           e.edit.settings.countryLetter, status.font),
+      progress(windowSystem, windows.mainWindow, e.sign.signLink, e.edit.settings.countryLetter) {
+  windows.attach(editor.edit);
   tips.palette = windows.popUps.panel(PopUp::Palette);
-  tips.profile = &e.profile;
+  tips.profile = &e.edit.profile;
 }
 
 }  // namespace orvex

@@ -37,7 +37,7 @@ struct EditorScreen {
   // What the sends go through to show their progress (EditorRun hands it
   // to the protocol).
   SendProgress progress;
-  PlayWindow playWindow{windows.windows, editor.clock};  // F9 (message_play.h)
+  PlayWindow playWindow{windows.windows, editor.sign.clock};  // F9 (message_play.h)
   // The menus (editor_menus.h) and what starts setup; none for a run without them.
   platform::Menus* menus = nullptr;
   platform::ProgramStarter* programs = nullptr;

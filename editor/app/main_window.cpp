@@ -8,6 +8,7 @@
 #include "editor/app/editor_screen.h"
 #include "editor/app/message_dump.h"
 #include "editor/app/message_play.h"
+#include "editor/app/view_updates.h"
 #include "editor/store/caret_view.h"
 #include "editor/store/editing.h"
 #include "editor/store/message_list.h"
@@ -36,9 +37,9 @@ constexpr std::int32_t kUpperLineAboveBottom = 86, kLowerLineAboveBottom = 23;
 void onDestroy(EditorScreen& screen) {
   Editor& e = screen.editor;
   platform::Windows& w = screen.windows.windows;
-  saveOnExit(e);
+  saveOnExit(e.edit);
   const platform::Rect outer = w.windowRect(screen.windows.mainWindow);
-  EditorSettings& t = e.settings;
+  EditorSettings& t = e.edit.settings;
   t.windowX = outer.left;
   t.windowY = outer.top;
   t.windowWidth = outer.right - outer.left;
@@ -46,7 +47,7 @@ void onDestroy(EditorScreen& screen) {
   // The zoom list may hold nothing yet; the zoom in force is then kept.
   const std::int32_t zoom = screen.windows.toolbar.selectedListValue(ToolbarList::Zoom);
   if (zoom >= 0) t.zoomIndex = zoom;
-  saveWindowSettings(t, e.boxes);
+  saveWindowSettings(t, e.edit.boxes);
   screen.main.destroyed = true;
   w.postQuit(0);
 }
@@ -55,12 +56,12 @@ void onDestroy(EditorScreen& screen) {
 // changed meanwhile is shown anew, and the caret comes back into the text
 // entry window in the pen font's height.
 void onSetFocus(EditorScreen& screen) {
-  Editor& e = screen.editor;
-  showChangesFromDisk(e);
-  createPenCaret(e);
-  e.view.windows->invalidate(e.view.textWindow, e.view.caretRow, false);
-  e.view.windows->showCaret();
-  screen.windows.popUps.hideAll();
+  WindowSet& set = screen.windows;
+  showChangesFromDisk(screen.editor.edit);
+  createPenCaret(set, screen.editor.edit);
+  set.windows.invalidate(set.textWindow, screen.editor.edit.view.caretRow, false);
+  set.windows.showCaret();
+  set.popUps.hideAll();
 }
 
 void onKillFocus(EditorScreen& screen) {
@@ -78,23 +79,24 @@ void onPaint(EditorScreen& screen, platform::Canvas& canvas) {
     canvas.drawLine(0, m.clientHeight - above, m.clientWidth, m.clientHeight - above,
                     platform::kBlack);
   Editor& e = screen.editor;
-  drawStatusLine(canvas, screen.status, e, e.store.currentMessage, m.clientWidth,
+  drawStatusLine(canvas, screen.status, e.edit, e.edit.store.currentMessage, m.clientWidth,
                  m.clientHeight);
 }
 
 void onKeyDown(EditorScreen& screen, std::int32_t key) {
   Editor& e = screen.editor;
-  if (key == kShiftKey) e.store.shiftHeld = 1;
+  if (key == kShiftKey) e.edit.store.shiftHeld = 1;
   if (key == kControlKey) screen.main.ctrlHeld = true;
   if (key >= kFirstNavigationKey && key <= kLastNavigationKey)
-    handleKey(e, key + kNavigationCodeOffset);
-  watchHiddenSequences(e.boxes, e.store, key, screen.main.lastKey, screen.main.keyBeforeLast);
-  if (key == kPlayKey) playMessages(screen, e.store.shiftHeld != 0);
+    handleKey(e.edit, key + kNavigationCodeOffset);
+  watchHiddenSequences(e.edit.boxes, e.edit.store, key, screen.main.lastKey,
+                       screen.main.keyBeforeLast);
+  if (key == kPlayKey) playMessages(screen, e.edit.store.shiftHeld != 0);
   menuBarKey(screen, key);
 }
 
 void onKeyUp(EditorScreen& screen, std::int32_t key) {
-  if (key == kShiftKey) screen.editor.store.shiftHeld = 0;
+  if (key == kShiftKey) screen.editor.edit.store.shiftHeld = 0;
   if (key == kControlKey) screen.main.ctrlHeld = false;
 }
 
@@ -149,11 +151,12 @@ void layOutMainWindow(EditorScreen& screen, std::int32_t clientWidth, std::int32
   MainWindowState& m = screen.main;
   m.clientWidth = clientWidth;
   m.clientHeight = clientHeight;
+  noteMainWindowSize(screen.windows, screen.editor.edit.view);
   const WindowSet& set = screen.windows;
   platform::Windows& w = set.windows;
-  const LayoutMetrics& metrics = screen.editor.metrics;
+  const LayoutMetrics& metrics = screen.editor.edit.metrics;
 
-  const std::int32_t widest = widestTextWindow(screen.editor);
+  const std::int32_t widest = widestTextWindow(screen.editor.edit);
   std::int32_t textWidth = clientWidth - kTextWindowMargin;
   if (textWidth > widest - kTextWindowBeyondBand) textWidth = widest;
   w.moveWindow(set.textWindow, {kTextWindowLeft, kTextWindowTop, textWidth,
@@ -198,7 +201,7 @@ void mainWindowProcedure(EditorScreen& screen, const Message& message) {
       onKeyUp(screen, message.code);
       break;
     case MessageKind::Character:
-      handleKey(screen.editor, message.code);
+      handleKey(screen.editor.edit, message.code);
       break;
     case MessageKind::Command:
       if (message.code == kHelpCommand)

@@ -22,23 +22,23 @@ constexpr int kBelowMainWindow = 8;
 // screen saved first as the send buttons do; afterwards that message is back
 // on screen with its caret and selection.
 bool receiveSaved(Editor& e, bool allActive, virtualsign::SignState& state) {
-  MessageStore& s = e.store;
+  MessageStore& s = e.edit.store;
   const bool header = s.editingHeader != 0;
-  if (!saveOrReport(e, s.currentMessage, header, kNothingPlayed)) return false;
+  if (!saveOrReport(e.edit, s.currentMessage, header, kNothingPlayed)) return false;
   const int shown = s.currentMessage;
   const int cursor = s.cursor, anchor = s.selAnchor, end = s.selEnd;
-  const int first = allActive ? 0 : shown, last = allActive ? countMessages(e.profile) : shown;
-  const bool readable = readableOrReport(e, first, last, kNothingPlayed);
-  if (readable && allActive) player::receiveSendAll(e, state);
-  if (readable && !allActive) player::receivePreview(e, shown, state);
+  const int first = allActive ? 0 : shown, last = allActive ? countMessages(e.edit.profile) : shown;
+  const bool readable = readableOrReport(e.edit, first, last, kNothingPlayed);
+  if (readable && allActive) player::receiveSendAll(e.sign, state);
+  if (readable && !allActive) player::receivePreview(e.sign, shown, state);
   s.currentMessage = shown;
-  clearBuffers(e, false);
+  clearBuffers(e.edit, false);
   if (header)
-    loadMessageHeader(e, shown);
+    loadMessageHeader(e.edit, shown);
   else
-    loadMessage(e, shown);
+    loadMessage(e.edit, shown);
   s.cursor = cursor, s.selAnchor = anchor, s.selEnd = end;
-  repaintTextWindow(e, true);
+  noteTextRepaint(e.edit.view.changes, true);
   return readable;
 }
 
@@ -49,10 +49,10 @@ void playMessages(EditorScreen& screen, bool allActive) {
   auto state = std::make_unique<virtualsign::SignState>();
   if (!receiveSaved(e, allActive, *state)) return;
   const platform::Rect main = screen.windows.windows.windowRect(screen.windows.mainWindow);
-  screen.playWindow.play(*state, e.profile, e.fonts, e.preview, e.boxes, kTitle, main.left,
-                         main.bottom + kBelowMainWindow);
+  screen.playWindow.play(*state, e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes, kTitle,
+                         main.left, main.bottom + kBelowMainWindow);
   // Typing stays with the editor.
-  focusMainWindow(e);
+  e.edit.view.changes.focusMain = true;
 }
 
 }  // namespace orvex

@@ -41,8 +41,8 @@ void loadPanels(Editor& e, const char* resourceFolder) {
   std::string problems;
   if (e.panels.read(std::string(resourceFolder) + "/panels", problems)) return;
   const std::string text = "Cannot read the window templates\n" + problems;
-  e.boxes.showBox(text.c_str(), "File error", platform::BoxButtons::Ok,
-                  platform::BoxIcon::Exclamation);
+  e.edit.boxes.showBox(text.c_str(), "File error", platform::BoxButtons::Ok,
+                       platform::BoxIcon::Exclamation);
 }
 
 }  // namespace orvex

@@ -6,6 +6,7 @@
 #include "editor/glyphs/sign_fonts.h"
 #include "editor/render/text_layout.h"
 #include "editor/app/editor_screen.h"
+#include "editor/app/view_updates.h"
 #include "editor/store/caret_view.h"
 
 namespace orvex {
@@ -26,44 +27,47 @@ std::int32_t scaled(const EditSession& e, double units) {
 
 void onPaint(EditorScreen& screen, platform::Canvas& canvas) {
   Editor& e = screen.editor;
-  paintTextBackground(e, canvas);
-  if (e.profile.protocol < 2)
-    paintMessageText(e, canvas);
+  WindowSet& set = screen.windows;
+  paintTextBackground(e.edit, canvas);
+  if (e.edit.profile.protocol < 2)
+    paintMessageText(e.edit, canvas);
   else
-    paintMessageTextEightLines(e, canvas);
+    paintMessageTextEightLines(e.edit, canvas);
+  showLayoutResults(set, e.edit.view);
   // A line more or less changes the scroll range and the panels below: once
   // more from the top.
   TextWindowState& t = screen.text;
-  if (e.view.lineCount == t.lastLineCount) return;
-  t.lastLineCount = e.view.lineCount;
-  e.view.windows->invalidateAll(e.view.textWindow, true);
+  if (e.edit.view.lineCount == t.lastLineCount) return;
+  t.lastLineCount = e.edit.view.lineCount;
+  set.windows.invalidateAll(set.textWindow, true);
 }
 
 void onClick(EditorScreen& screen) {
   Editor& e = screen.editor;
-  ViewState& v = e.view;
-  MessageStore& s = e.store;
+  ViewState& v = e.edit.view;
+  MessageStore& s = e.edit.store;
   TextWindowState& t = screen.text;
-  if (v.windows->focus() != v.mainWindow) {
-    v.windows->setFocus(v.mainWindow);
+  WindowSet& set = screen.windows;
+  if (set.windows.focus() != set.mainWindow) {
+    set.windows.setFocus(set.mainWindow);
     return;
   }
   const std::int32_t bandRight =
-      shownBandWidth(e.metrics, e.preview.metrics.dotPitch) + e.metrics.leftMargin;
-  if (t.mouseX >= scaled(e, bandRight) || t.mouseX <= scaled(e, kClickLeftEdge)) return;
-  const std::int32_t p = positionAtMouse(e, t.mouseX, t.mouseY);
+      shownBandWidth(e.edit.metrics, e.edit.preview.metrics.dotPitch) + e.edit.metrics.leftMargin;
+  if (t.mouseX >= scaled(e.edit, bandRight) || t.mouseX <= scaled(e.edit, kClickLeftEdge)) return;
+  const std::int32_t p = positionAtMouse(e.edit, t.mouseX, t.mouseY);
   if (p != s.cursor) {
     s.cursor = p;
-    syncPenFromCaret(e);
+    syncPenFromCaret(e.edit);
   }
-  refreshStatus(e);
+  refreshStatus(e.edit);
   if (t.dragging) return;
   t.dragging = true;
   if (s.selAnchor != s.selEnd) {
-    v.windows->invalidateAll(v.textWindow, false);
+    noteTextRepaint(v.changes, false);
   } else {
-    v.windows->invalidate(v.textWindow, v.caretBox, false);
-    v.windows->invalidate(v.textWindow, kStartCaretSquare, false);
+    noteTextArea(v.changes, v.caretBox);
+    noteTextArea(v.changes, kStartCaretSquare);
   }
   s.selAnchor = s.selEnd = s.cursor;
 }
@@ -78,10 +82,10 @@ void onMouseMove(EditorScreen& screen, const Message& message) {
     return;
   }
   Editor& e = screen.editor;
-  MessageStore& s = e.store;
-  const std::int32_t p = positionAtMouse(e, t.mouseX, t.mouseY);
+  MessageStore& s = e.edit.store;
+  const std::int32_t p = positionAtMouse(e.edit, t.mouseX, t.mouseY);
   s.selEnd = s.cursor = p;
-  if (p != s.selAnchor) e.view.windows->invalidate(e.view.textWindow, e.view.caretRow, false);
+  if (p != s.selAnchor) noteTextArea(e.edit.view.changes, e.edit.view.caretRow);
 }
 
 }  // namespace
@@ -134,8 +138,8 @@ std::int32_t positionAtMouse(EditSession& e, std::int32_t mouseX, std::int32_t m
   const std::int32_t bottom = anchorTop < endTop ? endTop : anchorTop;
   v.caretRow = {0, top - v.scrollOffset, scaled(e, m.bandWidth) + m.leftMargin,
                 bottom + scaled(e, m.pageHeight) - v.scrollOffset};
-  v.toolbar->selectListValue(ToolbarList::Mode, pageModeAt(s, result));
-  v.toolbar->selectListValue(ToolbarList::Speed, pageSpeedAt(s, result));
+  v.changes.modeShown = pageModeAt(s, result);
+  v.changes.speedShown = pageSpeedAt(s, result);
   return result;
 }
 
@@ -151,7 +155,7 @@ void textWindowProcedure(EditorScreen& screen, const Message& message) {
       onClick(screen);
       break;
     case MessageKind::VerticalScroll:
-      onVerticalScroll(screen.editor, message.scroll);
+      onVerticalScroll(screen.editor.edit, message.scroll);
       break;
     case MessageKind::MouseMove:
       onMouseMove(screen, message);

@@ -1,5 +1,6 @@
 #include "editor/app/window_set.h"
 
+#include "editor/app/view_updates.h"
 #include "editor/store/edit_session.h"
 #include "editor/toolbar/panel_variants.h"
 
@@ -56,12 +57,6 @@ WindowSet::WindowSet(platform::Windows& windowSystem, const platform::PanelTempl
       toolbar(windows, messageBar, toolbarBar),
       popUps(windows, panels, mainWindow, animations, procedures.toolbar) {}
 
-void WindowSet::attach(EditSession& e) {
-  ViewState& v = e.view;
-  v.windows = &windows;
-  v.toolbar = &toolbar;
-  v.mainWindow = mainWindow;
-  v.textWindow = textWindow;
-}
+void WindowSet::attach(EditSession& session) { noteMainWindowSize(*this, session.view); }
 
 }  // namespace orvex

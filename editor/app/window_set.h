@@ -41,7 +41,8 @@ class WindowSet {
   WindowSet(const WindowSet&) = delete;
   WindowSet& operator=(const WindowSet&) = delete;
 
-  // The session's view acts on these windows and shows the pen on the bars.
+  // The session's view measures by the main window's client height as it
+  // is now; showViewChanges shows the session's changes on these windows.
   void attach(EditSession& session);
 
   platform::Windows& windows;

@@ -13,7 +13,7 @@ void memorySizeEntry(SignSession& e, int n, char (&entry)[kMemoryEntryLength + 1
   encodeTextFileBlock(e, n, static_cast<std::uint8_t>(fileLabels[0]), block);
   int size = (4 * block.size()) / 3 + 100;
   if (size > kMaxFileSize) {
-    e.reports.fileTooLarge(e.boxes, n);
+    e.reports.fileTooLarge(e.edit.boxes, n);
     size = kMaxFileSize;
   }
   std::snprintf(entry, sizeof entry, "AU%04XFF00", static_cast<unsigned>(size));
@@ -26,9 +26,9 @@ int memoryEntryLimit(const DisplayProfile& profile) {
 
 void buildMemoryAndRunFrames(SignSession& e, int count, const int* numbers) {
   SignProtocol& p = e.protocol;
-  const int limit = memoryEntryLimit(e.profile);
+  const int limit = memoryEntryLimit(e.edit.profile);
   if (count > limit) {
-    e.boxes.showCommErrorNumber(kTooManyMessagesError, nullptr, limit);
+    e.edit.boxes.showCommErrorNumber(kTooManyMessagesError, nullptr, limit);
     count = limit;
   }
 

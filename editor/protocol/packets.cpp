@@ -15,8 +15,8 @@ constexpr int kSyncLength = 5;  // 0x01 bytes in front of the start-up and previ
 
 // The clock format the settings choose: the 24-hour clock for Time format=1,
 // else the 12-hour clock.
-std::uint8_t clockFormat(const SignSession& e) {
-  return e.settings.timeFormat == 1 ? kTwentyFourHourClock : kTwelveHourClock;
+std::uint8_t clockFormat(const EditorSettings& settings) {
+  return settings.timeFormat == 1 ? kTwentyFourHourClock : kTwelveHourClock;
 }
 
 constexpr std::uint8_t kPreviewLabel = static_cast<std::uint8_t>(fileLabels[kPreviewLabelIndex]);
@@ -54,21 +54,21 @@ void startSendAll(SignSession& e) {
   // sign keeps the settings' clock after it (STX "E'S" ETX "00C4" for the
   // 12-hour clock).
   const std::uint8_t timeFormat[] = {kStx, kTimeFormatCommand[0], kTimeFormatCommand[1],
-                                     clockFormat(e), kEtx};
+                                     clockFormat(e.edit.settings), kEtx};
   appendBlockWithChecksum(timeFormat, sizeof timeFormat, p.packetBuffer);
   appendBlockWithChecksum(p.dateBlock, kDateBlockLength, p.packetBuffer);
 }
 
 bool finishSendAll(SignSession& e) {
   SignProtocol& p = e.protocol;
-  if (e.settings.comPort == 0) {
-    e.boxes.showInfo(kNoPortInfo, nullptr, false);
+  if (e.edit.settings.comPort == 0) {
+    e.edit.boxes.showInfo(kNoPortInfo, nullptr, false);
     return false;
   }
   appendBlockWithChecksum(p.runBlock, p.packetBuffer);
   p.packetBuffer.append(kEot);
   if (p.packetBuffer.size() > kPacketCapacity) {
-    e.boxes.showCommErrorNumber(kTooMuchDataError, nullptr, p.packetBuffer.size());
+    e.edit.boxes.showCommErrorNumber(kTooMuchDataError, nullptr, p.packetBuffer.size());
     return false;
   }
   return transmitPacket(p);
@@ -76,20 +76,20 @@ bool finishSendAll(SignSession& e) {
 
 bool sendPreview(SignSession& e) {
   SignProtocol& p = e.protocol;
-  if (e.settings.comPort == 0) {
-    e.boxes.showInfo(kNoPortInfo, nullptr, false);
+  if (e.edit.settings.comPort == 0) {
+    e.edit.boxes.showInfo(kNoPortInfo, nullptr, false);
     return false;
   }
-  const int number = e.store.currentMessage;
+  const int number = e.edit.store.currentMessage;
   char entry[kMemoryEntryLength + 1];
   // The message is encoded twice, for its size and for the packet: what is
   // wrong with it is told once.
   e.reports.gather();
   memorySizeEntry(e, number, entry);
-  clearBuffers(e, false);
+  clearBuffers(e.edit, false);
   p.encodedText.clear();
   encodeMessage(e, number);
-  e.reports.tellGathered(e.boxes);
+  e.reports.tellGathered(e.edit.boxes);
 
   PacketBuffer& packet = p.packetBuffer;
   startPacket(packet, true);
@@ -117,21 +117,21 @@ void sendTimeFormat(SignSession& e) {
   startPacket(packet, true);
   packet.append(kStx);
   packet.append(kTimeFormatCommand);
-  packet.append(clockFormat(e));
+  packet.append(clockFormat(e.edit.settings));
   packet.append(kEot);
   transmitPacket(e.protocol);
 }
 
 bool sendActiveMessages(SignSession& e) {
-  MessageStore& s = e.store;
-  const int last = countMessages(e.profile);
+  MessageStore& s = e.edit.store;
+  const int last = countMessages(e.edit.profile);
   // One box for each kind of problem, naming the messages it concerns.
   e.reports.gather();
 
   int active[kMaxMessages];
   int count = 0;
   for (int i = 0; i <= last; ++i) {
-    loadInTurn(e, i);
+    loadInTurn(e.edit, i);
     if (messageIsOn(s)) active[count++] = i;
   }
   buildMemoryAndRunFrames(e, count, active);
@@ -140,19 +140,19 @@ bool sendActiveMessages(SignSession& e) {
   // behind the 86th there is no label, and buildTextFileBlock sends nothing.
   int sent = 0;
   for (int i = 0; i <= last; ++i) {
-    loadInTurn(e, i);
+    loadInTurn(e.edit, i);
     if (!messageIsOn(s)) continue;
     if (sent == 0) startSendAll(e);
     buildTextFileBlock(e, sent++);
   }
   if (sent == 0) {
     // An empty text under label A: a number that has no files.
-    clearBuffers(e, false);
+    clearBuffers(e.edit, false);
     startSendAll(e);
     s.currentMessage = last + 1;
     buildTextFileBlock(e, 0);
   }
-  e.reports.tellGathered(e.boxes);
+  e.reports.tellGathered(e.edit.boxes);
   return finishSendAll(e);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the sign protocol works with: the editing records, the protocol
-// state, the link to the sign and the clock that times every wait.
+// What the sign protocol works with: the editing records it sends from, the
+// protocol state, the link to the sign and the clock that times every wait.
 #include "editor/protocol/message_reports.h"
 #include "editor/protocol/sign_link.h"
 #include "editor/protocol/sign_protocol.h"
@@ -9,14 +9,16 @@
 
 namespace orvex {
 
-struct SignSession : EditSession {
-  SignSession(platform::MessageBoxService& boxService, platform::ProcessControl& process,
-              platform::Clock& clockService)
-      : EditSession(boxService, process), clock(clockService) {}
+struct SignSession {
+  SignSession(EditSession& editing, platform::Clock& clockService)
+      : edit(editing), clock(clockService), signLink{editing.boxes, clockService} {}
+  SignSession(const SignSession&) = delete;
+  SignSession& operator=(const SignSession&) = delete;
 
+  EditSession& edit;  // the messages, the settings and the profile sent from
   platform::Clock& clock;
   SignProtocol protocol;
-  SignLink signLink{boxes, clock};
+  SignLink signLink;
   MessageReports reports;
 };
 

@@ -39,23 +39,23 @@ void reportNoSign(SignSession& e, int code, const char* port, const char* reason
                   const char* goesOn) {
   char detail[512];
   std::snprintf(detail, sizeof detail, "%s\n%s\n\n%s", port, reason, goesOn);
-  e.boxes.showCommError(code, detail);
+  e.edit.boxes.showCommError(code, detail);
 }
 
 }  // namespace
 
 bool connectSignProtocol(SignSession& e, const SerialLibrary& library) {
-  e.signLink.connect(library, e.settings);
+  e.signLink.connect(library, e.edit.settings);
   e.protocol.transmitter = &e.signLink;
-  return configureSignProtocol(e.protocol, e.profile.protocol, e.settings.comPort);
+  return configureSignProtocol(e.protocol, e.edit.profile.protocol, e.edit.settings.comPort);
 }
 
 void startSignProtocolWithoutQuery(SignSession& e, const SerialLibrary& library) {
-  if (connectSignProtocol(e, library)) e.signLink.selectedPort = e.settings.comPort;
+  if (connectSignProtocol(e, library)) e.signLink.selectedPort = e.edit.settings.comPort;
 }
 
 bool startSignProtocol(SignSession& e, const SerialLibrary& library) {
-  const std::int32_t comValue = e.settings.comPort;
+  const std::int32_t comValue = e.edit.settings.comPort;
   if (!connectSignProtocol(e, library)) return false;
 
   // A port that does not open (or fails during the query) is the one fault
@@ -95,15 +95,15 @@ bool startSignProtocol(SignSession& e, const SerialLibrary& library) {
     if (answer[i] == 0) answer[i] = '0';
   char signature[kSignatureLength + 1];
   if (!extractSignature(answer, n, signature)) {
-    e.boxes.showCommErrorNumber(kWrongDisplayError, "COM ", comValue);
+    e.edit.boxes.showCommErrorNumber(kWrongDisplayError, "COM ", comValue);
     return false;
   }
-  upperCase(e.profile.signature);
+  upperCase(e.edit.profile.signature);
   upperCase(signature);
-  if (signatureAccepted(e.profile.signature, signature)) return true;
+  if (signatureAccepted(e.edit.profile.signature, signature)) return true;
 
   // The display name is upper case since the settings were read.
-  e.boxes.showCommError(kWrongDisplayError, e.settings.displayName);
+  e.edit.boxes.showCommError(kWrongDisplayError, e.edit.settings.displayName);
   return false;
 }
 

@@ -70,16 +70,16 @@ struct Encoding {
 void writeOpeningCodes(Encoding& x) {
   SignSession& e = x.session;
   SignProtocol& p = e.protocol;
-  const MessageStore& s = e.store;
+  const MessageStore& s = e.edit.store;
   x.currentMode = s.pageMode[1];
   modeCode(p, x.currentMode);
-  colorCode(e.protocol, e.store, 0);
+  colorCode(e.protocol, e.edit.store, 0);
   if (p.protocolKind == 2) {
-    fontCode(e.protocol, e.store, e.profile, 0);
-    justifyCode(e.protocol, e.store, 0);
+    fontCode(e.protocol, e.edit.store, e.edit.profile, 0);
+    justifyCode(e.protocol, e.edit.store, 0);
   } else {
-    flashCode(e.protocol, e.store, 0);
-    fontCode(e.protocol, e.store, e.profile, 0);
+    flashCode(e.protocol, e.edit.store, 0);
+    fontCode(e.protocol, e.edit.store, e.edit.profile, 0);
   }
   x.currentSpeed = speedValue(s.pageSpeed[1]);
   p.encodedText.append(speedCode(x.currentSpeed));
@@ -91,7 +91,7 @@ void writeOpeningCodes(Encoding& x) {
 // start of a new transmission, so it sends nothing.
 void writeAnimation(Encoding& x) {
   SignProtocol& p = x.session.protocol;
-  const MessageStore& s = x.session.store;
+  const MessageStore& s = x.session.edit.store;
   const std::uint8_t code = s.animCode[x.i];
   if (code != 0) {
     p.encodedText.append(kEsc);
@@ -110,7 +110,7 @@ void writeAnimation(Encoding& x) {
 void writeBreakCodes(Encoding& x) {
   SignSession& e = x.session;
   SignProtocol& p = e.protocol;
-  const MessageStore& s = e.store;
+  const MessageStore& s = e.edit.store;
   EncodedText& out = p.encodedText;
   if (x.pendingSpeed != kNoSpeedPending) {
     out.append(speedCode(x.pendingSpeed));
@@ -135,7 +135,7 @@ void writeBreakCodes(Encoding& x) {
     out.append(' ');
     ++x.i;
   }
-  if (p.protocolKind == 2) justifyCode(e.protocol, e.store, slotAt(x.i));
+  if (p.protocolKind == 2) justifyCode(e.protocol, e.edit.store, slotAt(x.i));
 }
 
 // The attribute codes that changed, then the character: a time or date field
@@ -144,22 +144,22 @@ void writeBreakCodes(Encoding& x) {
 void writeCharacter(Encoding& x) {
   SignSession& e = x.session;
   EncodedText& out = e.protocol.encodedText;
-  const MessageStore& s = e.store;
+  const MessageStore& s = e.edit.store;
   const int i = x.i;
   if (i != 0) {
-    colorCode(e.protocol, e.store, i);
-    flashCode(e.protocol, e.store, i);
-    fontCode(e.protocol, e.store, e.profile, i);
+    colorCode(e.protocol, e.edit.store, i);
+    flashCode(e.protocol, e.edit.store, i);
+    fontCode(e.protocol, e.edit.store, e.edit.profile, i);
   }
   switch (s.fieldMark[i]) {
     case kTimeFieldMark:
       out.append(kTimeCode);
-      x.i = stepOver(s, i, e.settings.timeSampleLength);
+      x.i = stepOver(s, i, e.edit.settings.timeSampleLength);
       return;
     case kDateFieldMark:
       out.append(kDateCode);
-      out.append(e.settings.dateFormat == 1 ? kNumericDate : kNamedDate);
-      x.i = stepOver(s, i, e.settings.dateSampleLength);
+      out.append(e.edit.settings.dateFormat == 1 ? kNumericDate : kNamedDate);
+      x.i = stepOver(s, i, e.edit.settings.dateSampleLength);
       return;
     default:
       break;
@@ -179,7 +179,7 @@ void writeCharacter(Encoding& x) {
 // the text ends or the limit is reached, and the closing codes.
 void encodeText(SignSession& e, Part part) {
   SignProtocol& p = e.protocol;
-  const MessageStore& s = e.store;
+  const MessageStore& s = e.edit.store;
   EncodedText& out = p.encodedText;
   Encoding x{e, part};
   writeOpeningCodes(x);
@@ -196,17 +196,16 @@ void encodeText(SignSession& e, Part part) {
     if (isBreak(textAt(s, x.i))) writeBreakCodes(x);
     if (x.i == passStart) writeCharacter(x);
   }
-  if (out.size() >= kEncodeLimit)
-    e.reports.workingBufferFull(e.boxes, out.size());
+  if (out.size() >= kEncodeLimit) e.reports.workingBufferFull(e.edit.boxes, out.size());
   if (x.pendingSpeed != kNoSpeedPending) out.append(speedCode(x.pendingSpeed));
-  if (p.protocolKind == 2) justifyCode(e.protocol, e.store, slotAt(x.i));
+  if (p.protocolKind == 2) justifyCode(e.protocol, e.edit.store, slotAt(x.i));
 }
 
 // The position byte of a body: a blank for the 16-row faces on a two-line
 // sign, otherwise positionChar.
 std::uint8_t bodyPosition(const SignSession& e) {
-  const std::uint8_t firstFont = e.store.font[0];
-  if (e.profile.lineCount == 2 && (firstFont == 3 || firstFont == 6)) return ' ';
+  const std::uint8_t firstFont = e.edit.store.font[0];
+  if (e.edit.profile.lineCount == 2 && (firstFont == 3 || firstFont == 6)) return ' ';
   return e.protocol.positionChar;
 }
 
@@ -215,7 +214,7 @@ std::uint8_t bodyPosition(const SignSession& e) {
 std::uint8_t positionAfterEmptyHeader(const SignSession& e) {
   const std::uint32_t font = e.protocol.lastFont;
   if (font == 0 || font == 1 || font == 2 || font == 5) return '0';
-  return e.profile.yres > 16 ? '0' : ' ';
+  return e.edit.profile.yres > 16 ? '0' : ' ';
 }
 
 }  // namespace
@@ -223,7 +222,7 @@ std::uint8_t positionAfterEmptyHeader(const SignSession& e) {
 void encodeHeader(SignSession& e) {
   SignProtocol& p = e.protocol;
   p.encodedText.clear();
-  if (e.store.text[0] == 0) {
+  if (e.edit.store.text[0] == 0) {
     p.positionChar = positionAfterEmptyHeader(e);
     return;
   }
@@ -241,11 +240,11 @@ void encodeBody(SignSession& e) {
 
 void encodeMessage(SignSession& e, int number) {
   e.reports.encoding = number;
-  if (readHeaderLength(e.profile, number) != 0) {
-    loadMessageHeader(e, number);
+  if (readHeaderLength(e.edit.profile, number) != 0) {
+    loadMessageHeader(e.edit, number);
     encodeHeader(e);
   }
-  loadMessage(e, number);
+  loadMessage(e.edit, number);
   encodeBody(e);
 }
 
@@ -263,8 +262,8 @@ void encodeTextFileBlock(SignSession& e, int number, std::uint8_t label, TextFil
 int buildTextFileBlock(SignSession& e, int labelIndex) {
   if (labelIndex < 0 || labelIndex >= kFileLabelCount) return 0;
   TextFileBlock block;
-  encodeTextFileBlock(e, e.store.currentMessage, static_cast<std::uint8_t>(fileLabels[labelIndex]),
-                      block);
+  encodeTextFileBlock(e, e.edit.store.currentMessage,
+                      static_cast<std::uint8_t>(fileLabels[labelIndex]), block);
   appendBlockWithChecksum(block, e.protocol.packetBuffer);
   return block.size();
 }

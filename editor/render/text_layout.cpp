@@ -66,7 +66,7 @@ struct LayoutPass {
         paint{clip, session.preview, session.fonts, session.profile, session.boxes, 0},
         pitch(session.preview.metrics.dotPitch),
         scroll(session.view.scrollOffset),
-        clientHeight(session.view.windows->clientRect(session.view.mainWindow).bottom),
+        clientHeight(session.view.mainClientHeight),
         selectionStart(s.selAnchor < s.selEnd ? s.selAnchor : s.selEnd),
         selectionEnd(s.selAnchor < s.selEnd ? s.selEnd : s.selAnchor) {
     x = lineStart(0);
@@ -106,17 +106,15 @@ struct LayoutPass {
     }
   }
 
-  // Places the caret and records the rectangles around it and the range the
-  // scroll bar offers.
+  // Records the rectangles around the caret and the range the scroll bar
+  // offers; the text entry window places its caret from the view.
   void finish(std::int32_t rowRight, std::int32_t height) {
     ViewState& v = e.view;
-    placeCaret(v);
     const std::int32_t top = v.caretY - scroll - kAboveCaret;
     const std::int32_t bottom = v.caretY - scroll + height;
     v.caretBox = {v.caretX - kCaretBoxHalfWidth, top, v.caretX + kCaretBoxHalfWidth, bottom};
     v.caretRow = {0, top, rowRight, bottom};
     v.scrollRange = v.lineCount;
-    v.windows->setScrollRange(v.textWindow, 0, v.lineCount - 1);
   }
 };
 

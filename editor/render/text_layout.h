@@ -10,8 +10,9 @@
 //
 // Both passes leave their results in session.view: the caret position (before
 // the scroll offset), the line count, the caret box and caret row, and the
-// scroll range (one position per line laid out). They move the caret of
-// session.view.windows and read the main window's client height from it.
+// scroll range (one position per line laid out). The text entry window
+// places its caret and its scroll bar from them. They draw only as far as
+// the main window's client height that the view holds.
 #include <cstdint>
 
 #include "editor/render/message_pages.h"

@@ -10,21 +10,21 @@ namespace {
 constexpr std::int32_t kPageMargin = 150;
 
 // The position of the last break in front of the caret, or 0.
-int breakBefore(const MessageStore& s, int cursor) {
-  for (int i = (cursor < s.length ? cursor : s.length) - 1; i >= 0; --i)
-    if (isBreak(s.text[i])) return i;
+int breakBefore(const MessageStore& store, int cursor) {
+  for (int i = (cursor < store.length ? cursor : store.length) - 1; i >= 0; --i)
+    if (isBreak(store.text[i])) return i;
   return 0;
 }
 
 // The position of the first break behind the caret, or the end of the text.
-int breakAfter(const MessageStore& s, int cursor) {
-  for (int i = cursor + 1; i < s.length; ++i)
-    if (isBreak(s.text[i])) return i;
-  return s.length;
+int breakAfter(const MessageStore& store, int cursor) {
+  for (int i = cursor + 1; i < store.length; ++i)
+    if (isBreak(store.text[i])) return i;
+  return store.length;
 }
 
-int lineStartTarget(const MessageStore& s) {
-  const int b = breakBefore(s, s.cursor);
+int lineStartTarget(const MessageStore& store) {
+  const int b = breakBefore(store, store.cursor);
   return b == 0 ? 0 : b + 1;
 }
 
@@ -34,80 +34,88 @@ enum class Around { caretLine, caret };
 // Moves the caret to `target`, extending the selection while Shift is held.
 // With Shift the selection is repainted (the caret's line area is enough
 // when the move stays on it); without, only the area around the caret.
-void moveCaret(EditSession& e, int target, Around withShift, Around withoutShift) {
-  MessageStore& s = e.store;
-  if (s.shiftHeld && s.selAnchor == s.selEnd) s.selAnchor = s.cursor;
-  s.cursor = target;
-  if (s.shiftHeld) {
-    s.selEnd = s.cursor;
+void moveCaret(EditSession& session, int target, Around withShift, Around withoutShift) {
+  MessageStore& store = session.store;
+  if (store.shiftHeld && store.selAnchor == store.selEnd) store.selAnchor = store.cursor;
+  store.cursor = target;
+  ViewState& view = session.view;
+  if (store.shiftHeld) {
+    store.selEnd = store.cursor;
     if (withShift == Around::caretLine)
-      repaintCaretLine(e);
+      noteTextArea(view.changes, view.caretRow);
     else
-      repaintTextWindow(e, false);
+      noteTextRepaint(view.changes, false);
   } else if (withoutShift == Around::caretLine) {
-    repaintCaretLine(e);
+    noteTextArea(view.changes, view.caretRow);
   } else {
-    repaintCaretArea(e);
+    noteTextArea(view.changes, view.caretBox);
   }
-  syncPenFromCaret(e);
+  syncPenFromCaret(session);
 }
 
 // Lines that Page Up and Page Down step over: as many as the main window
 // shows, less a margin.
-int linesPerScreen(EditSession& e) {
-  const std::int32_t lineHeight = scaledLength(e.preview.metrics, e.metrics.lineStep);
+int linesPerScreen(const EditSession& session) {
+  const std::int32_t lineHeight = scaledLength(session.preview.metrics, session.metrics.lineStep);
   if (lineHeight <= 0) return 0;
-  return (e.view.windows->clientRect(e.view.mainWindow).bottom - kPageMargin) / lineHeight;
+  return (session.view.mainClientHeight - kPageMargin) / lineHeight;
 }
 
 }  // namespace
 
-void moveLeft(EditSession& e) {
-  if (e.store.cursor > 0) moveCaret(e, e.store.cursor - 1, Around::caretLine, Around::caret);
+void moveLeft(EditSession& session) {
+  if (session.store.cursor > 0)
+    moveCaret(session, session.store.cursor - 1, Around::caretLine, Around::caret);
 }
 
-void moveRight(EditSession& e) {
-  const MessageStore& s = e.store;
-  if (s.cursor < s.length) moveCaret(e, s.cursor + 1, Around::caretLine, Around::caret);
+void moveRight(EditSession& session) {
+  const MessageStore& store = session.store;
+  if (store.cursor < store.length)
+    moveCaret(session, store.cursor + 1, Around::caretLine, Around::caret);
 }
 
-void moveUp(EditSession& e) {
-  const MessageStore& s = e.store;
-  if (s.cursor >= 1) moveCaret(e, breakBefore(s, s.cursor), Around::caret, Around::caret);
+void moveUp(EditSession& session) {
+  const MessageStore& store = session.store;
+  if (store.cursor >= 1)
+    moveCaret(session, breakBefore(store, store.cursor), Around::caret, Around::caret);
 }
 
-void moveDown(EditSession& e) {
-  const MessageStore& s = e.store;
-  if (s.cursor < s.length) moveCaret(e, breakAfter(s, s.cursor), Around::caret, Around::caret);
+void moveDown(EditSession& session) {
+  const MessageStore& store = session.store;
+  if (store.cursor < store.length)
+    moveCaret(session, breakAfter(store, store.cursor), Around::caret, Around::caret);
 }
 
-void moveLineStart(EditSession& e) {
-  const MessageStore& s = e.store;
-  if (s.cursor >= 1) moveCaret(e, lineStartTarget(s), Around::caretLine, Around::caret);
+void moveLineStart(EditSession& session) {
+  const MessageStore& store = session.store;
+  if (store.cursor >= 1)
+    moveCaret(session, lineStartTarget(store), Around::caretLine, Around::caret);
 }
 
-void moveLineEnd(EditSession& e) {
-  const MessageStore& s = e.store;
-  int target = s.cursor >= 1 ? lineStartTarget(s) : s.cursor;
+void moveLineEnd(EditSession& session) {
+  const MessageStore& store = session.store;
+  int target = store.cursor >= 1 ? lineStartTarget(store) : store.cursor;
   if (target < 0) target = 0;
-  while (target < s.length && !isBreak(s.text[target])) ++target;
-  moveCaret(e, target, Around::caretLine, Around::caret);
+  while (target < store.length && !isBreak(store.text[target])) ++target;
+  moveCaret(session, target, Around::caretLine, Around::caret);
 }
 
-void pageUp(EditSession& e) {
-  const MessageStore& s = e.store;
-  if (s.cursor <= 0) return;
-  int target = s.cursor;
-  for (int k = linesPerScreen(e); k > 0 && target > 0; --k) target = breakBefore(s, target);
-  moveCaret(e, target, Around::caret, Around::caretLine);
+void pageUp(EditSession& session) {
+  const MessageStore& store = session.store;
+  if (store.cursor <= 0) return;
+  int target = store.cursor;
+  for (int k = linesPerScreen(session); k > 0 && target > 0; --k)
+    target = breakBefore(store, target);
+  moveCaret(session, target, Around::caret, Around::caretLine);
 }
 
-void pageDown(EditSession& e) {
-  const MessageStore& s = e.store;
-  if (s.cursor >= s.length) return;
-  int target = s.cursor;
-  for (int k = linesPerScreen(e); k > 0 && target < s.length; --k) target = breakAfter(s, target);
-  moveCaret(e, target, Around::caret, Around::caretLine);
+void pageDown(EditSession& session) {
+  const MessageStore& store = session.store;
+  if (store.cursor >= store.length) return;
+  int target = store.cursor;
+  for (int k = linesPerScreen(session); k > 0 && target < store.length; --k)
+    target = breakAfter(store, target);
+  moveCaret(session, target, Around::caret, Around::caretLine);
 }
 
 }  // namespace orvex

@@ -1,13 +1,13 @@
 #pragma once
 // Bringing the view in line with the message store after a change of the
-// caret or the text: the pen and the toolbar follow the character in front of
-// the caret, the caret takes the height of its font, the status areas repaint
-// when what they show changed, the text entry window scrolls by lines, and
-// the zoom sets the size of the LED dots. Every operation acts on the windows
-// and the toolbar of `session.view`, which must be set.
+// caret or the text: the pen follows the character in front of the caret,
+// the status areas are to repaint when what they show changed, the text
+// entry window scrolls by lines, and the zoom sets the size of the LED dots.
+// What the windows and the toolbar must show again is noted in
+// `session.view.changes` (view_changes.h).
 #include <cstdint>
 
-#include "platform/window.h"
+#include "platform/geometry.h"
 
 namespace orvex {
 
@@ -19,38 +19,37 @@ struct ViewState;
 std::int32_t caretHeightUnits(int slot);
 std::int32_t fontSizeOfSlot(int slot);
 
+// Where the caret of the text entry window stands after the last layout
+// pass: 3 pixels left of the position found, less the scroll offset.
+platform::Point caretPosition(const ViewState& view);
+
+// The size of the text entry window's caret in the pen font's height, in
+// pixels at the preview's scale.
+platform::Placement penCaretSize(const EditSession& session);
+
 // The pen takes the attributes of the character in front of the caret; the
-// toolbar shows them and the caret is created again in the pen font's height.
+// toolbar is to show them and the caret to be made again in the pen font's
+// height, where the last layout pass put the old one.
 void syncPenFromCaret(EditSession& session);
 
-// Creates the text entry window's caret in the width of the zoom and the
-// height of the pen font, not yet placed or shown.
-void createPenCaret(EditSession& session);
-
-// Repaints the status corner and the message bar's number field when the
-// message count, the current message or the caret's line changed since the
-// last call (always on the first call). Opens the message files to count.
+// Notes a repaint of the status corner and the message bar's number field
+// when the message count, the current message or the caret's line changed
+// since the last call (always on the first call). Opens the message files
+// to count.
 void refreshStatus(EditSession& session);
 
 // Scrolls the text entry window by a signed number of lines, without limits.
 void scrollTextBy(EditSession& session, std::int32_t lines);
 
-// A request of the text entry window's scroll bar, kept within the scroll
-// range that the layout set.
-void onVerticalScroll(EditSession& session, platform::ScrollRequest request);
+// Scrolls by a signed number of lines, kept within the scroll range that the
+// layout set.
+void scrollWithinRange(EditSession& session, std::int32_t lines);
 
 // Zoom index 0 to 2: sets the preview metrics and, when the zoom changes,
-// re-breaks the lines, lays the main window out again, scrolls one line-up
-// request and puts the caret back at its start. Other indices are ignored.
+// re-breaks the lines, scrolls three lines up and notes that the main window
+// is laid out again with the caret back at its start. Other indices are
+// ignored.
 void setZoom(EditSession& session, std::int32_t zoomIndex);
-
-// Moves the caret of the text entry window to where the last layout pass put
-// it: 3 pixels left of the position found, less the scroll offset.
-void placeCaret(ViewState& view);
-
-// Creates the text entry window's caret at its start position (12, 11) in the
-// size of the zoom scale, and shows it.
-void createTextCaret(EditSession& session);
 
 // Scrolls so that the caret of the last layout pass is visible: up while it
 // stands above the top of the text, then four lines down when it is within

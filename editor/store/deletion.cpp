@@ -16,10 +16,10 @@ constexpr std::uint8_t kTimeFieldStop = 'M';
 
 // Length of the group at p: its breaks in front, its placeholder, its breaks
 // behind, in that order.
-int animationGroupLength(const MessageStore& s, int p) {
+int animationGroupLength(const MessageStore& store, int p) {
   int q = p;
   for (std::uint8_t mark : {kBreakBeforeAnimation, kAnimationMark, kBreakAfterAnimation})
-    while (q < s.length && s.fieldMark[q] == mark) ++q;
+    while (q < store.length && store.fieldMark[q] == mark) ++q;
   return q - p;
 }
 
@@ -34,16 +34,16 @@ struct Span {
 // break there stays). Two fields that touch are taken together, up to and
 // with the stop character of the second: a field's last character left
 // behind on its own would still be sent as a whole field.
-Span fieldSpan(const MessageStore& s, int p, std::uint8_t mark, int sampleLength,
+Span fieldSpan(const MessageStore& store, int p, std::uint8_t mark, int sampleLength,
                std::uint8_t stop) {
   int start = p;
-  while (start > 0 && s.fieldMark[start - 1] == mark) --start;
+  while (start > 0 && store.fieldMark[start - 1] == mark) --start;
   int n = sampleLength;
-  for (int q = start + sampleLength; q < s.length && s.fieldMark[q] == mark; ++q) {
+  for (int q = start + sampleLength; q < store.length && store.fieldMark[q] == mark; ++q) {
     ++n;
-    if (s.text[q] == stop) break;
+    if (store.text[q] == stop) break;
   }
-  if (start == 0 || s.text[start - 1] != ' ' || s.fieldMark[start - 1] != kPlainCharacter)
+  if (start == 0 || store.text[start - 1] != ' ' || store.fieldMark[start - 1] != kPlainCharacter)
     return {start, n};
   return {start - 1, n + 1};
 }
@@ -51,31 +51,32 @@ Span fieldSpan(const MessageStore& s, int p, std::uint8_t mark, int sampleLength
 // The characters that Delete removes at the caret: one, a whole animation
 // group (in the two-line small-font state), a whole field, or a 255 with
 // the character behind it; never more than the text holds.
-Span deletionAtCaret(const EditSession& e) {
-  const MessageStore& s = e.store;
-  Span span{s.cursor, 1};
-  if (animationGroupMark(s.fieldMark[span.at])) {
-    span.at = animationGroupStart(s, span.at);
-    if (twoLineSmallFont(e.store, e.metrics)) span.count = animationGroupLength(s, span.at);
+Span deletionAtCaret(const EditSession& session) {
+  const MessageStore& store = session.store;
+  Span span{store.cursor, 1};
+  if (animationGroupMark(store.fieldMark[span.at])) {
+    span.at = animationGroupStart(store, span.at);
+    if (twoLineSmallFont(session.store, session.metrics))
+      span.count = animationGroupLength(store, span.at);
   }
-  const EditorSettings& t = e.settings;
-  if (s.fieldMark[span.at] == kDateFieldMark)
-    span = fieldSpan(s, span.at, kDateFieldMark, t.dateSampleLength,
-                     static_cast<std::uint8_t>(t.dateLast));
-  else if (s.fieldMark[span.at] == kTimeFieldMark)
-    span = fieldSpan(s, span.at, kTimeFieldMark, t.timeSampleLength, kTimeFieldStop);
-  if (s.text[span.at] == kTwoCharacterCode) span.count = 2;
-  if (span.count > s.length - span.at) span.count = s.length - span.at;
+  const EditorSettings& settings = session.settings;
+  if (store.fieldMark[span.at] == kDateFieldMark)
+    span = fieldSpan(store, span.at, kDateFieldMark, settings.dateSampleLength,
+                     static_cast<std::uint8_t>(settings.dateLast));
+  else if (store.fieldMark[span.at] == kTimeFieldMark)
+    span = fieldSpan(store, span.at, kTimeFieldMark, settings.timeSampleLength, kTimeFieldStop);
+  if (store.text[span.at] == kTwoCharacterCode) span.count = 2;
+  if (span.count > store.length - span.at) span.count = store.length - span.at;
   return span;
 }
 
 // While the header is edited and has become empty, its file goes and the
 // header button shows that the message has no header.
-void headerCheck(EditSession& e) {
-  MessageStore& s = e.store;
-  if (!s.editingHeader || s.length != 0) return;
-  if (!deleteHeaderOrReport(e, s.currentMessage, "The header stays in its file.")) return;
-  e.view.toolbar->showHeaderIcon(false);
+void headerCheck(EditSession& session) {
+  MessageStore& store = session.store;
+  if (!store.editingHeader || store.length != 0) return;
+  if (!deleteHeaderOrReport(session, store.currentMessage, "The header stays in its file.")) return;
+  session.view.changes.headerShown = 0;
 }
 
 // What one Delete did.
@@ -84,47 +85,48 @@ struct Deletion {
   bool messageDeleted = false;
 };
 
-Deletion deleteAtCaret(EditSession& e) {
-  MessageStore& s = e.store;
+Deletion deleteAtCaret(EditSession& session) {
+  MessageStore& store = session.store;
   Deletion done;
-  if (hasSelection(s)) {
-    removeSelection(e);
-  } else if (s.cursor < 0) {
-    s.cursor = 0;
+  if (hasSelection(store)) {
+    removeSelection(session);
+  } else if (store.cursor < 0) {
+    store.cursor = 0;
     return done;
-  } else if (s.cursor < s.length) {
-    const Span span = deletionAtCaret(e);
-    if (removalMovesAnimation(e, span.at, span.at + span.count)) return done;
-    saveUndo(s);
-    s.cursor = span.at;
-    if (s.text[span.at] == kTwoCharacterCode)
-      e.boxes.showMaintenanceNumber(kInternalMessageReport, 1);
-    closeGap(s, span.at, span.count);
-    reflow(e);
-    repaintTextWindow(e, false);
+  } else if (store.cursor < store.length) {
+    const Span span = deletionAtCaret(session);
+    if (removalMovesAnimation(session, span.at, span.at + span.count)) return done;
+    saveUndo(store);
+    store.cursor = span.at;
+    if (store.text[span.at] == kTwoCharacterCode)
+      session.boxes.showMaintenanceNumber(kInternalMessageReport, 1);
+    closeGap(store, span.at, span.count);
+    reflow(session);
+    noteTextRepaint(session.view.changes, false);
     done.removedAtCaret = true;
-  } else if (s.length == 0 && !s.editingHeader) {
-    deleteCurrentMessage(e);
+  } else if (store.length == 0 && !store.editingHeader) {
+    deleteCurrentMessage(session);
     done.messageDeleted = true;
   }
-  headerCheck(e);
+  headerCheck(session);
   return done;
 }
 
 }  // namespace
 
-int deleteForward(EditSession& e) { return deleteAtCaret(e).removedAtCaret ? 1 : 0; }
+int deleteForward(EditSession& session) { return deleteAtCaret(session).removedAtCaret ? 1 : 0; }
 
-void backspace(EditSession& e) {
-  MessageStore& s = e.store;
+void backspace(EditSession& session) {
+  MessageStore& store = session.store;
   // With a selection Backspace removes the selection, and the caret stays
   // where it is until then: the undo copy and a refused removal keep it.
-  if (!hasSelection(s)) --s.cursor;
-  const Deletion done = deleteAtCaret(e);
+  if (!hasSelection(store)) --store.cursor;
+  const Deletion done = deleteAtCaret(session);
   // Removing the last character, or a selection of the whole text, removes
   // the message from the list.
-  if (!done.messageDeleted && s.length == 0 && !s.editingHeader) deleteCurrentMessage(e);
-  repaintTextWindow(e, false);
+  if (!done.messageDeleted && store.length == 0 && !store.editingHeader)
+    deleteCurrentMessage(session);
+  noteTextRepaint(session.view.changes, false);
 }
 
 }  // namespace orvex

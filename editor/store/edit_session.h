@@ -3,7 +3,7 @@
 // and the sign's profile, the layout metrics, the current message, the sign
 // fonts and the preview, the view, and the boxes every part reports through.
 // The store's and the layout's operations take this much of the editor; the
-// sign protocol and the windows build on it.
+// sign protocol (SignSession) and the editor's run (Editor) hold it.
 #include "editor/glyphs/led_preview.h"
 #include "editor/glyphs/sign_fonts.h"
 #include "editor/config/boxes.h"
@@ -27,7 +27,7 @@ struct EditSession {
   MessageStore store;
   SignFonts fonts;
   LedPreview preview;  // dot size, pitch and scale; colour cycle; animation pictures
-  ViewState view;      // scroll, zoom in force, status, caret; windows and toolbar it acts on
+  ViewState view;      // scroll, zoom in force, status, caret; what changed since it was shown
 };
 
 }  // namespace orvex

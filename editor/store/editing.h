@@ -3,7 +3,8 @@
 // key the user types, the caret and selection movements, deletion, the
 // internal clipboard, the one-step undo, time, date and animation fields, and
 // applying the pen to the selection. After a change they re-break the lines
-// and repaint the text entry window through `session.view`, which must be set.
+// and note in `session.view.changes` what the windows and the bars must show
+// again (view_changes.h); they never repaint.
 //
 // What the data model forbids is refused silently: typing inside a field or
 // behind an animation's own page, a full buffer (1499 characters, 255 while
@@ -86,7 +87,7 @@ void insertTimeField(EditSession& session);
 void insertDateField(EditSession& session);
 void insertAnimation(EditSession& session, int button);
 
-// Re-breaks the lines, then repaints the text entry window.
+// Re-breaks the lines, then notes a repaint of the whole text entry window.
 void repaintText(EditSession& session, bool erase);
 
 }  // namespace orvex

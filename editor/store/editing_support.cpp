@@ -6,31 +6,34 @@
 
 namespace orvex {
 
-int textCapacity(const MessageStore& s) {
-  return s.editingHeader ? kMaxHeaderLength : kMaxTextLength;
+int textCapacity(const MessageStore& store) {
+  return store.editingHeader ? kMaxHeaderLength : kMaxTextLength;
 }
 
 namespace {
 
-bool animationAt(const MessageStore& s, int p) {
-  return placeholderAt(s, p) && p < s.length && s.fieldMark[p] == kAnimationMark;
+bool animationAt(const MessageStore& store, int p) {
+  return placeholderAt(store, p) && p < store.length && store.fieldMark[p] == kAnimationMark;
 }
 
 }  // namespace
 
-bool removalMovesAnimation(const EditSession& e, int at, int end) {
-  const MessageStore& s = e.store;
+bool removalMovesAnimation(const EditSession& session, int at, int end) {
+  const MessageStore& store = session.store;
   // The animation behind the removal would lose its line start.
-  if (animationAt(s, end) && at > 0 && s.text[at - 1] != kHardBreak) return true;
+  if (animationAt(store, end) && at > 0 && store.text[at - 1] != kHardBreak) return true;
   // The one in front of it needs a break behind it; on a two-line page a
   // second one too, which the line breaking adds only in front of more text.
-  const bool breakBehind = end < s.length && isBreak(s.text[end]);
-  if (animationAt(s, at - 1)) return !breakBehind || (twoLineSmallFont(e.store, e.metrics) && end + 1 >= s.length);
-  return twoLineSmallFont(e.store, e.metrics) && animationAt(s, at - 2) && end >= s.length;
+  const bool breakBehind = end < store.length && isBreak(store.text[end]);
+  if (animationAt(store, at - 1))
+    return !breakBehind ||
+           (twoLineSmallFont(session.store, session.metrics) && end + 1 >= store.length);
+  return twoLineSmallFont(session.store, session.metrics) && animationAt(store, at - 2) &&
+         end >= store.length;
 }
 
-bool insertionMovesAnimation(const MessageStore& s, int p, std::uint8_t last) {
-  return animationAt(s, p) && last != kHardBreak;
+bool insertionMovesAnimation(const MessageStore& store, int p, std::uint8_t last) {
+  return animationAt(store, p) && last != kHardBreak;
 }
 
 bool animationGroupMark(std::uint8_t mark) {
@@ -39,79 +42,63 @@ bool animationGroupMark(std::uint8_t mark) {
 
 // Back over the breaks behind the placeholder, then over the placeholder and
 // the breaks in front of it.
-int animationGroupStart(const MessageStore& s, int p) {
-  if (s.fieldMark[p] == kBreakAfterAnimation)
-    while (p > 0 && s.fieldMark[p - 1] == kBreakAfterAnimation) --p;
-  while (p > 0 &&
-         (s.fieldMark[p - 1] == kBreakBeforeAnimation || s.fieldMark[p - 1] == kAnimationMark))
+int animationGroupStart(const MessageStore& store, int p) {
+  if (store.fieldMark[p] == kBreakAfterAnimation)
+    while (p > 0 && store.fieldMark[p - 1] == kBreakAfterAnimation) --p;
+  while (p > 0 && (store.fieldMark[p - 1] == kBreakBeforeAnimation ||
+                   store.fieldMark[p - 1] == kAnimationMark))
     --p;
   return p;
 }
 
-bool insideAnimationGroup(const MessageStore& s, int p) {
-  return p > 0 && p < s.length && animationGroupMark(s.fieldMark[p]) &&
-         animationGroupStart(s, p) != p;
+bool insideAnimationGroup(const MessageStore& store, int p) {
+  return p > 0 && p < store.length && animationGroupMark(store.fieldMark[p]) &&
+         animationGroupStart(store, p) != p;
 }
 
-bool hasSelection(const MessageStore& s) { return s.selAnchor != s.selEnd; }
+bool hasSelection(const MessageStore& store) { return store.selAnchor != store.selEnd; }
 
-bool selectionRemovable(const EditSession& e, int start, int end) {
-  const MessageStore& s = e.store;
-  if (!selectionOnText(s)) return false;
-  for (int p : {s.selAnchor, s.selEnd, end})
-    if (insideField(s, p) || insideAnimationGroup(s, p)) return false;
-  return !removalMovesAnimation(e, start, end);
+bool selectionRemovable(const EditSession& session, int start, int end) {
+  const MessageStore& store = session.store;
+  if (!selectionOnText(store)) return false;
+  for (int p : {store.selAnchor, store.selEnd, end})
+    if (insideField(store, p) || insideAnimationGroup(store, p)) return false;
+  return !removalMovesAnimation(session, start, end);
 }
 
-void selectionSpan(const MessageStore& s, int& start, int& end) {
-  auto onText = [&](int p) { return p < 0 ? 0 : p > s.length ? s.length : p; };
-  start = onText(s.selAnchor < s.selEnd ? s.selAnchor : s.selEnd);
-  end = onText(s.selAnchor < s.selEnd ? s.selEnd : s.selAnchor);
+void selectionSpan(const MessageStore& store, int& start, int& end) {
+  auto onText = [&](int p) { return p < 0 ? 0 : p > store.length ? store.length : p; };
+  start = onText(store.selAnchor < store.selEnd ? store.selAnchor : store.selEnd);
+  end = onText(store.selAnchor < store.selEnd ? store.selEnd : store.selAnchor);
 }
 
-bool selectionOnText(const MessageStore& s) {
-  auto onText = [&](int p) { return p >= 0 && p <= s.length; };
-  return onText(s.selAnchor) && onText(s.selEnd);
+bool selectionOnText(const MessageStore& store) {
+  auto onText = [&](int p) { return p >= 0 && p <= store.length; };
+  return onText(store.selAnchor) && onText(store.selEnd);
 }
 
-bool removeSelection(EditSession& e) {
-  MessageStore& s = e.store;
+bool removeSelection(EditSession& session) {
+  MessageStore& store = session.store;
   int start = 0, end = 0;
-  selectionSpan(s, start, end);
-  if (!selectionRemovable(e, start, end) || !deleteSelectedText(s)) return false;
-  focusMainWindow(e);
-  repaintText(e, false);
+  selectionSpan(store, start, end);
+  if (!selectionRemovable(session, start, end) || !deleteSelectedText(store)) return false;
+  session.view.changes.focusMain = true;
+  repaintText(session, false);
   return true;
 }
 
-void openGap(MessageStore& s, int at, int n) {
-  for (int i = s.length; i >= at; --i) moveCell(s, i + n, i);
+void openGap(MessageStore& store, int at, int n) {
+  for (int i = store.length; i >= at; --i) moveCell(store, i + n, i);
 }
 
-void closeGap(MessageStore& s, int at, int n) {
-  for (int i = at + n; i < s.length; ++i) moveCell(s, i - n, i);
-  s.length -= n;
-  s.text[s.length] = 0;
+void closeGap(MessageStore& store, int at, int n) {
+  for (int i = at + n; i < store.length; ++i) moveCell(store, i - n, i);
+  store.length -= n;
+  store.text[store.length] = 0;
 }
 
-void repaintTextWindow(EditSession& e, bool erase) {
-  e.view.windows->invalidateAll(e.view.textWindow, erase);
-}
-
-void repaintCaretLine(EditSession& e) {
-  e.view.windows->invalidate(e.view.textWindow, e.view.caretRow, false);
-}
-
-void repaintCaretArea(EditSession& e) {
-  e.view.windows->invalidate(e.view.textWindow, e.view.caretBox, false);
-}
-
-void updateTextWindow(EditSession& e) { e.view.windows->updateNow(e.view.textWindow); }
-
-void focusMainWindow(EditSession& e) { e.view.windows->setFocus(e.view.mainWindow); }
-
-void showHeaderPresence(EditSession& e) {
-  if (e.store.editingHeader) e.view.toolbar->showHeaderIcon(e.store.length > 0);
+void noteHeaderPresence(const MessageStore& store, ViewChanges& changes) {
+  if (store.editingHeader) changes.headerShown = store.length > 0 ? 1 : 0;
 }
 
 }  // namespace orvex

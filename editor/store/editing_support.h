@@ -1,13 +1,14 @@
 #pragma once
 // Pieces that the editing operations share: the selection's bounds, text
-// shifts made of moveCell, the repaints of the text entry window and the way
-// field and animation insertion run keys as one undo step.
+// shifts made of moveCell, and the way field and animation insertion run
+// keys as one undo step.
 #include <cstdint>
 
 namespace orvex {
 
 struct EditSession;
 struct MessageStore;
+struct ViewChanges;
 
 // How a key runs. Field and animation insertion type several characters as
 // one change: they save the undo copy once beforehand, and the characters
@@ -68,16 +69,8 @@ void openGap(MessageStore& store, int at, int n);
 // terminating 0 follows.
 void closeGap(MessageStore& store, int at, int n);
 
-// Repaints of the text entry window: all of it, the caret's line area, the
-// caret's own area, and an update at once.
-void repaintTextWindow(EditSession& session, bool erase);
-void repaintCaretLine(EditSession& session);
-void repaintCaretArea(EditSession& session);
-void updateTextWindow(EditSession& session);
-void focusMainWindow(EditSession& session);
-
-// While the header is edited, the toolbar's header button shows whether it
-// now has characters.
-void showHeaderPresence(EditSession& session);
+// While the header is edited, the toolbar's header button is to show whether
+// it now has characters.
+void noteHeaderPresence(const MessageStore& store, ViewChanges& changes);
 
 }  // namespace orvex

@@ -47,54 +47,54 @@ bool keyCodeIgnored(int code) { return actionOf(code) == KeyAction::ignore; }
 namespace {
 
 // Runs an action key. Returns true when Delete removed characters.
-bool act(EditSession& e, int code) {
+bool act(EditSession& session, int code) {
   switch (code) {
     case kKeyCopy:
-      copySelection(e);
+      copySelection(session);
       break;
     case kKeyBackspace:
-      backspace(e);
+      backspace(session);
       break;
     case kKeyPaste:
-      paste(e);
+      paste(session);
       break;
     case kKeyCut:
-      cutSelection(e);
+      cutSelection(session);
       break;
     case kKeyUndo:
       // Undo and redo are the same key: the copy and the buffers change places.
-      swapUndo(e.store);
-      syncPenFromCaret(e);
-      repaintTextWindow(e, false);
+      swapUndo(session.store);
+      syncPenFromCaret(session);
+      noteTextRepaint(session.view.changes, false);
       break;
     case 155:
     case kKeyPageDown:
-      pageDown(e);
+      pageDown(session);
       break;
     case kKeyPageUp:
     case 170:
-      pageUp(e);
+      pageUp(session);
       break;
     case kKeyEnd:
-      moveLineEnd(e);
+      moveLineEnd(session);
       break;
     case kKeyHome:
-      moveLineStart(e);
+      moveLineStart(session);
       break;
     case kKeyLeft:
-      moveLeft(e);
+      moveLeft(session);
       break;
     case kKeyUp:
-      moveUp(e);
+      moveUp(session);
       break;
     case kKeyRight:
-      moveRight(e);
+      moveRight(session);
       break;
     case kKeyDown:
-      moveDown(e);
+      moveDown(session);
       break;
     case kKeyDelete:
-      return deleteForward(e) == 1;
+      return deleteForward(session) == 1;
     default:
       break;
   }
@@ -102,67 +102,75 @@ bool act(EditSession& e, int code) {
 }
 
 // The pen takes the display mode and speed of the page at the caret, and the
-// toolbar's lists show them.
-void followCaretPage(EditSession& e) {
-  MessageStore& s = e.store;
-  if (s.cursor < 0 || s.cursor >= kSlots) return;
-  s.penMode = s.pageMode[s.cursor];
-  s.penSpeed = s.pageSpeed[s.cursor];
-  e.view.toolbar->selectListValue(ToolbarList::Mode, s.penMode);
-  e.view.toolbar->selectListValue(ToolbarList::Speed, s.penSpeed);
+// toolbar's lists are to show them.
+void followCaretPage(EditSession& session) {
+  MessageStore& store = session.store;
+  if (store.cursor < 0 || store.cursor >= kSlots) return;
+  store.penMode = store.pageMode[store.cursor];
+  store.penSpeed = store.pageSpeed[store.cursor];
+  session.view.changes.modeShown = store.penMode;
+  session.view.changes.speedShown = store.penSpeed;
 }
 
 }  // namespace
 
-void handleKey(EditSession& e, int code) { handleKeyEx(e, code, kPlainCharacter, true); }
+void handleKey(EditSession& session, int code) {
+  handleKeyEx(session, code, kPlainCharacter, true);
+}
 
-void handleKeyEx(EditSession& e, int code, std::uint8_t fieldMark, bool redraw) {
+void handleKeyEx(EditSession& session, int code, std::uint8_t fieldMark, bool redraw) {
   // Code 254 is the animation placeholder, which only the animation panel
   // inserts: typed (a Windows-1252 thorn, or a map entry that gives it) it
   // would reach the sign as an animation without a code and take the
   // character behind it along.
-  if ((mapTypedCharacter(e.settings, code & 0xFF) & 0xFF) == kAnimationPlaceholder) return;
-  runKey(e, code, fieldMark, KeyRun{redraw, false, false});
+  if ((mapTypedCharacter(session.settings, code & 0xFF) & 0xFF) == kAnimationPlaceholder) return;
+  runKey(session, code, fieldMark, KeyRun{redraw, false, false});
 }
 
-void runKey(EditSession& e, int code, std::uint8_t fieldMark, KeyRun run) {
-  MessageStore& s = e.store;
-  const int caretBefore = s.cursor;
-  const int c = static_cast<int>(mapTypedCharacter(e.settings, code & 0xFF) & 0xFF);
+void runKey(EditSession& session, int code, std::uint8_t fieldMark, KeyRun run) {
+  MessageStore& store = session.store;
+  const int caretBefore = store.cursor;
+  const int c = static_cast<int>(mapTypedCharacter(session.settings, code & 0xFF) & 0xFF);
 
   bool removed = false;
   switch (actionOf(c)) {
     case KeyAction::ignore:
       return;
     case KeyAction::act:
-      removed = act(e, c);
+      removed = act(session, c);
       break;
     case KeyAction::insert:
-      if (s.length < kMaxTextLength) insertCharacter(e, c, fieldMark, run);
+      if (store.length < kMaxTextLength) insertCharacter(session, c, fieldMark, run);
       break;
   }
 
   if (run.redraw) {
-    reflow(e);
-    refreshStatus(e);
+    reflow(session);
+    refreshStatus(session);
   }
+  ViewChanges& changes = session.view.changes;
   // No mode may be chosen for an animation's own page.
-  e.view.toolbar->enableModeList(!placeholderAt(s, s.cursor - 1) && !placeholderAt(s, s.cursor));
-  const bool moved = s.cursor != caretBefore;
+  changes.modeChoice =
+      !placeholderAt(store, store.cursor - 1) && !placeholderAt(store, store.cursor) ? 1 : 0;
+  const bool moved = store.cursor != caretBefore;
   if (moved) {
-    if (hasSelection(s) && !s.shiftHeld) {
-      s.selAnchor = s.selEnd = s.cursor;
-      if (run.redraw) repaintTextWindow(e, false);
+    if (hasSelection(store) && !store.shiftHeld) {
+      store.selAnchor = store.selEnd = store.cursor;
+      if (run.redraw) noteTextRepaint(changes, false);
     }
-    followCaretPage(e);
+    followCaretPage(session);
   }
-  if ((moved || removed) && run.redraw) updateTextWindow(e);
-  keepCaretVisible(e);
+  // A paint at once places the caret anew, and the caret is kept in view
+  // from where that paint puts it.
+  if ((moved || removed) && run.redraw)
+    changes.paintTextNow = changes.followCaret = true;
+  else
+    keepCaretVisible(session);
 }
 
-void repaintText(EditSession& e, bool erase) {
-  reflow(e);
-  repaintTextWindow(e, erase);
+void repaintText(EditSession& session, bool erase) {
+  reflow(session);
+  noteTextRepaint(session.view.changes, erase);
 }
 
 }  // namespace orvex

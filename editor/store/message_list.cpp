@@ -29,9 +29,9 @@ bool saveHeader(EditSession& e, int number) { return saveOrReport(e, number, tru
 // The sizes a message with a header is shown in: 5 and 7 rows.
 bool smallSize(std::int32_t size) { return size == 0 || size == 1 || size == 5; }
 
-void showSize(EditSession& e) { e.view.toolbar->selectListValue(ToolbarList::Size, e.store.penSize); }
+void showSize(EditSession& e) { e.view.changes.sizeShown = true; }
 
-void repaintMainWindow(EditSession& e) { e.view.windows->invalidateAll(e.view.mainWindow, true); }
+void repaintMainWindow(EditSession& e) { e.view.changes.mainRepaint = true; }
 
 // The pages follow the lines the text or header being edited has to itself.
 void fitPagesToLinesShown(EditSession& e) {
@@ -41,7 +41,7 @@ void fitPagesToLinesShown(EditSession& e) {
 // After header editing: the text shown, the on/off light usable again.
 void showTextAfterHeader(EditSession& e) {
   showMessage(e);
-  e.view.toolbar->enableBarButton(kOnOffButton, true);
+  e.view.changes.onOffUsable = 1;
 }
 
 // Leaving the message in the buffers: header editing ends and the text goes
@@ -179,8 +179,8 @@ void toggleMessageOn(EditSession& e) {
   if (s.editingHeader) return;  // the light is disabled meanwhile
   std::uint8_t& flag = s.lineJustifyRecord[kOnOffSlot];
   flag = flag == 0 ? kMessageOff : 0;
-  e.view.toolbar->showOnOffIcon(messageIsOn(s));
-  e.view.windows->setFocus(e.view.mainWindow);
+  e.view.changes.onOffShown = true;
+  e.view.changes.focusMain = true;
 }
 
 void toggleHeaderEditing(EditSession& e) {
@@ -203,7 +203,7 @@ void toggleHeaderEditing(EditSession& e) {
   showMessage(e);
   fitPagesToLinesShown(e);
   repaintMainWindow(e);
-  e.view.toolbar->enableBarButton(kOnOffButton, false);
+  e.view.changes.onOffUsable = 0;
 }
 
 bool leaveHeaderEditing(EditSession& e) {
@@ -246,22 +246,23 @@ std::int32_t limitFontSizeForHeader(EditSession& e, std::int32_t size) {
 void showMessage(EditSession& e) {
   MessageStore& s = e.store;
   ViewState& v = e.view;
+  ViewChanges& changes = v.changes;
   // Whichever way the message was reached, its pages follow its header.
   fitPagesToLinesShown(e);
   if (v.scrollPosition != 0) scrollTextBy(e, -v.scrollPosition);
   s.cursor = 0;
   if (s.length > 0) syncPenFromCaret(e);
-  v.windows->setFocus(v.mainWindow);
-  v.windows->invalidateAll(v.textWindow, true);
+  changes.focusMain = true;
+  noteTextRepaint(changes, true);
   refreshStatus(e);
   s.selAnchor = s.selEnd = 0;
-  v.toolbar->showOnOffIcon(messageIsOn(s));
+  changes.onOffShown = true;
   if (e.profile.lineCount >= 2)
-    v.toolbar->showHeaderIcon(readHeaderLength(e.profile, s.currentMessage) > 0);
+    changes.headerShown = readHeaderLength(e.profile, s.currentMessage) > 0 ? 1 : 0;
   else
-    v.toolbar->enableBarButton(kHeaderButton, false);
-  v.toolbar->selectListValue(ToolbarList::Mode, s.pageMode[0]);
-  v.toolbar->selectListValue(ToolbarList::Speed, s.pageSpeed[0]);
+    changes.headerUnusable = true;
+  changes.modeShown = s.pageMode[0];
+  changes.speedShown = s.pageSpeed[0];
   reflow(e);
   saveUndo(s);
 }

@@ -52,12 +52,8 @@ void clearBuffers(EditSession& e, bool resetPen) {
     s.penFont = 1;
     s.penSize = 1;
     s.penAspect = 0;
-    // The size list shows the pen's size; tools that run without a toolbar
-    // have nothing to show.
-    if (ToolbarDisplay* toolbar = e.view.toolbar) {
-      toolbar->selectListValue(ToolbarList::Size, s.penSize);
-      toolbar->repaintToolbar();
-    }
+    // The size list is to show the pen's size.
+    e.view.changes.sizeShown = e.view.changes.toolbarRepaint = true;
   }
   CharacterArrays& c = s.chars;
   std::memset(c.fieldMark, 0, kSlots);

@@ -1,24 +1,24 @@
 #pragma once
 // How the current message is shown: where each line starts, how far the text
 // entry window is scrolled, the zoom in force, what the status areas last
-// showed, and where the last layout pass put the caret. Also the windows and
-// the toolbar that the view operations act on, set by start-up (or a test)
-// before any of them runs.
+// showed, where the last layout pass put the caret, and what the operations
+// changed since the app last showed it. No window: the app keeps the view's
+// windows and tells it the one size it needs.
 #include <cstdint>
 
 #include "editor/store/line_breaking.h"
-#include "editor/store/toolbar_display.h"
-#include "platform/window.h"
+#include "editor/store/view_changes.h"
+#include "platform/geometry.h"
 
 namespace orvex {
 
 constexpr std::int32_t kNoZoom = -1;
 
 struct ViewState {
-  platform::Windows* windows = nullptr;
-  ToolbarDisplay* toolbar = nullptr;
-  platform::WindowId mainWindow = platform::kNoWindow;
-  platform::WindowId textWindow = platform::kNoWindow;
+  // The main window's client height in pixels, as the app last saw it:
+  // Page Up and Page Down, keeping the caret in view and the layout pass
+  // measure by it.
+  std::int32_t mainClientHeight = 0;
 
   // Start of lines 0 to 255 in layout units, as the last reflow found them.
   std::int32_t lineStartX[kLineStartCount] = {};
@@ -45,6 +45,8 @@ struct ViewState {
   std::int32_t lineCount = 1;
   platform::Rect caretBox;
   platform::Rect caretRow;
+
+  ViewChanges changes;
 };
 
 }  // namespace orvex

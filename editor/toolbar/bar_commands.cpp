@@ -26,33 +26,33 @@ void overSelectionAndCaret(MessageStore& s, Apply apply) {
   apply(s.cursor);
 }
 
-void align(SignSession& e, std::int32_t justify) {
+void align(EditSession& e, ToolbarControls& toolbar, std::int32_t justify) {
   MessageStore& s = e.store;
   s.penJustify = justify;
   overSelectionAndCaret(s, [&s](int p) { setLineJustify(s, p); });
-  e.view.toolbar->showJustification(justify);  // as a caret move onto the line would
+  toolbar.showJustification(justify);  // as a caret move onto the line would
   repaintText(e, true);
   reflow(e);
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
 }
 
-void toggleFlash(SignSession& e, ToolbarControls& toolbar) {
+void toggleFlash(EditSession& e, ToolbarControls& toolbar) {
   MessageStore& s = e.store;
   s.penFlash = s.penFlash == 0 ? kFlashBit : 0;
   toolbar.showFlashIcon(s.penFlash != 0);
   applyFlash(e);
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
 }
 
-void chooseSpeed(SignSession& e, std::int32_t speed) {
+void chooseSpeed(EditSession& e, std::int32_t speed) {
   MessageStore& s = e.store;
   const bool changed = speed != s.penSpeed;
   s.penSpeed = speed;
   overSelectionAndCaret(s, [&e](int p) { setPageSpeed(e, p); });
-  if (changed) focusMainWindow(e);
+  if (changed) e.view.changes.focusMain = true;
 }
 
-void chooseMode(SignSession& e, std::int32_t mode) {
+void chooseMode(EditSession& e, std::int32_t mode) {
   MessageStore& s = e.store;
   const bool changed = mode != s.penMode;
   if (changed) saveUndo(s);
@@ -61,23 +61,23 @@ void chooseMode(SignSession& e, std::int32_t mode) {
   reflow(e);
   if (!changed) return;
   repaintText(e, false);
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
 }
 
-void chooseSize(SignSession& e, std::int32_t size) {
+void chooseSize(EditSession& e, std::int32_t size) {
   MessageStore& s = e.store;
   const std::int32_t before = s.penSize;
   limitFontSizeForHeader(e, size);
   if (s.penSize == kSmallestSize) s.penAspect = 0;
   applyFontAspect(e);
   if (e.profile.yres > kOneLineRows) applyFontAll(e);
-  if (s.penSize != before) focusMainWindow(e);
+  if (s.penSize != before) e.view.changes.focusMain = true;
   reflow(e);
 }
 
 // A list choice acts on the value of the item chosen; with none chosen the
 // pen and the zoom stay as they are.
-void listChoice(SignSession& e, ToolbarControls& toolbar, ToolbarList list) {
+void listChoice(EditSession& e, ToolbarControls& toolbar, ToolbarList list) {
   const std::int32_t value = toolbar.selectedListValue(list);
   if (value < 0) return;
   switch (list) {
@@ -98,7 +98,8 @@ void listChoice(SignSession& e, ToolbarControls& toolbar, ToolbarList list) {
 
 }  // namespace
 
-void barCommand(SignSession& e, ToolbarControls& toolbar, std::int32_t id) {
+void barCommand(SignSession& session, ToolbarControls& toolbar, std::int32_t id) {
+  EditSession& e = session.edit;
   switch (id) {
     case kOnOffButton:
       return toggleMessageOn(e);
@@ -113,9 +114,9 @@ void barCommand(SignSession& e, ToolbarControls& toolbar, std::int32_t id) {
     case kNewButton:
       return newMessage(e);
     case kPreviewButton:
-      return previewCommand(e);
+      return previewCommand(session);
     case kSendAllButton:
-      return sendAllCommand(e);
+      return sendAllCommand(session);
     case kCutButton:
       cutSelection(e);
       return reflow(e);
@@ -127,9 +128,9 @@ void barCommand(SignSession& e, ToolbarControls& toolbar, std::int32_t id) {
     case kHeaderButton:
       return toggleHeaderEditing(e);
     case kAlignLeftButton:
-      return align(e, 1);
+      return align(e, toolbar, 1);
     case kAlignCentreButton:
-      return align(e, 0);
+      return align(e, toolbar, 0);
     case kFlashButton:
       return toggleFlash(e, toolbar);
     case static_cast<std::int32_t>(ToolbarList::Speed):

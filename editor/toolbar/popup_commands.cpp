@@ -12,16 +12,17 @@ namespace {
 constexpr int kOwnFaceRow = kAspectsPerRow;        // positions 5 to 9
 constexpr int kFancyFaceRow = 2 * kAspectsPerRow;  // positions 10 to 14
 
-void repaintSample(EditSession& e, platform::WindowId sampleWindow) {
-  if (sampleWindow != platform::kNoWindow) e.view.windows->invalidateAll(sampleWindow, true);
+// The font sample window shows the pen.
+void repaintSample(const PopUpPanels& popUps, platform::WindowId sampleWindow) {
+  if (sampleWindow != platform::kNoWindow) popUps.windows().invalidateAll(sampleWindow, true);
 }
 
 void chooseColour(EditSession& e, PopUpPanels& popUps, platform::WindowId sample, int k) {
   popUps.hide(PopUp::Palette);
   e.store.penColor = k;
   applyColor(e);
-  repaintSample(e, sample);
-  focusMainWindow(e);
+  repaintSample(popUps, sample);
+  e.view.changes.focusMain = true;
 }
 
 void chooseFont(EditSession& e, PopUpPanels& popUps, platform::WindowId sample, int j) {
@@ -31,9 +32,9 @@ void chooseFont(EditSession& e, PopUpPanels& popUps, platform::WindowId sample, 
   if (j >= kFancyFaceRow) s.penFont = fancyPartner(s.penSize);
   s.penAspect = j % kAspectsPerRow;
   applyFontAspect(e);
-  repaintSample(e, sample);
+  repaintSample(popUps, sample);
   reflow(e);
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
 }
 
 void chooseAnimation(EditSession& e, PopUpPanels& popUps, int j) {
@@ -44,7 +45,7 @@ void chooseAnimation(EditSession& e, PopUpPanels& popUps, int j) {
     insertDateField(e);
   else
     insertAnimation(e, j);
-  focusMainWindow(e);
+  e.view.changes.focusMain = true;
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void popUpCommand(EditSession& e, PopUpPanels& popUps, const PopUpAnchor& anchor
     // A list closes the font panels whichever of them is open: the size
     // list may just have changed which one is the current one.
     case static_cast<std::int32_t>(ToolbarList::Size):
-      repaintSample(e, sampleWindow);
+      repaintSample(popUps, sampleWindow);
       return popUps.hideFontPanels();
     case static_cast<std::int32_t>(ToolbarList::Speed):
     case static_cast<std::int32_t>(ToolbarList::Mode):

@@ -74,6 +74,9 @@ class PopUpPanels {
   bool anyShown() const { return paletteShown() || fontPanelShown() || animationPanelShown(); }
   bool largeSystemFont() const { return largeSystemFont_; }
 
+  // The window system the panels live on.
+  platform::Windows& windows() const { return windows_; }
+
   // Enables a palette button, and a font button on whichever font panel
   // holds it.
   void enablePaletteButton(std::int32_t id, bool on);

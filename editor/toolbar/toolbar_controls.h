@@ -1,15 +1,18 @@
 #pragma once
-// The message bar and the attribute toolbar as the store sees them, shown
-// through the controls of the two bars' dialogs: lists by their item values,
-// buttons by their pictures, pressed state and enabling.
+// The message bar and the attribute toolbar, shown through the controls of
+// the two bars' dialogs: lists by their item values, buttons by their
+// pictures, pressed state and enabling.
 #include <cstdint>
 
-#include "editor/store/toolbar_display.h"
 #include "platform/window.h"
 
 namespace orvex {
 
-// Buttons of the message bar, by control identifier (with kOnOffButton).
+// The four lists of the toolbar, by control identifier.
+enum class ToolbarList : std::int32_t { Zoom = 1000, Speed = 1001, Mode = 1002, Size = 1020 };
+
+// Buttons of the message bar, by control identifier.
+constexpr std::int32_t kOnOffButton = 1071;  // the message's on/off light
 constexpr std::int32_t kFirstButton = 1072;
 constexpr std::int32_t kPreviousButton = 1073;
 constexpr std::int32_t kNextButton = 1074;
@@ -18,8 +21,8 @@ constexpr std::int32_t kPreviewButton = 1076;
 constexpr std::int32_t kSendAllButton = 1077;
 constexpr std::int32_t kNewButton = 1078;
 
-// Buttons of the attribute toolbar, by control identifier (with
-// kHeaderButton).
+// Buttons of the attribute toolbar, by control identifier.
+constexpr std::int32_t kHeaderButton = 1088;  // header editing
 constexpr std::int32_t kCutButton = 1079;
 constexpr std::int32_t kCopyButton = 1080;
 constexpr std::int32_t kPasteButton = 1092;
@@ -44,23 +47,32 @@ constexpr int kToolbarListCapacity = 40;  // items a list can hold
 // The message number field of the message bar, in its client coordinates.
 constexpr platform::Rect kMessageNumberField{90, 0, 160, 20};
 
-class ToolbarControls final : public ToolbarDisplay {
+class ToolbarControls {
  public:
   ToolbarControls(platform::Windows& windows, platform::WindowId messageBar,
                   platform::WindowId toolbar)
       : windows_(windows), messageBar_(messageBar), toolbar_(toolbar) {}
 
-  void repaintToolbar() override;
-  void repaintMessageNumber() override;
-  void enableModeList(bool on) override;
-  void enableBarButton(std::int32_t id, bool on) override;
-  void showHeaderIcon(bool hasHeader) override;
-  void showOnOffIcon(bool on) override;
-  void showFlashIcon(bool on) override;
-  void showJustification(std::int32_t justify) override;
+  // Repaints the attribute toolbar, or the message number field of the
+  // message bar.
+  void repaintToolbar();
+  void repaintMessageNumber();
+  void enableModeList(bool on);
+  // Enables or disables the button of that identifier, on whichever bar
+  // holds it.
+  void enableBarButton(std::int32_t id, bool on);
+  // The header button shows whether the current message has a header; the
+  // on/off light shows green while the message is on.
+  void showHeaderIcon(bool hasHeader);
+  void showOnOffIcon(bool on);
+  // The flash button shows the flashing picture when on.
+  void showFlashIcon(bool on);
+  // The left button is pressed for justification 1, the centre one for 0.
+  void showJustification(std::int32_t justify);
   // The button of that identifier shows that icon resource.
   void showIcon(std::int32_t id, std::int32_t icon);
-  void selectListValue(ToolbarList list, std::int32_t value) override;
+  // Selects the first item of that value, or none when no item has it.
+  void selectListValue(ToolbarList list, std::int32_t value);
 
   // Each list maps item positions to values. resetList empties it; addListItem
   // appends an item and is refused (false) when the list is full.

@@ -42,7 +42,7 @@ struct MenuEditor : testing_support::HeadlessEditor<> {
     windows.userClicks(set().messageBar, kPreviousButton);
     for (const char c : std::string("HELLO")) windows.userTypesCharacter(c);
     settle();
-    MessageStore& s = e().store;
+    MessageStore& s = e().edit.store;
     s.selAnchor = 1;
     s.selEnd = s.cursor = 4;
   }
@@ -54,10 +54,10 @@ struct MenuEditor : testing_support::HeadlessEditor<> {
   // What a command may change: the message, the list, the pen, the
   // clipboard and what the editor showed or opened.
   std::string state() {
-    const MessageStore& s = e().store;
+    const MessageStore& s = e().edit.store;
     std::string out = text() + "|" + std::to_string(s.cursor) + "," + std::to_string(s.selAnchor) +
                       "," + std::to_string(s.selEnd) + "|m" + std::to_string(s.currentMessage) +
-                      "/" + std::to_string(countMessages(e().profile)) + " h" +
+                      "/" + std::to_string(countMessages(e().edit.profile)) + " h" +
                       std::to_string(s.editingHeader) + " on" +
                       std::to_string(s.lineJustifyRecord[kOnOffSlot]) + " pen" +
                       std::to_string(s.penColor) + "," + std::to_string(s.penFlash) + "," +
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Items, MenuItemDoesWhatItStandsFor, ::testing::ValuesIn
 TEST_F(EditorMenus, SelectAllSelectsTheWholeTextWithTheCaretAtItsEnd) {
   startOnAMessage();
   ASSERT_TRUE(choose(kSelectAllCommand));
-  const MessageStore& s = e().store;
+  const MessageStore& s = e().edit.store;
   EXPECT_EQ(s.selAnchor, 0);
   EXPECT_EQ(s.selEnd, 5);
   EXPECT_EQ(s.cursor, 5);
@@ -181,8 +181,8 @@ TEST_F(EditorMenus, DeleteAsksAndThenDeletesAsBackspaceOnAnEmptyTextDoes) {
   {
     MenuEditor t;
     t.startOnAMessage();
-    t.e().store.selAnchor = t.e().store.selEnd = 0;
-    t.e().store.cursor = 5;
+    t.e().edit.store.selAnchor = t.e().edit.store.selEnd = 0;
+    t.e().edit.store.cursor = 5;
     for (int i = 0; i < 5; ++i) character(t, 8);  // the last one leaves it empty
     t.boxes.clearLog();
     byBackspace = t.state();
@@ -255,12 +255,12 @@ TEST_F(EditorMenus, TheEditorsKeysWinOverTheUsualShortcuts) {
   for (const char c : std::string("AB")) character(*this, c);
   EXPECT_FALSE(menus.userPressesShortcut(main, {kHomeKey, kShortcutControl}));
   key(*this, kHomeKey);
-  EXPECT_EQ(e().store.cursor, 0);
-  EXPECT_EQ(e().store.currentMessage, 0);
+  EXPECT_EQ(e().edit.store.cursor, 0);
+  EXPECT_EQ(e().edit.store.currentMessage, 0);
   // Ctrl+N is free: it makes a new message.
   EXPECT_TRUE(menus.userPressesShortcut(main, {'N', kShortcutControl}));
   settle();
-  EXPECT_EQ(countMessages(e().profile), 1);  // "AB" moved on to message 1
+  EXPECT_EQ(countMessages(e().edit.profile), 1);  // "AB" moved on to message 1
   EXPECT_EQ(text(), "");
 }
 
@@ -275,7 +275,7 @@ TEST_F(EditorMenus, ItemsAreGreyedWithTheirControlsAndDeleteWhileTheHeaderIsEdit
   start();
   const platform::WindowId main = set().mainWindow;
   ASSERT_TRUE(choose(kHeaderButton));
-  ASSERT_EQ(e().store.editingHeader, 1);
+  ASSERT_EQ(e().edit.store.editingHeader, 1);
   EXPECT_FALSE(choose(kOnOffButton));  // greyed, as its button is
   EXPECT_FALSE(menus.itemEnabled(main, kOnOffButton));
   EXPECT_FALSE(choose(kDeleteMessageCommand));
@@ -300,7 +300,7 @@ TEST_F(EditorMenus, MenusNameTheProfilesColoursAndChooseEachItemByItsOwnLetter) 
   ASSERT_NE(context, nullptr);
   EXPECT_TRUE(menus.userChoosesInContextMenu(set().textWindow, kFirstPaletteButton + 3));
   settle();
-  EXPECT_EQ(e().store.penColor, 3);
+  EXPECT_EQ(e().edit.store.penColor, 3);
 
   std::function<void(const std::vector<platform::MenuItem>&, char)> lettersDiffer =
       [&](const std::vector<platform::MenuItem>& items, char language) {
@@ -317,11 +317,11 @@ TEST_F(EditorMenus, MenusNameTheProfilesColoursAndChooseEachItemByItsOwnLetter) 
         }
       };
   for (const char language : {'U', 'F', 'G', 'I', 'S'}) {
-    e().settings.countryLetter = language;
+    e().edit.settings.countryLetter = language;
     lettersDiffer(editorMenuBar(e()), language);
     lettersDiffer(textWindowMenu(e()), language);
   }
-  e().settings.countryLetter = 'F';
+  e().edit.settings.countryLetter = 'F';
   EXPECT_EQ(editorMenuBar(e())[0].text, "&Fichier");
 }
 

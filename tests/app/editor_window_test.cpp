@@ -90,7 +90,7 @@ TEST_P(KeptOnTheScreen, OpensInsideTheWorkAreaAndNoSmallerThanTheBarsNeed) {
   windows.moveWindow(main, {100, 100, 200, 150});
   const platform::Rect client = windows.clientRect(main);
   EXPECT_GE(client.right, 10 + 400);
-  EXPECT_GE(client.right, 350 + e().metrics.sampleWidth);
+  EXPECT_GE(client.right, 350 + e().edit.metrics.sampleWidth);
   EXPECT_GT(client.bottom, 120 + 50);
 }
 
@@ -127,14 +127,14 @@ TEST_F(RunningEditor, TypingGoesFromTheMainWindowIntoTheMessageAndClosingSavesIt
   windows.userPressesKey(kShiftKey);  // held: the key-up comes with it, as a tap
   windows.userPressesKey(kLeftKey);
   settle();
-  EXPECT_EQ(e().store.cursor, 4);
+  EXPECT_EQ(e().edit.store.cursor, 4);
   windows.userTypesCharacter(8);  // Backspace
   settle();
   EXPECT_EQ(text(), "HELO");
   run->close();
   EXPECT_EQ(run->run(), 0);
   auto reread = std::make_unique<EditSession>(boxes, process);
-  reread->profile = e().profile;
+  reread->profile = e().edit.profile;
   ASSERT_TRUE(loadMessage(*reread, 0));
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(reread->store.text), reread->store.length),
             "HELO");
@@ -172,7 +172,7 @@ TEST_F(RunningEditor, TheBarsMoveBetweenMessagesAndTheListsSetZoomAndMode) {
   settle();
   windows.userClicks(set().messageBar, 1074);  // Next: a new, empty message 1
   settle();
-  EXPECT_EQ(e().store.currentMessage, 1);
+  EXPECT_EQ(e().edit.store.currentMessage, 1);
   EXPECT_TRUE(testing_support::fileExists("msg0"));
   windows.userClicks(set().messageBar, 1072);  // First
   settle();
@@ -182,8 +182,8 @@ TEST_F(RunningEditor, TheBarsMoveBetweenMessagesAndTheListsSetZoomAndMode) {
   ASSERT_EQ(windows.comboItemCount(set().toolbarBar, list(ToolbarList::Zoom)), 3);
   windows.userChoosesItem(set().toolbarBar, list(ToolbarList::Zoom), 0);  // " 50 %"
   settle();
-  EXPECT_EQ(e().preview.metrics.dotPitch, 3);
-  EXPECT_EQ(e().view.zoomInForce, 0);
+  EXPECT_EQ(e().edit.preview.metrics.dotPitch, 3);
+  EXPECT_EQ(e().edit.view.zoomInForce, 0);
 
   // The mode list holds the profile's modes in index order; the one chosen
   // goes to the caret's page.
@@ -192,8 +192,8 @@ TEST_F(RunningEditor, TheBarsMoveBetweenMessagesAndTheListsSetZoomAndMode) {
   const std::int32_t mode = windows.comboItemValue(set().toolbarBar, list(ToolbarList::Mode), 1);
   windows.userChoosesItem(set().toolbarBar, list(ToolbarList::Mode), 1);
   settle();
-  EXPECT_EQ(e().store.penMode, mode);
-  EXPECT_EQ(e().store.pageMode[0], mode);
+  EXPECT_EQ(e().edit.store.penMode, mode);
+  EXPECT_EQ(e().edit.store.pageMode[0], mode);
 }
 
 struct HiddenRow {
@@ -209,7 +209,7 @@ TEST_P(HiddenSequence, ShowsWhatItAsksForOnly) {
   start();
   for (char c : std::string("AB")) windows.userTypesCharacter(c);
   settle();
-  e().store.colorFlash[1] |= kFlashBit;
+  e().edit.store.colorFlash[1] |= kFlashBit;
   for (std::int32_t key : GetParam().keys) windows.userPressesKey(key);
   settle();
   if (*GetParam().shows == 0) {
@@ -276,28 +276,28 @@ TEST_F(RunningEditor, AClickPlacesTheCaretByTheCharactersHalvesAndADragSelects) 
   start();
   for (char c : std::string("HI")) windows.userTypesCharacter(c);
   settle();
-  const double scale = e().preview.metrics.scale;
-  const int pitch = e().preview.metrics.dotPitch;
-  const int x0 = static_cast<int>(e().view.lineStartX[0] * scale);
-  const int rows = kSignFontLayouts[e().store.font[0]].cellRows;
+  const double scale = e().edit.preview.metrics.scale;
+  const int pitch = e().edit.preview.metrics.dotPitch;
+  const int x0 = static_cast<int>(e().edit.view.lineStartX[0] * scale);
+  const int rows = kSignFontLayouts[e().edit.store.font[0]].cellRows;
   const int y =
-      static_cast<int>(e().metrics.textTop / 2 * scale) + static_cast<int>(rows * 4 * scale);
-  const int widthOfH = e().fonts.slot[e().store.font[0]].advance['H' - 32][0] * pitch;
-  EXPECT_EQ(positionAtMouse(e(), x0, y), 0);
-  EXPECT_EQ(positionAtMouse(e(), x0 + widthOfH - 1, y), 1);
+      static_cast<int>(e().edit.metrics.textTop / 2 * scale) + static_cast<int>(rows * 4 * scale);
+  const int widthOfH = e().edit.fonts.slot[e().edit.store.font[0]].advance['H' - 32][0] * pitch;
+  EXPECT_EQ(positionAtMouse(e().edit, x0, y), 0);
+  EXPECT_EQ(positionAtMouse(e().edit, x0 + widthOfH - 1, y), 1);
 
   post(MessageKind::MouseMove, set().textWindow, 0, x0 + 1, y);
   post(MessageKind::MouseActivate, set().textWindow);
   post(MessageKind::MouseMove, set().textWindow, 0, x0 + 3 * widthOfH, y,
        platform::kLeftButtonHeld);
   settle();
-  EXPECT_EQ(e().store.selAnchor, 0);
-  EXPECT_EQ(e().store.selEnd, 2);
-  EXPECT_EQ(e().store.cursor, 2);
+  EXPECT_EQ(e().edit.store.selAnchor, 0);
+  EXPECT_EQ(e().edit.store.selEnd, 2);
+  EXPECT_EQ(e().edit.store.cursor, 2);
   post(MessageKind::MouseMove, set().textWindow, 0, x0, y);  // released: the drag ends
   settle();
   EXPECT_FALSE(run->screen().text.dragging);
-  EXPECT_EQ(e().store.selEnd, 2);
+  EXPECT_EQ(e().edit.store.selEnd, 2);
 }
 
 struct StatusRow {
@@ -319,15 +319,15 @@ TEST_P(StatusText, FillsTheTemplate) {
   testing_support::EditorFixture f;
   const StatusRow& row = GetParam();
   f.configureSign(row.protocol, row.signLines == 2 ? 16 : 7);
-  f.editor->metrics.signLineCount = row.signLines;
-  f.editor->profile.lineCount = row.signLines;
-  f.editor->store.headerLineCount = row.headerLines;
+  f.editor->edit.metrics.signLineCount = row.signLines;
+  f.editor->edit.profile.lineCount = row.signLines;
+  f.editor->edit.store.headerLineCount = row.headerLines;
   std::string t(static_cast<std::size_t>(row.breaksBeforeCaret), '\r');
   f.setText(t + "A");
-  f.editor->store.cursor = f.editor->store.length;
-  f.editor->store.editingHeader = row.header;
+  f.editor->edit.store.cursor = f.editor->edit.store.length;
+  f.editor->edit.store.editingHeader = row.header;
   char out[kStatusTextCapacity + 1];
-  statusText(*f.editor, row.current, row.highest, out);
+  statusText(f.editor->edit, row.current, row.highest, out);
   EXPECT_STREQ(out, row.expected);
 }
 

@@ -52,13 +52,13 @@ struct Sends : ::testing::Test, testing_support::HeadlessEditor<SleepingClock> {
     ASSERT_TRUE(startWith([&](std::string& ini) {
       replace(ini, "COM1=/dev/ttyS0", std::string("COM1=") + sign.devicePath());
     }));
-    ASSERT_EQ(e().signLink.selectedPort, 1);
+    ASSERT_EQ(e().sign.signLink.selectedPort, 1);
     received();  // the query and the time format
     boxes.clearLog();
   }
   SendProgress& progress() { return run->screen().progress; }
   void type(const std::string& text) {
-    for (const char c : text) handleKey(e(), static_cast<unsigned char>(c));
+    for (const char c : text) handleKey(e().edit, static_cast<unsigned char>(c));
   }
   std::string received() {
     std::string bytes(70000, '\0');
@@ -82,11 +82,11 @@ TEST_F(Sends, ALongSendShowsItsProgressPaintsThroughItsWaitsAndDropsTheInputMean
   start();
   // Three messages that together take over a second on the line.
   for (const char letter : {'A', 'B', 'C'}) {
-    if (letter != 'A') newMessage(e());
+    if (letter != 'A') newMessage(e().edit);
     type(std::string(120, letter) + "\r" + std::string(120, letter));
   }
   const std::string before = text();
-  const int message = e().store.currentMessage;
+  const int message = e().edit.store.currentMessage;
 
   std::vector<Seen> seen;
   int mainPaintsAtExpose = -1, mainPaintsAfter = -1;
@@ -127,7 +127,7 @@ TEST_F(Sends, ALongSendShowsItsProgressPaintsThroughItsWaitsAndDropsTheInputMean
   EXPECT_TRUE(windows.window(first.window).destroyed);
   EXPECT_EQ(progress().window(), platform::kNoWindow);
   EXPECT_EQ(text(), before);
-  EXPECT_EQ(e().store.currentMessage, message);
+  EXPECT_EQ(e().edit.store.currentMessage, message);
   // The key's down and up (with its character) and the click.
   EXPECT_EQ(windows.droppedInputMessages(), 3);
   ASSERT_EQ(boxes.log().size(), 1u);

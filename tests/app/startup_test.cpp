@@ -20,7 +20,7 @@ using testing_support::writeFile;
 // The shipped folder with Editor.ini naming `display`.
 struct Startup : ::testing::Test {
   testing_support::EditorFixture f;
-  EditSession& e = *f.editor;
+  EditSession& e = f.editor->edit;
 
   void useDisplay(const std::string& display) {
     testing_support::copyShippedData();

@@ -63,7 +63,7 @@ const FolderRow kFolders[] = {
 
 struct WindowsFolder : ::testing::TestWithParam<FolderRow> {
   testing_support::EditorFixture f;
-  EditSession& e = *f.editor;
+  EditSession& e = f.editor->edit;
 };
 
 TEST_P(WindowsFolder, StartsAsTheShippedFolderDoes) {
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, WindowsFolder, ::testing::ValuesIn(kFolders),
 // save left beside it goes at the next start.
 TEST(WindowsFolderMessages, AnUpperCaseMessageFileIsTheMessageUnderItsOwnName) {
   testing_support::EditorFixture f;
-  EditSession& e = *f.editor;
+  EditSession& e = f.editor->edit;
   f.configureSign(1, 7);
   clearBuffers(e, true);
   f.setText("HEAD");
@@ -129,8 +129,8 @@ TEST(WindowsFolderMessages, AnUpperCaseMessageFileIsTheMessageUnderItsOwnName) {
 TEST(WindowsFolderMessages, WindowSettingsAreSavedIntoTheUpperCaseEditorIni) {
   testing_support::EditorFixture f;
   writeFile("EDITOR.INI", "[RoravoZe]\r\nDisplay=OV2416\r\n");
-  f.editor->settings.windowX = 42;
-  saveWindowSettings(f.editor->settings, f.editor->boxes);
+  f.editor->edit.settings.windowX = 42;
+  saveWindowSettings(f.editor->edit.settings, f.editor->edit.boxes);
   EXPECT_TRUE(f.boxes.log().empty());
   EXPECT_FALSE(fileExists("Editor.ini"));
   EXPECT_NE(readFile("EDITOR.INI").find("WindowX=42 \r\n"), std::string::npos);

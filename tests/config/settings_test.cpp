@@ -54,10 +54,10 @@ struct SettingsTest : ::testing::Test {
     writeFile("Editor.ini", "[RoravoZe]\n" + roravoze + rest);
   }
   bool load() {
-    return loadSettings(f.editor->boxes, f.editor->settings, f.editor->profile);
+    return loadSettings(f.editor->edit.boxes, f.editor->edit.settings, f.editor->edit.profile);
   }
-  const EditorSettings& s() const { return f.editor->settings; }
-  const DisplayProfile& p() const { return f.editor->profile; }
+  const EditorSettings& s() const { return f.editor->edit.settings; }
+  const DisplayProfile& p() const { return f.editor->edit.profile; }
   // The one fatal box the load showed.
   void expectFatal(int code, const std::string& file, const std::string& section,
                    const std::string& key) {
@@ -108,7 +108,7 @@ TEST_F(SettingsTest, LoadsACompleteConfiguration) {
   EXPECT_EQ(mapTypedCharacter(s(), 233), 130u);
   EXPECT_EQ(mapTypedCharacter(s(), 255), 255u);
 
-  buildTimeDateSamples(f.editor->settings);
+  buildTimeDateSamples(f.editor->edit.settings);
   EXPECT_STREQ(s().timeSample, "23:30");
   EXPECT_EQ(s().timeSampleLength, 5);
   EXPECT_STREQ(s().dateSample, "DEC. 14, 1998");
@@ -118,7 +118,7 @@ TEST_F(SettingsTest, LoadsACompleteConfiguration) {
 }
 
 TEST_F(SettingsTest, TwelveHourClockAndNumericDate) {
-  EditorSettings& settings = f.editor->settings;
+  EditorSettings& settings = f.editor->edit.settings;
   settings.timeFormat = 0;
   settings.dateFormat = 1;
   buildTimeDateSamples(settings);
@@ -181,7 +181,8 @@ TEST_F(SettingsTest, EachFatalErrorNamesFileSectionAndKey) {
     testing_support::EditorFixture fresh;
     writeFile("Editor.ini", "[RoravoZe]\n" + row.editorIni);
     if (!row.profile.empty()) writeFile("abc.ini", row.profile);
-    EXPECT_FALSE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile));
+    EXPECT_FALSE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings,
+                              fresh.editor->edit.profile));
     ASSERT_EQ(fresh.boxes.log().size(), 1u);
     EXPECT_EQ(fresh.boxes.log()[0].caption, "Fatal Error # " + std::to_string(row.code));
     const std::string detail =
@@ -202,7 +203,8 @@ TEST_F(SettingsTest, BinaryAndOverlongSettingsFilesGiveTheSpecifiedBox) {
 
   testing_support::EditorFixture fresh;
   writeFile("Editor.ini", "[RoravoZe]\nDisplay=" + std::string(100000, 'A') + "\nCOM=1\n");
-  EXPECT_FALSE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile));
+  EXPECT_FALSE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings,
+                            fresh.editor->edit.profile));
   ASSERT_EQ(fresh.boxes.log().size(), 1u);
   EXPECT_NE(fresh.boxes.log()[0].text.find("File: ./AAAAAAAAAAAAAAA.ini\n"), std::string::npos);
 }
@@ -245,8 +247,8 @@ TEST_F(SettingsTest, WindowGeometryAndZoomAreRepaired) {
     testing_support::EditorFixture fresh;
     writeFile("Editor.ini", "[RoravoZe]\nDisplay=abc\nCOM=1\n" + row.keys);
     writeFile("abc.ini", profileText("abc"));
-    EditorSettings& settings = fresh.editor->settings;
-    ASSERT_TRUE(loadSettings(fresh.editor->boxes, settings, fresh.editor->profile));
+    EditorSettings& settings = fresh.editor->edit.settings;
+    ASSERT_TRUE(loadSettings(fresh.editor->edit.boxes, settings, fresh.editor->edit.profile));
     EXPECT_EQ(settings.windowX, row.x);
     EXPECT_EQ(settings.windowY, row.y);
     EXPECT_EQ(settings.windowWidth, row.width);
@@ -294,13 +296,13 @@ TEST_F(SettingsTest, CharacterMapHoldsEveryUpperCodeAndStopsBefore255) {
 
 TEST_F(SettingsTest, SaveWindowSettingsWritesFiveValuesWithATrailingBlank) {
   writeEditorIni("Display=abc\nCOM=3\nWindowX=1\n", "[Time]\nTime format=1\n");
-  EditorSettings& settings = f.editor->settings;
+  EditorSettings& settings = f.editor->edit.settings;
   settings.windowX = 12;
   settings.windowY = -4;
   settings.windowWidth = 640;
   settings.windowHeight = 480;
   settings.zoomIndex = 0;
-  saveWindowSettings(settings, f.editor->boxes);
+  saveWindowSettings(settings, f.editor->edit.boxes);
   EXPECT_TRUE(f.boxes.log().empty());
   const std::string ini = readFile("Editor.ini");
   EXPECT_NE(ini.find("Display=abc"), std::string::npos);
@@ -321,8 +323,8 @@ TEST_F(SettingsTest, AReadOnlySettingsFileIsLeftAsItIsAndTheUserToldOnce) {
   writeEditorIni("Display=abc\nCOM=3\nWindowX=1\n", "");
   chmod("Editor.ini", 0444);
   const std::string before = readFile("Editor.ini");
-  f.editor->settings.windowX = 12;
-  saveWindowSettings(f.editor->settings, f.editor->boxes);
+  f.editor->edit.settings.windowX = 12;
+  saveWindowSettings(f.editor->edit.settings, f.editor->edit.boxes);
   EXPECT_EQ(readFile("Editor.ini"), before);
   struct stat info {};
   ASSERT_EQ(stat("Editor.ini", &info), 0);
@@ -351,7 +353,7 @@ TEST_F(SettingsTest, SaveWindowSettingsThatCannotWriteSaysSoOnce) {
     row.block();
     {
       testing_support::FullDisk full;  // no file grows beyond 100 bytes
-      saveWindowSettings(fresh.editor->settings, fresh.editor->boxes);
+      saveWindowSettings(fresh.editor->edit.settings, fresh.editor->edit.boxes);
     }
     ASSERT_EQ(fresh.boxes.log().size(), 1u);
     EXPECT_EQ(fresh.boxes.log()[0].caption, "File error");
@@ -390,8 +392,8 @@ TEST_F(SettingsTest, AnUnreadableSettingsFileOrProfileSaysWhy) {
       writeEditorIni("Display=abc\nCOM=1\n");
       writeFile("abc.ini", profileText("abc"));
       if (!testing_support::makeUnreadable(file.file, way)) continue;  // root reads it anyway
-      EXPECT_FALSE(
-          loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile));
+      EXPECT_FALSE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings,
+                                fresh.editor->edit.profile));
       ASSERT_EQ(fresh.boxes.log().size(), 1u);
       EXPECT_EQ(fresh.boxes.log()[0].caption, "Fatal Error # 3");
       EXPECT_EQ(fresh.boxes.log()[0].text,
@@ -414,7 +416,8 @@ TEST_F(SettingsTest, AFifoInPlaceOfASettingsFileIsNeverWaitedFor) {
     writeFile("abc.ini", profileText("abc"));
     std::filesystem::remove(name);
     ASSERT_EQ(mkfifo(name, 0600), 0);
-    EXPECT_FALSE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile));
+    EXPECT_FALSE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings,
+                              fresh.editor->edit.profile));
     ASSERT_EQ(fresh.boxes.log().size(), 1u);
     EXPECT_NE(
         fresh.boxes.log()[0].text.find(std::string(name) + " cannot be read: not a regular file."),
@@ -452,7 +455,8 @@ TEST_F(SettingsTest, EveryShippedProfileLoads) {
     testing_support::EditorFixture fresh;
     std::filesystem::copy_file(f.folder.path() / "Editor.ini", "Editor.ini");
     std::filesystem::copy_file(f.folder.path() / file, file);
-    EXPECT_TRUE(loadSettings(fresh.editor->boxes, fresh.editor->settings, fresh.editor->profile));
+    EXPECT_TRUE(loadSettings(fresh.editor->edit.boxes, fresh.editor->edit.settings,
+                             fresh.editor->edit.profile));
     EXPECT_TRUE(fresh.boxes.log().empty());
   }
 }

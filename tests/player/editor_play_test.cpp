@@ -82,8 +82,8 @@ TEST_F(EditorPlay, F9PlaysTheMessageAsTypedWithoutSendingIt) {
   EXPECT_FALSE(testing_support::fileExists("out.txt"));  // nothing went to a port
   EXPECT_TRUE(boxes.log().empty());
   EXPECT_EQ(windows.focus(), main());  // typing goes on in the editor
-  EXPECT_EQ(e().store.length, 2);
-  EXPECT_EQ(e().store.cursor, 2);
+  EXPECT_EQ(e().edit.store.length, 2);
+  EXPECT_EQ(e().edit.store.cursor, 2);
   EXPECT_TRUE(testing_support::fileExists("msg0"));  // saved, as the preview button does
   // A still screen asks for no repaint.
   const int paints = player().paints();
@@ -100,7 +100,7 @@ TEST_F(EditorPlay, F9PlaysTheMessageAsTypedWithoutSendingIt) {
 TEST_F(EditorPlay, ShiftF9PlaysEveryActiveMessageAndLeavesTheOneOnScreen) {
   type("AB");
   settle();
-  e().store.lineJustifyRecord[kOnOffSlot] = kMessageOn;  // switched on, as its button does
+  e().edit.store.lineJustifyRecord[kOnOffSlot] = kMessageOn;  // switched on, as its button does
   post(MessageKind::KeyDown, kShiftKey);
   key(kPlayKey);
   post(MessageKind::KeyUp, kShiftKey);
@@ -108,8 +108,8 @@ TEST_F(EditorPlay, ShiftF9PlaysEveryActiveMessageAndLeavesTheOneOnScreen) {
   ASSERT_TRUE(player().isOpen());
   step(2000);
   EXPECT_GT(player_testing::litDots(player().shown()), 0);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(e().store.text), 2), "AB");
-  EXPECT_EQ(e().store.cursor, 2);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(e().edit.store.text), 2), "AB");
+  EXPECT_EQ(e().edit.store.cursor, 2);
   EXPECT_TRUE(boxes.log().empty());
 }
 

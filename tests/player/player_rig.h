@@ -36,17 +36,17 @@ struct PlayerRig {
       ini.replace(at, ini.find_first_of("\r\n", at) - at, std::string("Display=") + display);
       testing_support::writeFile("Editor.ini", ini);
     }
-    EXPECT_TRUE(orvex::loadConfiguration(e));
-    orvex::preparePreview(e, 1, "");
+    EXPECT_TRUE(orvex::loadConfiguration(e.edit));
+    orvex::preparePreview(e.edit, 1, "");
   }
   // Another sign: the profile's size, lines and protocol, its fonts again.
   void sign(int protocol, int xres, int yres, int lines) {
-    e.profile.protocol = protocol;
-    e.profile.xres = xres;
-    e.profile.yres = yres;
-    e.profile.lineCount = lines;
-    e.fonts = orvex::SignFonts{};
-    orvex::loadSignFonts(e.fonts, protocol, xres);
+    e.edit.profile.protocol = protocol;
+    e.edit.profile.xres = xres;
+    e.edit.profile.yres = yres;
+    e.edit.profile.lineCount = lines;
+    e.edit.fonts = orvex::SignFonts{};
+    orvex::loadSignFonts(e.edit.fonts, protocol, xres);
   }
   void file(char label, const std::string& bytes) {
     virtualsign::TextFile& f = state.files[virtualsign::fileLabelIndex(label)];
@@ -58,7 +58,8 @@ struct PlayerRig {
     state.runSequence = labels;
   }
   std::unique_ptr<player::SignPlayer> play() {
-    auto p = std::make_unique<player::SignPlayer>(e.profile, e.fonts, e.preview, e.boxes);
+    auto p = std::make_unique<player::SignPlayer>(e.edit.profile, e.edit.fonts, e.edit.preview,
+                                                  e.edit.boxes);
     p->load(state);
     return p;
   }

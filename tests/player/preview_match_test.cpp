@@ -81,24 +81,24 @@ TEST_P(PreviewMatch, StillFrameEqualsTheEditorsPreviewDotForDot) {
   player_testing::PlayerRig rig(GetParam().display);
   orvex::Editor& e = rig.e;
   testing_support::HeadlessView view;
-  view.attach(e, 900, 600, 880, 400);
-  orvex::clearBuffers(e, true);
-  protocol_testing::writeMessage(e.store, GetParam().message);
-  e.store.cursor = e.store.length;
-  orvex::updatePageGeometry(e.metrics, e.profile, false, 0);
-  orvex::reflow(e);
+  view.attach(e.edit, 900, 600, 880, 400);
+  orvex::clearBuffers(e.edit, true);
+  protocol_testing::writeMessage(e.edit.store, GetParam().message);
+  e.edit.store.cursor = e.edit.store.length;
+  orvex::updatePageGeometry(e.edit.metrics, e.edit.profile, false, 0);
+  orvex::reflow(e.edit);
   platform::HeadlessCanvas canvas(880, 400, kBackground);
-  orvex::paintTextBackground(e, canvas);
-  orvex::paintMessageText(e, canvas);
+  orvex::paintTextBackground(e.edit, canvas);
+  orvex::paintMessageText(e.edit, canvas);
 
-  orvex::resetEncoder(e.protocol);
-  orvex::encodeBody(e);
-  const orvex::EncodedText& encoded = e.protocol.encodedText;
+  orvex::resetEncoder(e.sign.protocol);
+  orvex::encodeBody(e.sign);
+  const orvex::EncodedText& encoded = e.sign.protocol.encodedText;
   rig.file('A', std::string(reinterpret_cast<const char*>(encoded.data()), encoded.size()));
   auto p = rig.play();
   const std::vector<LitDot> frame = frameDots(p->frameAt(0));
   ASSERT_FALSE(frame.empty());
-  EXPECT_EQ(frame, previewDots(canvas, e.preview.metrics.dotPitch));
+  EXPECT_EQ(frame, previewDots(canvas, e.edit.preview.metrics.dotPitch));
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, PreviewMatch, ::testing::ValuesIn(kPreviewRows),

@@ -164,12 +164,12 @@ struct PreviewPages : ::testing::TestWithParam<const char*> {};
 TEST_P(PreviewPages, EveryPanelHoldsOneScreenOfTheSignAndEveryDotIsInAPanel) {
   player_testing::PlayerRig rig(GetParam());
   orvex::Editor& e = rig.e;
-  orvex::setPreviewZoom(e.preview.metrics, kZoom);
+  orvex::setPreviewZoom(e.edit.preview.metrics, kZoom);
   testing_support::HeadlessView view;
-  view.attach(e, kCanvasWidth + 20, kCanvasHeight + 200, kCanvasWidth, kCanvasHeight);
-  const bool eightLines = e.profile.protocol >= 2;
+  view.attach(e.edit, kCanvasWidth + 20, kCanvasHeight + 200, kCanvasWidth, kCanvasHeight);
+  const bool eightLines = e.edit.profile.protocol >= 2;
   for (const Size& size : kSizes) {
-    if (!e.profile.fontEnabled[size.key]) continue;
+    if (!e.edit.profile.fontEnabled[size.key]) continue;
     for (int headerLines = 0; headerLines <= 2; ++headerLines)
       for (int lines : {1, 2, 3, 5}) {
         const std::string name = std::string(GetParam()) + ", size " + size.label + ", header of " +
@@ -177,35 +177,36 @@ TEST_P(PreviewPages, EveryPanelHoldsOneScreenOfTheSignAndEveryDotIsInAPanel) {
                                  " lines";
         // The header in the 7-row face, then the text, through the
         // editor's own encoder.
-        orvex::resetEncoder(e.protocol);
-        orvex::clearBuffers(e, true);
+        orvex::resetEncoder(e.sign.protocol);
+        orvex::clearBuffers(e.edit, true);
         std::string header = headerLines > 0 ? "H1" : "";
         if (headerLines > 1) header += "\rH2";
-        protocol_testing::writeMessage(e.store, {{header}});
-        orvex::encodeHeader(e);
-        orvex::clearBuffers(e, true);
+        protocol_testing::writeMessage(e.edit.store, {{header}});
+        orvex::encodeHeader(e.sign);
+        orvex::clearBuffers(e.edit, true);
         std::string text = kLines[0];
         for (int k = 1; k < lines; ++k) text += std::string("\r") + kLines[k];
-        protocol_testing::writeMessage(e.store, {{text, Attr{.font = static_cast<std::uint8_t>(size.slot)}}});
-        e.store.headerLineCount = headerLines;
-        e.store.cursor = 0;
-        orvex::updatePageGeometry(e.metrics, e.profile, false, headerLines);
-        orvex::reflow(e);
-        orvex::encodeBody(e);
-        const orvex::EncodedText& encoded = e.protocol.encodedText;
+        protocol_testing::writeMessage(
+            e.edit.store, {{text, Attr{.font = static_cast<std::uint8_t>(size.slot)}}});
+        e.edit.store.headerLineCount = headerLines;
+        e.edit.store.cursor = 0;
+        orvex::updatePageGeometry(e.edit.metrics, e.edit.profile, false, headerLines);
+        orvex::reflow(e.edit);
+        orvex::encodeBody(e.sign);
+        const orvex::EncodedText& encoded = e.sign.protocol.encodedText;
         rig.file('A', std::string(reinterpret_cast<const char*>(encoded.data()), encoded.size()));
 
         platform::HeadlessCanvas canvas(kCanvasWidth, kCanvasHeight, kBackground);
-        orvex::paintTextBackground(e, canvas);
+        orvex::paintTextBackground(e.edit, canvas);
         if (eightLines)
-          orvex::paintMessageTextEightLines(e, canvas);
+          orvex::paintMessageTextEightLines(e.edit, canvas);
         else
-          orvex::paintMessageText(e, canvas);
+          orvex::paintMessageText(e.edit, canvas);
 
         auto p = rig.play();
-        const SignGeometry g = signGeometry(e.profile, headerLines);
+        const SignGeometry g = signGeometry(e.edit.profile, headerLines);
         const PreviewResult preview = previewScreens(
-            canvas, eightLines ? orvex::kEightLineScreen - g.headerLines : 0, e.profile.yres);
+            canvas, eightLines ? orvex::kEightLineScreen - g.headerLines : 0, e.edit.profile.yres);
         EXPECT_EQ(preview.dotsOutside, 0) << name;
         const std::vector<Screen> shown = playerScreens(*p, g.headerRows);
         if (size.sameFace)

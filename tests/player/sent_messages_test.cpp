@@ -36,24 +36,25 @@ TEST_P(SentMessages, SendAllKeepsTheModeInTheProtocolsOwnCodes) {
   // Send All sets the sign's clock from the test clock: a day of 0 would
   // make a date block the sign rejects.
   rig.f.clock.local.tm_mday = 1;
-  orvex::clearBuffers(e, true);
-  protocol_testing::writeMessage(e.store, {Segment("UP", {.mode = static_cast<std::uint8_t>(row.mode)})});
-  e.store.lineJustifyRecord[orvex::kOnOffSlot] = orvex::kMessageOn;
-  ASSERT_TRUE(orvex::saveMessageText(e, 0));
+  orvex::clearBuffers(e.edit, true);
+  protocol_testing::writeMessage(e.edit.store,
+                                 {Segment("UP", {.mode = static_cast<std::uint8_t>(row.mode)})});
+  e.edit.store.lineJustifyRecord[orvex::kOnOffSlot] = orvex::kMessageOn;
+  ASSERT_TRUE(orvex::saveMessageText(e.edit, 0));
 
   orvex::RecordingTransmitter link;
-  e.protocol.transmitter = &link;
-  e.settings.comPort = 0;
-  const std::uint32_t lastColor = e.protocol.lastColor = 7;
-  ASSERT_TRUE(receiveSendAll(e, rig.state));
+  e.sign.protocol.transmitter = &link;
+  e.edit.settings.comPort = 0;
+  const std::uint32_t lastColor = e.sign.protocol.lastColor = 7;
+  ASSERT_TRUE(receiveSendAll(e.sign, rig.state));
   EXPECT_EQ(link.count(), 0);  // nothing went to the sign link
-  EXPECT_EQ(e.protocol.transmitter, &link);
-  EXPECT_EQ(e.settings.comPort, 0);
-  EXPECT_EQ(e.protocol.lastColor, lastColor);
+  EXPECT_EQ(e.sign.protocol.transmitter, &link);
+  EXPECT_EQ(e.edit.settings.comPort, 0);
+  EXPECT_EQ(e.sign.protocol.lastColor, lastColor);
 
   const virtualsign::TextFile& file = virtualsign::textFile(rig.state, 'A');
   ASSERT_TRUE(file.present);
-  const SignText text = readSignText(file.text, e.profile);
+  const SignText text = readSignText(file.text, e.edit.profile);
   ASSERT_FALSE(text.segments.empty());
   EXPECT_EQ(text.segments[0].mode, row.mode);
   EXPECT_EQ(rig.state.runSequence, "A");

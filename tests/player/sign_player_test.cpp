@@ -161,7 +161,7 @@ TEST_F(SignPlayerTest, TheSignClockRunsWhileItPlays) {
 }
 
 TEST_F(SignPlayerTest, AnAnimationShowsItsPictureForThreeSecondsBetweenTheTexts) {
-  ASSERT_EQ(orvex::loadPreviewPictures(rig.e.preview, platform::resourceFolder().c_str()), 0);
+  ASSERT_EQ(orvex::loadPreviewPictures(rig.e.edit.preview, platform::resourceFolder().c_str()), 0);
   rig.file('A', bytes("1B '0b' 1C '1' 07 '0' 1A '3' 1D '0' '0' 1D '1' '0' 17 'A' 1B '0nS' 'B'"));
   auto p = rig.play();
   const DotFrame text = p->frameAt(0);

@@ -62,16 +62,16 @@ struct PacketTest : protocol_testing::ProtocolFixture {
   }
   // Saves message n through the editor's own files.
   void save(int n, const std::vector<Segment>& message, bool on = true) {
-    clearBuffers(e, true);
+    clearBuffers(e.edit, true);
     writeMessage(s, message);
     s.lineJustifyRecord[kOnOffSlot] = on ? 0 : kMessageOff;
-    ASSERT_TRUE(saveMessageText(e, n));
+    ASSERT_TRUE(saveMessageText(e.edit, n));
   }
   void saveHI(int n, bool on = true) { save(n, {{"HI"}}, on); }
   // The text-file block content of message n as the send-all carries it.
   std::string encodedMessage(int n) {
     resetEncoder(p);
-    encodeMessage(e, n);
+    encodeMessage(e.sign, n);
     return encoded();
   }
 };
@@ -98,14 +98,14 @@ struct WorkedExamples : PacketTest, ::testing::WithParamInterface<Route> {
       }
       testing_support::writeFile("msg0", protocol_testing::layOutTextFile(m));
     }
-    clearBuffers(e, true);
+    clearBuffers(e.edit, true);
     s.currentMessage = 0;
   }
 };
 
 TEST_P(WorkedExamples, PreviewPacketOf47Bytes) {
   writeHI();
-  EXPECT_TRUE(sendPreview(e));
+  EXPECT_TRUE(sendPreview(e.sign));
   ASSERT_EQ(link.count(), 1);
   EXPECT_EQ(hex(text(link.last())), kPreviewOfHI);
   EXPECT_EQ(link.last().size(), 47u);
@@ -113,15 +113,15 @@ TEST_P(WorkedExamples, PreviewPacketOf47Bytes) {
 
   // The on/off flag plays no part in a preview.
   writeHI(false);
-  EXPECT_TRUE(sendPreview(e));
+  EXPECT_TRUE(sendPreview(e.sign));
   ASSERT_EQ(link.count(), 2);
   EXPECT_EQ(hex(text(link.last())), kPreviewOfHI);
 }
 
 TEST_P(WorkedExamples, SendAllPacketOf90BytesAt1230On15June1999) {
-  e.settings.timeFormat = 0;  // the 12-hour clock: "E'S"
+  e.edit.settings.timeFormat = 0;  // the 12-hour clock: "E'S"
   writeHI();
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   ASSERT_EQ(link.count(), 1);
   EXPECT_EQ(hex(text(link.last())), kSendAllOfHI);
   EXPECT_EQ(link.last().size(), 90u);
@@ -137,9 +137,9 @@ TEST_P(WorkedExamples, SendAllSetsTheClockFormatOfTheSettings) {
   ASSERT_NE(at, std::string::npos);
   expected.replace(at, twelveHour.size(), "02 45 27 4D 03 30 30 42 45");
   for (const int format : {1, 0, 2}) {
-    e.settings.timeFormat = format;
+    e.edit.settings.timeFormat = format;
     writeHI();
-    sendActiveMessages(e);
+    sendActiveMessages(e.sign);
     EXPECT_EQ(hex(text(link.last())), format == 1 ? expected : std::string(kSendAllOfHI)) << format;
   }
 }
@@ -166,20 +166,20 @@ TEST_F(PacketTest, ValuesTheEditorNeverWritesAreEncodedByTheTables) {
   m.fieldMark[1] = kTimeFieldMark;  // a time mark without its field
   testing_support::writeFile("msg0", protocol_testing::layOutTextFile(m));
   s.currentMessage = 0;
-  const int length = buildTextFileBlock(e, 0);
+  const int length = buildTextFileBlock(e.sign, 0);
   EXPECT_EQ(length, 3 + p.encodedText.size() + 1);
   EXPECT_EQ(hex(encoded()), hex(bytes("1B '0o' 1C '1' 07 '0' 1A '6' 1D '00' 1D '11' 17 'A' 1A '3' "
                                       "1D '00' 1D '10' 13 'C'")));
 }
 
 TEST_F(PacketTest, HeaderAndBodyOfAMessageFormOneTextFileBlock) {
-  clearBuffers(e, true);
+  clearBuffers(e.edit, true);
   writeMessage(s, {{"T"}});
-  ASSERT_TRUE(saveMessageHeader(e, 4));
+  ASSERT_TRUE(saveMessageHeader(e.edit, 4));
   saveHI(4);
   s.currentMessage = 4;
   p.packetBuffer.clear();
-  const int length = buildTextFileBlock(e, 2);
+  const int length = buildTextFileBlock(e.sign, 2);
   const std::string block = bytes(
       "02 'AC' 1B 22 'b' 1C '1' 07 '0' 1A '3' 17 'T' 1B '&b' 1C '1' 07 '0' 1A '3' 17 'HI' 03");
   EXPECT_EQ(length, static_cast<int>(block.size()));
@@ -192,9 +192,9 @@ TEST_F(PacketTest, HeaderAndBodyOfAMessageFormOneTextFileBlock) {
 TEST_F(PacketTest, LabelBeyondTheLastBuildsNothing) {
   saveHI(0);
   s.currentMessage = 0;
-  EXPECT_EQ(buildTextFileBlock(e, kFileLabelCount), 0);
+  EXPECT_EQ(buildTextFileBlock(e.sign, kFileLabelCount), 0);
   EXPECT_EQ(p.packetBuffer.size(), 0);
-  EXPECT_EQ(buildTextFileBlock(e, kFileLabelCount - 1), 16);
+  EXPECT_EQ(buildTextFileBlock(e.sign, kFileLabelCount - 1), 16);
   EXPECT_EQ(packet()[2], '}');
 }
 
@@ -211,7 +211,7 @@ TEST_F(PacketTest, MemorySizeEntryAtTheLimitOfAFile) {
     f.boxes.clearLog();
     save(7, {{std::string(row.characters, 'A')}});
     char entry[kMemoryEntryLength + 1];
-    memorySizeEntry(e, 7, entry);
+    memorySizeEntry(e.sign, 7, entry);
     EXPECT_STREQ(entry, row.entry) << row.name;
     ASSERT_EQ(boxes().size(), row.box ? 1u : 0u) << row.name;
     if (row.box) {
@@ -228,13 +228,13 @@ TEST_F(PacketTest, OnlyActiveMessagesAreSentInAscendingOrder) {
   save(3, {{std::string(60, 'C')}});
   // Only the flag 0 is on: a flag of 1, neither on nor off as the editor
   // writes them, is no active message.
-  clearBuffers(e, true);
+  clearBuffers(e.edit, true);
   writeMessage(s, {{"ODD"}});
   s.lineJustifyRecord[kOnOffSlot] = 1;
-  ASSERT_TRUE(saveMessageText(e, 4));
+  ASSERT_TRUE(saveMessageText(e.edit, 4));
   const std::string encoded0 = encodedMessage(0), encoded2 = encodedMessage(2),
                     encoded3 = encodedMessage(3);
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   ASSERT_EQ(link.count(), 1);
   const std::vector<std::string> blocks = sendAllBlocks(text(link.last()));
   ASSERT_EQ(blocks.size(), 8u);
@@ -264,7 +264,7 @@ TEST_P(BoxFlood, SendAllShowsOneBoxForManyMessages) {
   for (int n = 0; n < 10; ++n) saveHI(n);
   for (int n : row.longOnes)
     save(n, {{std::string(static_cast<std::size_t>(row.textLength), 'L')}});
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   std::vector<std::string> shown;
   for (const platform::LoggedBox& box : boxes()) shown.push_back(box.caption + ": " + box.text);
   EXPECT_EQ(shown, row.boxes);
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PacketTest, PreviewOfAMessageOverTheWorkingBufferTellsEachProblemOnce) {
   save(6, {{std::string(1200, 'L')}});
   s.currentMessage = 6;
-  sendPreview(e);
+  sendPreview(e.sign);
   std::vector<std::string> shown;
   for (const platform::LoggedBox& box : boxes()) shown.push_back(box.caption + ": " + box.text);
   EXPECT_EQ(shown, (std::vector<std::string>{
@@ -306,9 +306,9 @@ TEST_F(PacketTest, PreviewOfAMessageOverTheWorkingBufferTellsEachProblemOnce) {
 }
 
 TEST_F(PacketTest, MoreActiveMessagesThanTheSignHoldsAreStillSent) {
-  e.profile.messageCount = 2;
+  e.edit.profile.messageCount = 2;
   for (int n = 0; n < 3; ++n) saveHI(n);
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].caption, "Error # 3");
   EXPECT_EQ(boxes()[0].text, "Too many messages 2");
@@ -322,9 +322,9 @@ TEST_F(PacketTest, MoreActiveMessagesThanTheSignHoldsAreStillSent) {
 }
 
 TEST_F(PacketTest, MessagesBehindTheLastLabelHaveNoBlock) {
-  e.profile.messageCount = 200;
+  e.edit.profile.messageCount = 200;
   for (int n = 0; n < kFileLabelCount + 1; ++n) saveHI(n);
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].text, "Too many messages 86");
   ASSERT_EQ(link.count(), 1);
@@ -337,7 +337,7 @@ TEST_F(PacketTest, MessagesBehindTheLastLabelHaveNoBlock) {
 TEST_F(PacketTest, EveryMessageOffSendsOneEmptyTextUnderLabelA) {
   save(0, {{"X"}}, false);
   save(1, {{"Y"}}, false);
-  sendActiveMessages(e);
+  sendActiveMessages(e.sign);
   ASSERT_EQ(link.count(), 1);
   const std::vector<std::string> blocks = sendAllBlocks(text(link.last()));
   ASSERT_EQ(blocks.size(), 6u);
@@ -359,17 +359,17 @@ TEST_F(PacketTest, ClockBlocksCarryTwoDigitsEach) {
   f.clock.local.tm_mday = 7;
   f.clock.local.tm_mon = 2;
   f.clock.local.tm_year = 100;
-  setClock(p, e.clock);
+  setClock(p, e.sign.clock);
   EXPECT_EQ(text(p.timeBlock, kTimeBlockLength), bytes("02 'E 0905' 03"));
   EXPECT_EQ(text(p.dateBlock, kDateBlockLength), bytes("02 'E;030700' 03"));
 }
 
 TEST_F(PacketTest, WithoutAConfiguredPortNothingIsSent) {
   saveHI(0);
-  e.settings.comPort = 0;
+  e.edit.settings.comPort = 0;
   s.currentMessage = 0;
-  EXPECT_FALSE(sendPreview(e));
-  sendActiveMessages(e);
+  EXPECT_FALSE(sendPreview(e.sign));
+  sendActiveMessages(e.sign);
   EXPECT_EQ(link.count(), 0);
   ASSERT_EQ(boxes().size(), 2u);
   for (const platform::LoggedBox& box : boxes()) {
@@ -382,11 +382,11 @@ TEST_F(PacketTest, WithoutAConfiguredPortNothingIsSent) {
 TEST_F(PacketTest, SendAllPacketOfAtMost65535Bytes) {
   // With no entries, the run block, its checksum and EOT are 11 bytes.
   for (const int filled : {kPacketCapacity - 11, kPacketCapacity - 10}) {
-    buildMemoryAndRunFrames(e, 0, nullptr);
+    buildMemoryAndRunFrames(e.sign, 0, nullptr);
     for (int i = 0; i < filled; ++i) p.packetBuffer.append('x');
     f.boxes.clearLog();
     const int sentBefore = link.count();
-    finishSendAll(e);
+    finishSendAll(e.sign);
     if (filled + 11 <= kPacketCapacity) {
       ASSERT_EQ(link.count(), sentBefore + 1);
       EXPECT_EQ(link.last().size(), static_cast<std::size_t>(kPacketCapacity));
@@ -402,8 +402,8 @@ TEST_F(PacketTest, SendAllPacketOfAtMost65535Bytes) {
 
 TEST_F(PacketTest, TimeFormatPacketFollowsTheSetting) {
   for (const int format : {1, 0, 2}) {
-    e.settings.timeFormat = format;
-    sendTimeFormat(e);
+    e.edit.settings.timeFormat = format;
+    sendTimeFormat(e.sign);
     EXPECT_EQ(hex(text(link.last())), hex(bytes(std::string("01 01 01 01 01 01 'Z00' 02 'E' 27 ") +
                                                 (format == 1 ? "'M'" : "'S'") + " 04")));
   }

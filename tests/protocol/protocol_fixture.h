@@ -142,25 +142,25 @@ inline std::string layOutTextFile(const TextFileImage& m) {
 struct ProtocolFixture : ::testing::Test {
   testing_support::EditorFixture f;
   orvex::Editor& e = *f.editor;
-  orvex::MessageStore& s = e.store;
-  orvex::SignProtocol& p = e.protocol;
+  orvex::MessageStore& s = e.edit.store;
+  orvex::SignProtocol& p = e.sign.protocol;
   orvex::RecordingTransmitter link;
 
   ProtocolFixture() { configure(1, "364"); }
 
   void configure(int protocol, const char* signature, int lineCount = 1, int yres = 7) {
     f.configureSign(protocol, yres);
-    std::snprintf(e.profile.signature, sizeof e.profile.signature, "%s", signature);
-    e.profile.lineCount = lineCount;
-    e.profile.messageCount = 26;
-    e.settings.timeFormat = 1;
-    e.settings.dateFormat = 1;
-    orvex::buildTimeDateSamples(e.settings);
+    std::snprintf(e.edit.profile.signature, sizeof e.edit.profile.signature, "%s", signature);
+    e.edit.profile.lineCount = lineCount;
+    e.edit.profile.messageCount = 26;
+    e.edit.settings.timeFormat = 1;
+    e.edit.settings.dateFormat = 1;
+    orvex::buildTimeDateSamples(e.edit.settings);
     p = orvex::SignProtocol{};
-    e.settings.comPort = 1;
-    orvex::configureSignProtocol(p, protocol, e.settings.comPort);
+    e.edit.settings.comPort = 1;
+    orvex::configureSignProtocol(p, protocol, e.edit.settings.comPort);
     p.transmitter = &link;
-    orvex::clearBuffers(e, true);
+    orvex::clearBuffers(e.edit, true);
   }
 
   std::string encoded() const { return text(p.encodedText.data(), p.encodedText.size()); }

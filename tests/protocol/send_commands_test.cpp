@@ -29,33 +29,33 @@ const std::string kQuestion = "Info # 1: Send all other messages ?";
 
 struct SendCommandsTest : protocol_testing::ProtocolFixture {
   testing_support::HeadlessView view;
-  SendCommandsTest() { view.attach(e, 640, 480, 640, 200); }
+  SendCommandsTest() { view.attach(e.edit, 640, 480, 640, 200); }
 
   // Saves message n through the editor's own files.
   void save(int n, const std::string& chars, bool on = true) {
-    clearBuffers(e, true);
+    clearBuffers(e.edit, true);
     writeMessage(s, {Segment(chars)});
     s.lineJustifyRecord[kOnOffSlot] = on ? 0 : kMessageOff;
-    ASSERT_TRUE(saveMessageText(e, n));
+    ASSERT_TRUE(saveMessageText(e.edit, n));
   }
   void saveHeader(int n, const std::string& chars) {
-    clearBuffers(e, true);
+    clearBuffers(e.edit, true);
     writeMessage(s, {Segment(chars)});
-    ASSERT_TRUE(saveMessageHeader(e, n));
+    ASSERT_TRUE(saveMessageHeader(e.edit, n));
   }
   // Message n on screen with `chars` typed over what its file holds.
   void editOnScreen(int n, const std::string& chars, bool header = false) {
     s.currentMessage = n;
     s.editingHeader = header;
-    clearBuffers(e, true);
-    header ? loadMessageHeader(e, n) : loadMessage(e, n);
+    clearBuffers(e.edit, true);
+    header ? loadMessageHeader(e.edit, n) : loadMessage(e.edit, n);
     writeMessage(s, {Segment(chars)});
     s.cursor = s.length;
   }
   std::string onScreen() const { return text(s.text, s.length); }
   std::string fileText(int n) {
-    clearBuffers(e, true);
-    loadMessage(e, n);
+    clearBuffers(e.edit, true);
+    loadMessage(e.edit, n);
     return onScreen();
   }
   std::vector<std::string> shown() const {
@@ -74,7 +74,7 @@ TEST_F(SendCommandsTest, SendAllSendsWhatIsOnScreenAndComesBackToIt) {
   save(2, "TWO");
   save(3, "THREE");
   editOnScreen(2, "EDITED");
-  sendAllCommand(e);
+  sendAllCommand(e.sign);
 
   ASSERT_EQ(link.count(), 1);
   EXPECT_TRUE(sentContains(0, "EDITED"));
@@ -94,7 +94,7 @@ TEST_F(SendCommandsTest, SendAllWithEveryMessageOffStillSaysAllActiveMessagesWer
   save(0, "X", false);
   editOnScreen(0, "X");
   s.lineJustifyRecord[kOnOffSlot] = kMessageOff;
-  sendAllCommand(e);
+  sendAllCommand(e.sign);
   ASSERT_EQ(link.count(), 1);
   EXPECT_TRUE(sentContains(0,
                            "\x02"
@@ -121,9 +121,9 @@ TEST_P(Undelivered, SendAllShowsNoNoticeOfSuccess) {
   const UndeliveredSend& row = GetParam();
   save(0, "ZERO");
   editOnScreen(0, "ZERO");
-  e.settings.comPort = row.comPort;
+  e.edit.settings.comPort = row.comPort;
   link.delivers = row.linkDelivers;
-  sendAllCommand(e);
+  sendAllCommand(e.sign);
   EXPECT_EQ(shown(), row.boxes);
   EXPECT_EQ(onScreen(), "ZERO");
   EXPECT_EQ(s.currentMessage, 0);
@@ -145,7 +145,7 @@ TEST_F(SendCommandsTest, SendAllWhileEditingTheHeaderReturnsToTheHeaderAtItsTop)
   save(0, "BODY");
   saveHeader(0, "HEAD");
   editOnScreen(0, "NEWHEAD", true);
-  sendAllCommand(e);
+  sendAllCommand(e.sign);
   ASSERT_EQ(link.count(), 1);
   EXPECT_TRUE(sentContains(0, "NEWHEAD"));
   EXPECT_TRUE(sentContains(0, "BODY"));
@@ -170,7 +170,7 @@ TEST_P(PreviewQuestion, PreviewSendsTheMessageThenAsksAboutTheOthers) {
   editOnScreen(1, "OFFEDIT");
   s.lineJustifyRecord[kOnOffSlot] = kMessageOff;
   f.boxes.answerNext(GetParam().answer);
-  previewCommand(e);
+  previewCommand(e.sign);
 
   ASSERT_EQ(link.count(), GetParam().packets);
   // The preview goes out under label "?", whether the message is on or off.
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SendCommandsTest, PreviewWhileEditingTheHeaderPutsTheHeaderBack) {
   save(0, "BODY");
   editOnScreen(0, "TOP", true);
-  previewCommand(e);
+  previewCommand(e.sign);
   ASSERT_EQ(link.count(), 1);
   EXPECT_TRUE(sentContains(0, "TOP"));
   EXPECT_TRUE(sentContains(0, "BODY"));
@@ -217,8 +217,8 @@ TEST_F(SendCommandsTest, PreviewWhileEditingTheHeaderPutsTheHeaderBack) {
 TEST_F(SendCommandsTest, PreviewWithoutAConfiguredPortAsksNothing) {
   save(0, "ZERO");
   editOnScreen(0, "ZERO");
-  e.settings.comPort = 0;
-  previewCommand(e);
+  e.edit.settings.comPort = 0;
+  previewCommand(e.sign);
   EXPECT_EQ(link.count(), 0);
   EXPECT_EQ(shown(), (std::vector<std::string>{
                          "Info # 9: Communication to display failure\nCheck your connection"}));
@@ -245,15 +245,17 @@ TEST_P(FocusAndView, FocusGoesBackToTheMainWindow) {
   save(0, "ZERO");
   saveHeader(0, "HEAD");
   editOnScreen(0, "EDITED", row.header);
-  scrollTextBy(e, 3);
-  view.windows.markPainted(e.view.textWindow);
+  scrollTextBy(e.edit, 3);
+  view.show();
+  view.windows.markPainted(view.set.textWindow);
   view.windows.setFocus(messageBar);
   f.boxes.answerNext(row.answer);
-  row.command(e);
+  row.command(e.sign);
+  view.show();
 
-  EXPECT_EQ(view.windows.focus(), e.view.mainWindow);
-  EXPECT_EQ(view.windows.window(e.view.textWindow).wholeInvalid, row.repainted);
-  EXPECT_EQ(e.view.scrollPosition, row.atTop ? 0 : 3);
+  EXPECT_EQ(view.windows.focus(), view.set.mainWindow);
+  EXPECT_EQ(view.windows.window(view.set.textWindow).wholeInvalid, row.repainted);
+  EXPECT_EQ(e.edit.view.scrollPosition, row.atTop ? 0 : 3);
   EXPECT_EQ(onScreen(), "EDITED");
 }
 
@@ -291,7 +293,7 @@ TEST_P(SaveFails, NothingIsSentAndTheTextStaysOnScreen) {
   // A folder where the file should be: it cannot be replaced.
   std::filesystem::remove(GetParam().file);
   std::filesystem::create_directory(GetParam().file);
-  GetParam().command(e);
+  GetParam().command(e.sign);
 
   EXPECT_EQ(link.count(), 0);
   ASSERT_EQ(boxes().size(), 1u);
@@ -348,13 +350,13 @@ TEST_P(UnreadableSent, NothingIsSentAndTheUserIsToldWhichFile) {
     } else {
       s.currentMessage = row.current;
       s.editingHeader = 0;
-      clearBuffers(e, true);
-      loadMessage(e, row.current);
+      clearBuffers(e.edit, true);
+      loadMessage(e.edit, row.current);
     }
     const std::string screen = onScreen();
     const int sent = link.count();
     f.boxes.clearLog();
-    row.command(e);
+    row.command(e.sign);
 
     EXPECT_EQ(link.count(), sent);
     ASSERT_EQ(boxes().size(), 1u);

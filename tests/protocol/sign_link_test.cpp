@@ -74,18 +74,19 @@ struct LinkRig {
     EXPECT_TRUE(sign.ok());
     EXPECT_TRUE(loadSerialLibrary(library)) << library.failure;
     useCom1(sign.devicePath());
-    std::snprintf(editor->settings.displayName, sizeof editor->settings.displayName, "OV2416");
-    std::snprintf(editor->profile.signature, sizeof editor->profile.signature, "2416");
-    editor->profile.protocol = 1;
-    editor->settings.comPort = 1;
+    std::snprintf(editor->edit.settings.displayName, sizeof editor->edit.settings.displayName,
+                  "OV2416");
+    std::snprintf(editor->edit.profile.signature, sizeof editor->edit.profile.signature, "2416");
+    editor->edit.profile.protocol = 1;
+    editor->edit.settings.comPort = 1;
   }
   // Editor.ini names the device of COM1; the link reads it when it connects.
   void useCom1(const std::string& device) {
     writeFile("Editor.ini", "[Ports]\nCOM1=" + device + "\n");
-    readPortDevices(platform::ProfileFile(kSettingsPath), editor->settings);
-    link().connect(library, editor->settings);
+    readPortDevices(platform::ProfileFile(kSettingsPath), editor->edit.settings);
+    link().connect(library, editor->edit.settings);
   }
-  SignLink& link() { return editor->signLink; }
+  SignLink& link() { return editor->sign.signLink; }
   void transmit(const std::string& packet) {
     link().transmit(reinterpret_cast<const std::uint8_t*>(packet.data()),
                     static_cast<int>(packet.size()));
@@ -361,7 +362,7 @@ TEST_F(SignLinkTest, NoConfiguredPortShowsInformation9AndLeavesTheCopyAlone) {
 
 TEST_F(SignLinkTest, WaitCursorShowsWhileTheLinkBlocksAndTheArrowComesBackOnEveryWayOut) {
   testing_support::HeadlessView view;
-  view.attach(*rig.editor, 640, 480, 517, 220);
+  view.attach(rig.editor->edit, 640, 480, 517, 220);
   link.windows = &view.windows;
   link.selectedPort = 1;
   rig.transmit("\x01Z00\x04");  // sent
@@ -441,7 +442,7 @@ TEST_F(SignLinkTest, QueueThatNeverDrainsClosesThePortAfterASecond) {
   stuck.openPort = StuckLayer::open;
   stuck.isTxEmpty = StuckLayer::isTxEmpty;
   stuck.setPortDevice = StuckLayer::setDevice;
-  link.connect(stuck, rig.editor->settings);
+  link.connect(stuck, rig.editor->edit.settings);
   StuckLayer::closes = 0;
   link.selectedPort = 1;
   rig.transmit("\x01Z00\x04");
@@ -473,7 +474,7 @@ void answerDuringTheFirstWait(StepClock& clock, LinkRig& rig, const std::string&
 }
 
 TEST_F(SignLinkTest, UnansweredQueryGivesUpAfterTenWaitsOfTwoSecondsAndShowsBox1) {
-  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
+  EXPECT_FALSE(startSignProtocol(rig.editor->sign, rig.library));
   EXPECT_EQ(rig.received(kQuery.size()), kQuery);
   // Twenty seconds in sleeps of 10 ms between looks, and no spinning.
   EXPECT_EQ(clock.now, 20000);
@@ -482,7 +483,7 @@ TEST_F(SignLinkTest, UnansweredQueryGivesUpAfterTenWaitsOfTwoSecondsAndShowsBox1
   // The port opened, so later packets go out.
   EXPECT_EQ(link.selectedPort, 1);
   EXPECT_EQ(link.port, nullptr);
-  EXPECT_EQ(rig.editor->protocol.transmitter, &link);
+  EXPECT_EQ(rig.editor->sign.protocol.transmitter, &link);
 }
 
 // The query ends as soon as the answer's ETX is in: the editor's start-up
@@ -537,7 +538,7 @@ TEST_F(SignLinkTest, SignThatGoesAwayDuringTheQueryIsReportedOnceAndThePortClose
   clock.onSleep = [&](int sleepNumber) {
     if (sleepNumber == 1) rig.sign.hangUp();
   };
-  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
+  EXPECT_FALSE(startSignProtocol(rig.editor->sign, rig.library));
   // The port's fault once, with the device and the reason, and no "no
   // answer" after it: one box for the one fault.
   EXPECT_EQ(rig.shown(), (std::vector<std::string>{
@@ -578,10 +579,10 @@ struct SignatureCheck : SignLinkTest, ::testing::WithParamInterface<SignatureRow
 
 TEST_P(SignatureCheck, StartUpComparesTheAnswerWithTheProfile) {
   const SignatureRow& row = GetParam();
-  std::snprintf(rig.editor->profile.signature, sizeof rig.editor->profile.signature, "%s",
+  std::snprintf(rig.editor->edit.profile.signature, sizeof rig.editor->edit.profile.signature, "%s",
                 row.profileSignature);
   answerDuringTheFirstWait(clock, rig, row.answer);
-  EXPECT_EQ(startSignProtocol(*rig.editor, rig.library), row.accepted);
+  EXPECT_EQ(startSignProtocol(rig.editor->sign, rig.library), row.accepted);
   EXPECT_EQ(rig.shown(), row.boxes);
   // Whatever the answer, the port opened: the editor sends as usual.
   EXPECT_EQ(link.selectedPort, 1);
@@ -626,15 +627,16 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SignLinkTest, StartUpUpperCasesTheProfileSignatureForTheRestOfTheRun) {
-  std::snprintf(rig.editor->profile.signature, sizeof rig.editor->profile.signature, "ab12");
+  std::snprintf(rig.editor->edit.profile.signature, sizeof rig.editor->edit.profile.signature,
+                "ab12");
   answerDuringTheFirstWait(clock, rig, answerWith("AB12"));
-  EXPECT_TRUE(startSignProtocol(*rig.editor, rig.library));
-  EXPECT_STREQ(rig.editor->profile.signature, "AB12");
+  EXPECT_TRUE(startSignProtocol(rig.editor->sign, rig.library));
+  EXPECT_STREQ(rig.editor->edit.profile.signature, "AB12");
 }
 
 TEST_F(SignLinkTest, PortThatDoesNotOpenAtStartUpShowsOneBox4WithTheReason) {
   rig.useCom1((rig.folder.path() / "ttyGone").string());
-  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
+  EXPECT_FALSE(startSignProtocol(rig.editor->sign, rig.library));
   const std::vector<std::string> shown = rig.shown();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].rfind("Error # 4: Check communication port\nCOM 1\n", 0), 0u) << shown[0];
@@ -656,11 +658,11 @@ void PrintTo(const NoQueryRow& row, std::ostream* out) { *out << row.name; }
 struct NoQuery : SignLinkTest, ::testing::WithParamInterface<NoQueryRow> {};
 
 TEST_P(NoQuery, StartUpAsksNothingAndNoPacketEverReachesThePort) {
-  rig.editor->profile.protocol = GetParam().protocol;
-  rig.editor->settings.comPort = GetParam().comValue;
-  EXPECT_FALSE(startSignProtocol(*rig.editor, rig.library));
+  rig.editor->edit.profile.protocol = GetParam().protocol;
+  rig.editor->edit.settings.comPort = GetParam().comValue;
+  EXPECT_FALSE(startSignProtocol(rig.editor->sign, rig.library));
   EXPECT_TRUE(rig.shown().empty());
-  sendTimeFormat(*rig.editor);
+  sendTimeFormat(rig.editor->sign);
   EXPECT_EQ(rig.shown(),
             (std::vector<std::string>{
                 "Info # 9: Communication to display failure\nCheck your connection\n "}));

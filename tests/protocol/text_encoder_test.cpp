@@ -174,10 +174,10 @@ struct BodyEncoding : protocol_testing::ProtocolFixture,
 TEST_P(BodyEncoding, Bytes) {
   const EncodeRow& row = GetParam();
   configure(row.protocol, row.signature, row.lineCount);
-  e.settings.dateFormat = row.dateFormat;
-  buildTimeDateSamples(e.settings);
+  e.edit.settings.dateFormat = row.dateFormat;
+  buildTimeDateSamples(e.edit.settings);
   writeMessage(s, row.message);
-  encodeBody(e);
+  encodeBody(e.sign);
   EXPECT_EQ(hex(encoded()), hex(bytes(row.expected)));
   EXPECT_TRUE(boxes().empty());
 }
@@ -189,13 +189,13 @@ using TextEncoder = protocol_testing::ProtocolFixture;
 
 TEST_F(TextEncoder, HeaderOpensWithAQuoteAndLeavesTheBodyBehindAnAmpersand) {
   writeMessage(s, {{"T"}, {"\r", {.mark = kBreakBeforeAnimation}}, {"U", {.mode = 12}}});
-  encodeHeader(e);
+  encodeHeader(e.sign);
   // In a header the mode stays: the break into another mode is dropped, and
   // the animation breaks are not stepped over.
   EXPECT_EQ(hex(encoded()), hex(bytes("1B 22 'b' 1C '1' 07 '0' 1A '3' 17 'TU'")));
   EXPECT_EQ(p.positionChar, '&');
   writeMessage(s, {{"HI"}});
-  encodeBody(e);
+  encodeBody(e.sign);
   EXPECT_EQ(
       hex(encoded()),
       hex(bytes("1B 22 'b' 1C '1' 07 '0' 1A '3' 17 'TU' 1B '&b' 1C '1' 07 '0' 1A '3' 17 'HI'")));
@@ -209,11 +209,11 @@ TEST_F(TextEncoder, EmptyHeaderOnlyChoosesThePositionByte) {
   };
   for (const Row row : {Row{1, 7, '0'}, Row{5, 7, '0'}, Row{3, 7, ' '}, Row{3, 16, ' '},
                         Row{3, 17, '0'}, Row{9, 32, '0'}}) {
-    e.profile.yres = row.yres;
+    e.edit.profile.yres = row.yres;
     p.lastFont = row.lastFont;
     p.positionChar = 'x';
     p.encodedText.append('x');
-    encodeHeader(e);
+    encodeHeader(e.sign);
     EXPECT_EQ(p.encodedText.size(), 0);
     EXPECT_EQ(p.positionChar, row.position)
         << "last font " << row.lastFont << ", yres " << row.yres;
@@ -224,27 +224,27 @@ TEST_F(TextEncoder, KindTwoFlashStateCarriesOverFromTheEncodingBefore) {
   configure(2, "364");
   const std::string opening = "1B '0b' 1C '1' 1A '3' 1D '40' 1E '0' 17";
   writeMessage(s, {{"C"}, {"D", {.flash = true}}});
-  encodeBody(e);
+  encodeBody(e.sign);
   EXPECT_EQ(hex(encoded()), hex(bytes(opening + " 'C' 07 '1' 'D'")));
 
   // The flash code of the first character is never forced out, so a steady
   // "D" now has to switch flashing off, and a flashing one sends nothing.
   resetEncoder(p);
   writeMessage(s, {{"C"}, {"D"}});
-  encodeBody(e);
+  encodeBody(e.sign);
   EXPECT_EQ(hex(encoded()), hex(bytes(opening + " 'C' 07 '0' 'D'")));
   resetEncoder(p);
   writeMessage(s, {{"C"}, {"D", {.flash = true}}});
-  encodeBody(e);
+  encodeBody(e.sign);
   EXPECT_EQ(hex(encoded()), hex(bytes(opening + " 'C' 07 '1' 'D'")));
   resetEncoder(p);
-  encodeBody(e);
+  encodeBody(e.sign);
   EXPECT_EQ(hex(encoded()), hex(bytes(opening + " 'C' 'D'")));
 }
 
 TEST_F(TextEncoder, BodyStopsAt1010BytesAndReportsTheWritePosition) {
   writeMessage(s, {{std::string(1200, 'A'), {.speed = 3}}, {"\r", {}}, {"B", {.speed = 5}}});
-  encodeBody(e);
+  encodeBody(e.sign);
   EXPECT_EQ(p.encodedText.size(), kEncodeLimit);
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].caption, "Error # 5");
@@ -257,13 +257,13 @@ TEST_F(TextEncoder, HeaderAtTheLimitLeavesTheBodyOnlyItsOpeningAndClosingCodes) 
   for (int i = 0; i < 250; ++i)
     header.push_back({"A", {.color = static_cast<std::uint8_t>(i % 2), .flash = i % 2 == 1}});
   writeMessage(s, header);
-  encodeHeader(e);
+  encodeHeader(e.sign);
   const int headerSize = p.encodedText.size();
   EXPECT_GE(headerSize, kEncodeLimit);
   EXPECT_LT(headerSize, kEncodeLimit + 8);
 
   writeMessage(s, {{"HI\r"}, {"JK", {.speed = 5}}});
-  encodeBody(e);
+  encodeBody(e.sign);
   EXPECT_EQ(hex(encoded().substr(headerSize)), hex(bytes("1B '&b' 1C '1' 07 '0' 1A '3' 17")));
   ASSERT_EQ(boxes().size(), 2u);
   EXPECT_EQ(boxes()[0].text,
@@ -278,7 +278,7 @@ TEST_F(TextEncoder, FieldRunningIntoTheEndOfTheTextStopsThere) {
   // Leftovers behind the terminating 0 are not part of the message.
   s.text[3] = 'X';
   s.text[4] = 'Y';
-  encodeBody(e);
+  encodeBody(e.sign);
   EXPECT_EQ(hex(encoded()), hex(bytes(withOpening("'A' 13"))));
 }
 
@@ -287,9 +287,9 @@ TEST_F(TextEncoder, TextWithoutATerminatorEndsAtTheLastSlot) {
   // a read behind the text would meet colorFlash[0], here the letter X.
   for (int i = 0; i < kSlots; ++i)
     protocol_testing::setSlot(s, i, '2', {.color = 'X', .mark = kTimeFieldMark});  // colour 8: "9"
-  e.settings.timeFormat = 0;
-  buildTimeDateSamples(e.settings);  // "10:30 PM": 8 characters
-  encodeBody(e);
+  e.edit.settings.timeFormat = 0;
+  buildTimeDateSamples(e.edit.settings);  // "10:30 PM": 8 characters
+  encodeBody(e.sign);
   std::string expected = "1B '0b' 1C '9' 07 '0' 1A '3' 17";
   for (int i = 0; i < 188; ++i) expected += " 13";  // 1500 / 8, the last one cut short
   EXPECT_EQ(hex(encoded()), hex(bytes(expected)));
@@ -324,7 +324,7 @@ TEST_F(CodeTables, ColourCodesOfEveryColour) {
   for (int v = 0; v < 12; ++v) {
     p.encodedText.clear();
     s.colorFlash[0] = static_cast<std::uint8_t>(v | kFlashBit);
-    EXPECT_EQ(colorCode(e.protocol, e.store, 0), 2);
+    EXPECT_EQ(colorCode(e.sign.protocol, e.edit.store, 0), 2);
     EXPECT_EQ(hex(encoded()), hex(std::string("\x1C") + "142583769ABC"[v])) << "colour " << v;
     EXPECT_EQ(p.lastColor, static_cast<std::uint32_t>(v));
   }
@@ -392,7 +392,7 @@ TEST_F(CodeTables, FontCodesOfEverySlotAndAspect) {
         p.encodedText.clear();
         s.font[0] = static_cast<std::uint8_t>(slot);
         s.aspect[0] = static_cast<std::uint8_t>(aspect);
-        fontCode(e.protocol, e.store, e.profile, 0);
+        fontCode(e.sign.protocol, e.edit.store, e.edit.profile, 0);
         EXPECT_EQ(hex(encoded()), hex(bytes(table.codes[slot][aspect])))
             << table.name << " (kind " << table.kind << "), slot " << slot << ", aspect " << aspect;
       }

@@ -48,7 +48,7 @@ struct RunningOn {
     EXPECT_TRUE(run->start());
   }
   std::string text() {
-    const MessageStore& s = run->editor().store;
+    const MessageStore& s = run->editor().edit.store;
     return std::string(reinterpret_cast<const char*>(s.text), s.length);
   }
 };
@@ -110,7 +110,7 @@ TEST_P(SameDots, TheQtTextWindowIsTheHeadlessOnePixelForPixel) {
   platform::HeadlessWindows headless;
   RunningOn onQt(qt), onHeadless(headless);
   for (EditorRun* run : {onQt.run.get(), onHeadless.run.get()}) {
-    for (const char* c = GetParam().text; *c; ++c) handleKey(run->editor(), *c);
+    for (const char* c = GetParam().text; *c; ++c) handleKey(run->editor().edit, *c);
     const WindowSet& set = run->screen().windows;
     layOutMainWindow(run->screen(), 700, 460);
     set.windows.invalidateAll(set.textWindow, true);

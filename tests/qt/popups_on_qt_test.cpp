@@ -73,7 +73,7 @@ struct PopUpsOnQt : ::testing::Test {
 
 TEST_F(PopUpsOnQt, AColourChosenOnThePaletteColoursTheSelection) {
   start();
-  MessageStore& s = run->editor().store;
+  MessageStore& s = run->editor().edit.store;
   inTheLoop([&] {
     QWidget* main = windows.clientWidget(set().mainWindow);
     QTest::keyClicks(main, "HI");
@@ -103,7 +103,7 @@ TEST_F(PopUpsOnQt, AFontButtonChangesTheSample) {
     EXPECT_FALSE(windows.frameWidget(fonts)->isVisible());
     after = sample();
   });
-  EXPECT_EQ(run->editor().store.penAspect, 2);
+  EXPECT_EQ(run->editor().edit.store.penAspect, 2);
   ASSERT_FALSE(before.isNull());
   EXPECT_NE(before, after);
 }

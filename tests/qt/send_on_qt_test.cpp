@@ -113,7 +113,7 @@ struct SendsOnQt : ::testing::Test {
   const WindowSet& set() { return run->screen().windows; }
   SendProgress& progress() { return run->screen().progress; }
   std::string text() {
-    const MessageStore& s = run->editor().store;
+    const MessageStore& s = run->editor().edit.store;
     return std::string(reinterpret_cast<const char*>(s.text), s.length);
   }
   // The user clicks Send All; `during` runs every 100 ms of the loop. The
@@ -274,7 +274,7 @@ TEST_F(SendsOnQt, DuringALongSendTheMainWindowPaintsAndTypedKeysAndClicksAreNotT
   // The send took seconds, and the window painted while it ran.
   EXPECT_GE(duringSend, 20);
   EXPECT_GT(paintsLater, paintsAsked);
-  EXPECT_EQ(run->editor().store.currentMessage, 0);
+  EXPECT_EQ(run->editor().edit.store.currentMessage, 0);
   EXPECT_EQ(text(), message);
   EXPECT_TRUE(files() == filesBefore) << "a message file changed during the send";
 }

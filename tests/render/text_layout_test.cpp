@@ -24,7 +24,7 @@ constexpr Rgb kHeaderGrey{119, 119, 119};
 // and a Normal advance of 5 columns (Double wide 10); control codes have none.
 struct TextLayoutTest : ::testing::Test {
   testing_support::EditorFixture f;
-  Editor& e = *f.editor;
+  EditSession& e = f.editor->edit;
   MessageStore& s = e.store;
   ViewState& v = e.view;
   testing_support::HeadlessView view;
@@ -66,6 +66,7 @@ struct TextLayoutTest : ::testing::Test {
       paintMessageText(e, canvas);
     else
       paintMessageTextEightLines(e, canvas);
+    showLayoutResults(view.set, v);
   }
   // The caret's y after the character at position p.
   std::int32_t caretYAfter(int p) {
@@ -95,7 +96,7 @@ TEST_F(TextLayoutTest, OneLineSignGivesEachLineAPanelOfItsOwn) {
   EXPECT_EQ(at(30, 70), platform::kBlack);
   EXPECT_EQ(v.lineCount, 3);
   EXPECT_EQ(v.scrollRange, 3);
-  EXPECT_EQ(windows.window(v.textWindow).scrollMaximum, 2);
+  EXPECT_EQ(windows.window(view.set.textWindow).scrollMaximum, 2);
 }
 
 TEST_F(TextLayoutTest, TwoLineSignSharesItsRowsAmongThePagesLines) {

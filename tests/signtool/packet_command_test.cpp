@@ -24,7 +24,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 // port configured (signtool packet never uses one); message 0 is "HI".
 struct PacketCommand : ::testing::Test {
   testing_support::EditorFixture f;
-  orvex::Editor& e = *f.editor;
+  orvex::EditSession& e = f.editor->edit;
 
   PacketCommand() {
     testing_support::copyShippedData();

@@ -28,10 +28,10 @@ struct RenderCommand : ::testing::Test {
     std::filesystem::current_path("sign");
     testing_support::copyShippedData();
     f.configureSign(1, 16, 96);
-    orvex::clearBuffers(*f.editor, true);
+    orvex::clearBuffers(f.editor->edit, true);
     f.setText("AB");
-    f.editor->store.colorFlash[0] = f.editor->store.colorFlash[1] = 2;
-    EXPECT_TRUE(orvex::saveMessageText(*f.editor, 0));
+    f.editor->edit.store.colorFlash[0] = f.editor->edit.store.colorFlash[1] = 2;
+    EXPECT_TRUE(orvex::saveMessageText(f.editor->edit, 0));
     std::filesystem::current_path("..");
   }
 };
@@ -58,8 +58,8 @@ TEST_F(RenderCommand, BreaksTheLinesWithThePenOfTheFirstCharacterAsTheEditorShow
   // pen (slot 2 once the message is shown) is not in the small-font state.
   std::filesystem::current_path("sign");
   f.setText("A\rB\r\r\rC");
-  for (int i = 0; i <= f.editor->store.length; ++i) f.editor->store.font[i] = 2;
-  ASSERT_TRUE(orvex::saveMessageText(*f.editor, 1));
+  for (int i = 0; i <= f.editor->edit.store.length; ++i) f.editor->edit.store.font[i] = 2;
+  ASSERT_TRUE(orvex::saveMessageText(f.editor->edit, 1));
   std::filesystem::current_path("..");
   const CommandRun run = runSignTool("--folder sign render 2 --zoom 2 -o out.png");
   ASSERT_EQ(run.status, 0) << run.output;

@@ -73,15 +73,15 @@ struct ScriptCommands : ::testing::Test {
       testing_support::copyShippedData();
     }
     // The editor starts in its folder as it does at start-up.
-    EXPECT_TRUE(orvex::loadConfiguration(e));
-    orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
-    view.attach(e, 800, 400, 700, 300);
-    orvex::startEditing(e);
+    EXPECT_TRUE(orvex::loadConfiguration(e.edit));
+    orvex::preparePreview(e.edit, e.edit.settings.zoomIndex, platform::resourceFolder().c_str());
+    view.attach(e.edit, 800, 400, 700, 300);
+    orvex::startEditing(e.edit);
   }
 };
 
 void type(orvex::Editor& e, const std::string& keys) {
-  for (char c : keys) orvex::handleKey(e, static_cast<std::uint8_t>(c));
+  for (char c : keys) orvex::handleKey(e.edit, static_cast<std::uint8_t>(c));
 }
 
 // What the user does in the editor, and the same as arguments of set.
@@ -97,26 +97,26 @@ const SetRow kSetRows[] = {
     {"PenBreakAndTime", "the pen, a break or the time field typed otherwise",
      [](orvex::Editor& e) {
        // Green and flashing chosen on the toolbar, then typed.
-       e.store.penColor = 2;
-       e.store.penFlash = orvex::kFlashBit;
+       e.edit.store.penColor = 2;
+       e.edit.store.penFlash = orvex::kFlashBit;
        type(e, "OPEN 9");
-       orvex::handleKey(e, orvex::kKeyEnter);
+       orvex::handleKey(e.edit, orvex::kKeyEnter);
        type(e, "TO 18 ");
-       orvex::insertTimeField(e);
+       orvex::insertTimeField(e.edit);
      },
      "--color green --flash 'OPEN 9\\nTO 18 {time}'", "message 1: 18 characters, 2 lines, on\n"},
     {"FirstAndLastAnimation", "the first or the last animation button typed as its text",
      [](orvex::Editor& e) {
        type(e, "A");
-       orvex::insertAnimation(e, 0);
+       orvex::insertAnimation(e.edit, 0);
        type(e, "B");
-       orvex::insertAnimation(e, 8);
+       orvex::insertAnimation(e.edit, 8);
      },
      "'A{animation 1}B{animation 9}'", "message 1: 12 characters, 9 lines, on\n"},
     {"AnimationByItsName", "an animation named as on its button typed otherwise",
      [](orvex::Editor& e) {
        type(e, "A");
-       orvex::insertAnimation(e, 5);  // Fireworks
+       orvex::insertAnimation(e.edit, 5);  // Fireworks
      },
      "'A{animation fireworks}'", "message 1: 6 characters, 5 lines, on\n"},
 };
@@ -127,7 +127,7 @@ TEST_P(SetCommand, WritesWhatTypingTheTextIntoTheEditorWrites) {
   const SetRow& row = GetParam();
   SCOPED_TRACE(row.fault);
   row.inTheEditor(e);
-  ASSERT_TRUE(orvex::saveMessageText(e, 0));
+  ASSERT_TRUE(orvex::saveMessageText(e.edit, 0));
 
   const CommandRun set = signtool(toolFolder, std::string("set 1 ") + row.arguments);
   ASSERT_EQ(set.status, 0) << set.output;
@@ -197,8 +197,8 @@ void writeRandomFolder(orvex::Editor& e, std::mt19937& random) {
   const std::uint8_t fields[] = {0, '1', '2', '3', '4', '5'};
   for (int n = 0; n < 12; ++n) {
     for (bool header : {true, false}) {
-      orvex::MessageStore& s = e.store;
-      orvex::clearBuffers(e, below(2) == 0);
+      orvex::MessageStore& s = e.edit.store;
+      orvex::clearBuffers(e.edit, below(2) == 0);
       if (header && below(3) == 0) continue;
       const int length = header ? below(40) : below(400);
       for (int slot = 0; slot < orvex::kSlots; ++slot) {
@@ -226,10 +226,10 @@ void writeRandomFolder(orvex::Editor& e, std::mt19937& random) {
       }
       s.length = length;
       if (header) {
-        ASSERT_TRUE(orvex::saveMessageHeader(e, n));
+        ASSERT_TRUE(orvex::saveMessageHeader(e.edit, n));
       } else {
         s.lineJustifyRecord[orvex::kOnOffSlot] = below(2) ? 0 : orvex::kMessageOff;
-        ASSERT_TRUE(orvex::saveMessageText(e, n));
+        ASSERT_TRUE(orvex::saveMessageText(e.edit, n));
       }
     }
   }

@@ -78,7 +78,7 @@ TEST(SignTool, DumpShowsEveryCharacterRecordAndTheOnOffFlag) {
   testing_support::EditorFixture f;
   testing_support::copyShippedData();
   f.configureSign(1, 16);
-  orvex::Editor& e = *f.editor;
+  orvex::EditSession& e = f.editor->edit;
   orvex::clearBuffers(e, true);
   const char text[] = "H\xe9\r";
   std::copy(text, text + 3, e.store.text);
@@ -106,10 +106,10 @@ TEST(SignTool, DumpShowsTheSignsCharactersInStraightColumns) {
   testing_support::EditorFixture f;
   testing_support::copyShippedData();
   f.configureSign(1, 16);
-  orvex::clearBuffers(*f.editor, true);
+  orvex::clearBuffers(f.editor->edit, true);
   // é of the sign (0x82, code page 437), a shade block, é of Windows-1252.
   f.setText("A\x82\xb0\xe9");
-  ASSERT_TRUE(orvex::saveMessageText(*f.editor, 0));
+  ASSERT_TRUE(orvex::saveMessageText(f.editor->edit, 0));
 
   const CommandRun utf8 = runSignTool("dump 1");
   EXPECT_EQ(utf8.status, 0) << utf8.output;

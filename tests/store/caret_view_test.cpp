@@ -15,7 +15,7 @@ using platform::ScrollRequestKind;
 
 struct CaretViewTest : ::testing::Test {
   testing_support::EditorFixture f;
-  Editor& e = *f.editor;
+  EditSession& e = f.editor->edit;
   MessageStore& s = e.store;
   ViewState& v = e.view;
   testing_support::HeadlessView view;
@@ -30,8 +30,13 @@ struct CaretViewTest : ::testing::Test {
     for (int size : {0, 1, 2, 3, 8, 4}) toolbar.addListItem(ToolbarList::Size, size, "");
     setPreviewZoom(e.preview.metrics, 2);
   }
-  const platform::HeadlessWindow& textWindow() const { return windows.window(v.textWindow); }
-  const platform::HeadlessWindow& mainWindow() const { return windows.window(v.mainWindow); }
+  // The windows once they show what the operations changed.
+  platform::HeadlessWindows& shown() {
+    view.show();
+    return windows;
+  }
+  const platform::HeadlessWindow& textWindow() { return shown().window(view.set.textWindow); }
+  const platform::HeadlessWindow& mainWindow() { return shown().window(view.set.mainWindow); }
   void scroll(ScrollRequestKind kind, int thumb = 0) { onVerticalScroll(e, {kind, thumb}); }
 };
 
@@ -58,7 +63,7 @@ TEST_F(CaretViewTest, ThePenTakesTheCharacterInFrontOfTheCaretAndPositionZeroFor
     EXPECT_TRUE(view.flashIconOn());
     EXPECT_EQ(view.justification(), 1);
     EXPECT_TRUE(view.toolbarRepainted()) << caret;
-    EXPECT_EQ(toolbar.selectedListValue(ToolbarList::Size), 3);
+    EXPECT_EQ(view.listValue(ToolbarList::Size), 3);
   }
   s.cursor = 2;
   syncPenFromCaret(e);
@@ -81,7 +86,7 @@ TEST_F(CaretViewTest, FancyFacesShowTheirSizeAndSlotNineShowsNoSize) {
     syncPenFromCaret(e);
     EXPECT_EQ(s.penSize, sizes[slot]) << slot;
   }
-  EXPECT_EQ(toolbar.selectedListValue(ToolbarList::Size), -1);  // 9 is no item of the list
+  EXPECT_EQ(view.listValue(ToolbarList::Size), -1);  // 9 is no item of the list
 }
 
 TEST_F(CaretViewTest, TheCaretTakesTheHeightOfThePenFontAtTheZoomScale) {
@@ -93,22 +98,22 @@ TEST_F(CaretViewTest, TheCaretTakesTheHeightOfThePenFontAtTheZoomScale) {
   v.scrollOffset = 60;
   syncPenFromCaret(e);
   // The caret stands 3 pixels left of the character's end, in the scrolled window.
-  EXPECT_EQ(windows.caret().x, 47);
-  EXPECT_EQ(windows.caret().y, 70);
-  EXPECT_EQ(windows.caret().window, v.textWindow);
-  EXPECT_EQ(windows.caret().height, 140);
-  EXPECT_EQ(windows.caret().width, 2);
-  EXPECT_TRUE(windows.caret().visible);
+  EXPECT_EQ(shown().caret().x, 47);
+  EXPECT_EQ(shown().caret().y, 70);
+  EXPECT_EQ(shown().caret().window, view.set.textWindow);
+  EXPECT_EQ(shown().caret().height, 140);
+  EXPECT_EQ(shown().caret().width, 2);
+  EXPECT_TRUE(shown().caret().visible);
 
   setPreviewZoom(e.preview.metrics, 0);
   syncPenFromCaret(e);
-  EXPECT_EQ(windows.caret().height, 70);
-  EXPECT_EQ(windows.caret().width, 1);
+  EXPECT_EQ(shown().caret().height, 70);
+  EXPECT_EQ(shown().caret().width, 1);
 
   setPreviewZoom(e.preview.metrics, 1);
   s.font[0] = 1;
   syncPenFromCaret(e);
-  EXPECT_EQ(windows.caret().height, 33);  // 44 x 0.75
+  EXPECT_EQ(shown().caret().height, 33);  // 44 x 0.75
 }
 
 TEST_F(CaretViewTest, TheModeListIsDisabledNextToAnAnimation) {
@@ -226,29 +231,30 @@ TEST_F(CaretViewTest, ANewZoomReflowsLaysOutAgainAndPutsTheCaretBackAtItsStart) 
   EXPECT_EQ(v.lineStartX[0], 12);  // reflow ran
   EXPECT_EQ(mainWindow().sizeNotices, 1);
   EXPECT_EQ(v.scrollPosition, 1);  // one line-up request
-  EXPECT_EQ(windows.focus(), v.mainWindow);
-  EXPECT_EQ(windows.caret().x, 12);
-  EXPECT_EQ(windows.caret().y, 11);
-  EXPECT_EQ(windows.caret().height, 43);
-  EXPECT_EQ(windows.caret().width, 2);
+  EXPECT_EQ(shown().focus(), view.set.mainWindow);
+  EXPECT_EQ(shown().caret().x, 12);
+  EXPECT_EQ(shown().caret().y, 11);
+  EXPECT_EQ(shown().caret().height, 43);
+  EXPECT_EQ(shown().caret().width, 2);
 
   setZoom(e, 0);
   EXPECT_EQ(e.preview.metrics.dotPitch, 3);
-  EXPECT_EQ(windows.caret().height, 21);
-  EXPECT_EQ(windows.caret().width, 1);
+  EXPECT_EQ(shown().caret().height, 21);
+  EXPECT_EQ(shown().caret().width, 1);
   EXPECT_EQ(mainWindow().sizeNotices, 2);
 }
 
 TEST_F(CaretViewTest, TheZoomInForceOnlySetsThePreviewMetricsAgain) {
   setZoom(e, 1);
-  windows.setFocus(v.textWindow);
+  view.show();
+  windows.setFocus(view.set.textWindow);
   v.lineStartX[0] = -1;
   e.preview.metrics.dotPitch = 99;
   setZoom(e, 1);
   EXPECT_EQ(e.preview.metrics.dotPitch, 4);
   EXPECT_EQ(mainWindow().sizeNotices, 1);
   EXPECT_EQ(v.lineStartX[0], -1);
-  EXPECT_EQ(windows.focus(), v.textWindow);
+  EXPECT_EQ(shown().focus(), view.set.textWindow);
 
   setZoom(e, 3);  // no such zoom
   EXPECT_EQ(v.zoomInForce, 1);

@@ -28,7 +28,7 @@ constexpr Sign kTwoLineSign{1, 16, 96, 2};  // the two-line small-font state wit
 
 struct EditingFixture {
   EditorFixture f;
-  orvex::Editor& e = *f.editor;
+  orvex::EditSession& e = f.editor->edit;
   orvex::MessageStore& s = e.store;
   HeadlessView view;
   platform::HeadlessWindows& windows = view.windows;
@@ -54,14 +54,22 @@ struct EditingFixture {
     orvex::updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0,
                               e.store.headerLineCount);
     orvex::startEditing(e);
+    view.show();
   }
 
-  // Every byte of `keys` typed as a character.
+  // Every byte of `keys` typed as a character, each shown as the main
+  // window shows it.
   void type(const std::string& keys) {
-    for (unsigned char c : keys) orvex::handleKey(e, c);
+    for (unsigned char c : keys) {
+      orvex::handleKey(e, c);
+      view.show();
+    }
   }
   void press(int code, int times = 1) {
-    for (int i = 0; i < times; ++i) orvex::handleKey(e, code);
+    for (int i = 0; i < times; ++i) {
+      orvex::handleKey(e, code);
+      view.show();
+    }
   }
   std::string text() const { return f.text(); }
   // The field marks of the text, "." for a plain character.
@@ -82,14 +90,19 @@ struct EditingFixture {
     s.selAnchor = anchor;
     s.selEnd = end;
   }
-  const platform::HeadlessWindow& textWindow() const { return windows.window(e.view.textWindow); }
+  // The text entry window once it shows what the operations changed.
+  const platform::HeadlessWindow& textWindow() {
+    view.show();
+    return windows.window(view.set.textWindow);
+  }
   // Forgets the repaint requests so far, as a paint would.
   void markPainted() {
-    windows.markPainted(e.view.textWindow);
-    windows.markPainted(e.view.mainWindow);
+    view.show();
+    windows.markPainted(view.set.textWindow);
+    windows.markPainted(view.set.mainWindow);
     updatesSeen = textWindow().updates;
   }
-  bool textWindowRepainted() const {
+  bool textWindowRepainted() {
     const platform::HeadlessWindow& w = textWindow();
     return w.wholeInvalid || !w.invalid.empty() || w.updates != updatesSeen;
   }

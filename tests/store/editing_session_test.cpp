@@ -58,8 +58,8 @@ class Session {
  public:
   Session() : random_(kSeed) {
     scratch_ = std::make_unique<Editor>(x_.f.boxes, x_.f.process, x_.f.clock);
-    scratch_->profile = x_.e.profile;
-    scratch_->metrics = x_.e.metrics;
+    scratch_->edit.profile = x_.e.profile;
+    scratch_->edit.metrics = x_.e.metrics;
   }
 
   void run() {
@@ -101,7 +101,7 @@ class Session {
   // One user action, chosen at random with weights like a user's.
   void act() {
     MessageStore& s = x_.s;
-    Editor& e = x_.e;
+    EditSession& e = x_.e;
     s.shiftHeld = chance(20) ? 1 : 0;
     const int roll = pick(100);
     if (roll < 35) {
@@ -150,7 +150,7 @@ class Session {
   // ones, so the two-line small-font state holds throughout.
   void applyPen() {
     MessageStore& s = x_.s;
-    Editor& e = x_.e;
+    EditSession& e = x_.e;
     switch (pick(5)) {
       case 0:
         lastAction_ = "flash";
@@ -191,7 +191,7 @@ class Session {
   // The message bar and the header button. Each of them saves the buffers;
   // the files must then load back to what was saved.
   void messageBar() {
-    Editor& e = x_.e;
+    EditSession& e = x_.e;
     MessageStore& s = x_.s;
     const Snapshot before = take(s, s.editingHeader != 0);
     const int count = countMessages(e.profile);
@@ -240,12 +240,12 @@ class Session {
   // editor and compares it with what the buffers held.
   void expectSavedAsHeld(const Snapshot& shot) {
     Editor& e = *scratch_;
-    MessageStore& s = e.store;
-    clearBuffers(e, false);
+    MessageStore& s = e.edit.store;
+    clearBuffers(e.edit, false);
     if (shot.header)
-      loadMessageHeader(e, shot.number);
+      loadMessageHeader(e.edit, shot.number);
     else
-      loadMessage(e, shot.number);
+      loadMessage(e.edit, shot.number);
     const std::string at = where() + ", saved message " + std::to_string(shot.number);
     ASSERT_EQ(s.length, shot.length) << at;
     for (int i = 0; i < shot.length; ++i) {
@@ -289,7 +289,7 @@ class Session {
 
   void checkInvariants() {
     const MessageStore& s = x_.s;
-    const Editor& e = x_.e;
+    const EditSession& e = x_.e;
     const int capacity = s.editingHeader ? kMaxHeaderLength : kMaxTextLength;
     ASSERT_GE(s.length, 0) << where();
     ASSERT_LE(s.length, capacity) << where();

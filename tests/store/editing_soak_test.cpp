@@ -56,11 +56,11 @@ void expectStoreInvariants(const MessageStore& s, const std::string& action) {
 
 // Every message file loads into a session of its own, whole.
 void expectFilesRead(Editor& scratch, const std::string& action) {
-  const int last = countMessages(scratch.profile);
+  const int last = countMessages(scratch.edit.profile);
   for (int n = 0; n <= last; ++n) {
-    clearBuffers(scratch, true);
-    ASSERT_TRUE(loadMessage(scratch, n)) << action << ", message " << n;
-    ASSERT_EQ(scratch.store.text[scratch.store.length], 0) << action;
+    clearBuffers(scratch.edit, true);
+    ASSERT_TRUE(loadMessage(scratch.edit, n)) << action << ", message " << n;
+    ASSERT_EQ(scratch.edit.store.text[scratch.edit.store.length], 0) << action;
   }
 }
 
@@ -68,7 +68,7 @@ void soak(const char* display, int actions) {
   testing_support::EditorFixture f;
   testing_support::copyShippedData();
   platform::writeProfileString("RoravoZe", "Display", display, "./Editor.ini");
-  Editor& e = *f.editor;
+  EditSession& e = f.editor->edit;
   ASSERT_TRUE(loadConfiguration(e));
   preparePreview(e, 1, platform::resourceFolder().c_str());
   testing_support::HeadlessView view;
@@ -76,8 +76,8 @@ void soak(const char* display, int actions) {
   for (int size : {0, 1, 2, 3, 8, 4}) view.toolbar.addListItem(ToolbarList::Size, size, "");
   startEditing(e);
   Editor scratch(f.boxes, f.process, f.clock);
-  scratch.profile = e.profile;
-  scratch.metrics = e.metrics;
+  scratch.edit.profile = e.profile;
+  scratch.edit.metrics = e.metrics;
 
   std::mt19937 random(std::hash<std::string>()(display));
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };

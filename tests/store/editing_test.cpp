@@ -265,8 +265,8 @@ TEST(Editing, TheCaretMoveShowsThePageModeAndSpeedAtTheCaret) {
   x.press(kKeyRight);
   EXPECT_EQ(x.s.penMode, 12);
   EXPECT_EQ(x.s.penSpeed, 5);
-  EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Mode), 12);
-  EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Speed), 5);
+  EXPECT_EQ(x.view.listValue(ToolbarList::Mode), 12);
+  EXPECT_EQ(x.view.listValue(ToolbarList::Speed), 5);
 }
 
 // The clipboard: 256 characters at most, survives a change of message.
@@ -279,7 +279,7 @@ TEST(Editing, CopyKeepsTheFirst256CharactersAndCutRemovesThoseOnly) {
   x.select(0, 300);
   x.press(kKeyCopy);
   EXPECT_EQ(x.s.clipCount, kClipboardSize);
-  EXPECT_EQ(x.windows.focus(), x.e.view.mainWindow);
+  EXPECT_EQ(x.windows.focus(), x.view.set.mainWindow);
   x.press(kKeyCut);
   EXPECT_EQ(x.s.length, 44);
   EXPECT_EQ(x.text(), t.substr(256));
@@ -483,9 +483,9 @@ TEST_P(AnimationTest, ThePlaceholderBeginsALineAndKeepsItsCodeThroughTheFiles) {
   clearBuffers(x.e, false);
   loadMessage(x.e, 0);
   EXPECT_EQ(x.s.animCode[p], '9');
-  resetEncoder(x.e.protocol);
-  encodeMessage(x.e, 0);
-  const EncodedText& out = x.e.protocol.encodedText;
+  resetEncoder(x.f.editor->sign.protocol);
+  encodeMessage(x.f.editor->sign, 0);
+  const EncodedText& out = x.f.editor->sign.protocol.encodedText;
   const std::string sent(reinterpret_cast<const char*>(out.data()), out.storedSize());
   EXPECT_EQ(sent.find('\0'), std::string::npos);
   EXPECT_NE(sent.find("n9"), std::string::npos);

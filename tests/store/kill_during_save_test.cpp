@@ -35,9 +35,10 @@ std::string versionText(int n, int v) {
 std::uint8_t versionColour(int v) { return static_cast<std::uint8_t>(v % 12); }
 
 void putVersion(testing_support::EditorFixture& f, const std::string& text, int v) {
-  clearBuffers(*f.editor, true);
+  clearBuffers(f.editor->edit, true);
   f.setText(text);
-  for (std::size_t i = 0; i < text.size(); ++i) f.editor->store.colorFlash[i] = versionColour(v);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    f.editor->edit.store.colorFlash[i] = versionColour(v);
 }
 
 // The child: saves every message and the window settings, version after
@@ -46,20 +47,20 @@ void putVersion(testing_support::EditorFixture& f, const std::string& text, int 
   for (int v = firstVersion;; ++v) {
     for (int n = 0; n < kMessages; ++n) {
       putVersion(f, "H" + std::to_string(v), v);
-      saveMessageHeader(*f.editor, n);
+      saveMessageHeader(f.editor->edit, n);
       putVersion(f, versionText(n, v), v);
-      saveMessageText(*f.editor, n);
+      saveMessageText(f.editor->edit, n);
     }
-    f.editor->settings.windowX = v;
-    saveWindowSettings(f.editor->settings, f.editor->boxes);
+    f.editor->edit.settings.windowX = v;
+    saveWindowSettings(f.editor->edit.settings, f.editor->edit.boxes);
   }
 }
 
 // The version message n holds, or -1 (with a failure) when it is not one
 // whole version.
 int wholeVersionOf(testing_support::EditorFixture& f, int n) {
-  clearBuffers(*f.editor, true);
-  EXPECT_TRUE(loadMessage(*f.editor, n)) << "msg" << n;
+  clearBuffers(f.editor->edit, true);
+  EXPECT_TRUE(loadMessage(f.editor->edit, n)) << "msg" << n;
   const std::string text = f.text();
   const std::size_t mark = text.find(" V");
   const int v = mark == std::string::npos ? -1 : std::atoi(text.c_str() + mark + 2);
@@ -68,12 +69,12 @@ int wholeVersionOf(testing_support::EditorFixture& f, int n) {
     return -1;
   }
   for (std::size_t i = 0; i < text.size(); ++i)
-    if (f.editor->store.colorFlash[i] != versionColour(v)) {
+    if (f.editor->edit.store.colorFlash[i] != versionColour(v)) {
       ADD_FAILURE() << "msg" << n << " has the text of version " << v << " and other colours";
       return -1;
     }
-  clearBuffers(*f.editor, true);
-  loadMessageHeader(*f.editor, n);
+  clearBuffers(f.editor->edit, true);
+  loadMessageHeader(f.editor->edit, n);
   // No header yet, or one whole one.
   const int headerVersion = std::atoi(f.text().c_str() + 1);
   if (!f.text().empty()) {
@@ -88,7 +89,7 @@ TEST(KillDuringSave, EveryFileHoldsItsOldOrItsNewContentsAndNoTemporaryFileSurvi
   testing_support::writeFile("Editor.ini", "[RoravoZe]\nDisplay=OV2416\nCOM=1\n");
   for (int n = 0; n < kMessages; ++n) {
     putVersion(f, versionText(n, 0), 0);
-    ASSERT_TRUE(saveMessageText(*f.editor, n));
+    ASSERT_TRUE(saveMessageText(f.editor->edit, n));
   }
   const char* rounds = std::getenv("ORVEX_KILL_ROUNDS");
   const int kills = rounds != nullptr ? std::atoi(rounds) : 200;
@@ -115,7 +116,7 @@ TEST(KillDuringSave, EveryFileHoldsItsOldOrItsNewContentsAndNoTemporaryFileSurvi
     for (const auto& entry : std::filesystem::directory_iterator("."))
       ASSERT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos)
           << "round " << round << ": " << entry.path();
-    EXPECT_EQ(countMessages(f.editor->profile), kMessages - 1) << "round " << round;
+    EXPECT_EQ(countMessages(f.editor->edit.profile), kMessages - 1) << "round " << round;
     for (int n = 0; n < kMessages; ++n) {
       const int v = wholeVersionOf(f, n);
       if (v < 0) return;

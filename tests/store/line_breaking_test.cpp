@@ -13,7 +13,7 @@ namespace {
 // "A" 36, "I" 12, "W" 24, "M" 126, the space 24, a break 1.
 struct LineBreakingTest : ::testing::Test {
   testing_support::EditorFixture f;
-  Editor& e = *f.editor;
+  EditSession& e = f.editor->edit;
   MessageStore& s = e.store;
   ViewState& v = e.view;
 

@@ -39,7 +39,7 @@ std::string logicalContent(const std::string& disk) {
 
 struct MessageFilesTest : ::testing::Test {
   testing_support::EditorFixture f;
-  Editor& e = *f.editor;
+  EditSession& e = f.editor->edit;
   MessageStore& s = e.store;
 
   MessageFilesTest() {

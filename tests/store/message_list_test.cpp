@@ -63,7 +63,7 @@ struct ListFixture : EditingFixture {
 
 TEST(MessageList, StartingShowsMessageZeroAtItsTop) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.saveMessage(0, "HELLO");
   e.view.scrollPosition = 3;
@@ -72,7 +72,8 @@ TEST(MessageList, StartingShowsMessageZeroAtItsTop) {
   EXPECT_EQ(s.currentMessage, 0);
   EXPECT_EQ(s.cursor, 0);
   EXPECT_EQ(e.view.scrollPosition, 0);
-  EXPECT_EQ(x.windows.focus(), e.view.mainWindow);
+  x.view.show();
+  EXPECT_EQ(x.windows.focus(), x.view.set.mainWindow);
   EXPECT_TRUE(x.view.onOffIconOn());
   EXPECT_FALSE(x.view.headerIconShown());
 }
@@ -93,7 +94,7 @@ TEST(MessageList, NavigationSavesTheTextAndShowsTheMessageItGoesTo) {
   };
   for (const Row& row : rows) {
     ListFixture x;
-    Editor& e = x.e;
+    EditSession& e = x.e;
     MessageStore& s = x.s;
     x.startOn(4, row.current);
     x.type("X");
@@ -113,7 +114,7 @@ TEST(MessageList, NavigationSavesTheTextAndShowsTheMessageItGoesTo) {
 
 TEST(MessageList, NextOnTheLastMessageMakesAnEmptyOneAtTheEnd) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(2, 1);
   nextMessage(e);
@@ -125,7 +126,7 @@ TEST(MessageList, NextOnTheLastMessageMakesAnEmptyOneAtTheEnd) {
 
 TEST(MessageList, TheEndsOfTheListStay) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(kMaxMessages, 0);
   newMessage(e);  // 255 messages: the list is full
@@ -140,7 +141,7 @@ TEST(MessageList, TheEndsOfTheListStay) {
 
 TEST(MessageList, NewMessageOnANumber254WithoutAFileKeepsTheListWithinItsNumbers) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(kMaxMessages - 1, 0);
   lastMessage(e);
@@ -172,7 +173,7 @@ TEST(MessageList, NewMessageFromTheHeaderOfAFullListShowsTheTextWithItsCaretInsi
 
 TEST(MessageList, NewMessageMovesTheMessagesBehindItUpWithTheirHeaders) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.saveMessage(0, "M0");
   x.saveMessage(1, "M1", "H1");
@@ -195,7 +196,7 @@ TEST(MessageList, NewMessageMovesTheMessagesBehindItUpWithTheirHeaders) {
 
 TEST(MessageList, NewMessageOnAMessageThatHasNoFileYetKeepsItsText) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   startEditing(e);  // an empty folder: message 0 has no file
   x.type("FIRST");
   newMessage(e);
@@ -219,7 +220,7 @@ TEST(MessageList, EmptyingAMessageRemovesItFromTheList) {
   };
   for (const Row& row : rows) {
     ListFixture x;
-    Editor& e = x.e;
+    EditSession& e = x.e;
     MessageStore& s = x.s;
     x.startOn(row.count, row.current);
     x.press(kKeyEnd);
@@ -232,7 +233,7 @@ TEST(MessageList, EmptyingAMessageRemovesItFromTheList) {
 
 TEST(MessageList, DeleteRemovesTheLastCharacterFirstAndTheMessageOnTheNextPress) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(2, 1);
   x.press(kKeyHome);
@@ -247,7 +248,7 @@ TEST(MessageList, DeleteRemovesTheLastCharacterFirstAndTheMessageOnTheNextPress)
 
 TEST(MessageList, TheOnOffFlagReachesTheFileWithTheNextSave) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   x.startOn(2, 0);
   toggleMessageOn(e);
   EXPECT_FALSE(x.view.onOffIconOn());
@@ -262,7 +263,7 @@ TEST(MessageList, TheOnOffFlagReachesTheFileWithTheNextSave) {
 
 TEST(MessageList, HeaderEditingUsesTheSmallFacesAndGivesTheTextSlotZero) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(1, 0);
   s.penSize = 3;  // "16"
@@ -270,7 +271,7 @@ TEST(MessageList, HeaderEditingUsesTheSmallFacesAndGivesTheTextSlotZero) {
   toggleHeaderEditing(e);
   EXPECT_EQ(s.editingHeader, 1);
   EXPECT_EQ(s.penFont, 1);
-  EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), 1);
+  EXPECT_EQ(x.view.listValue(ToolbarList::Size), 1);
   EXPECT_FALSE(x.view.messageBarControl(kOnOffButton).enabled);
   EXPECT_EQ(s.length, 0);
   x.type("HD");
@@ -288,7 +289,7 @@ TEST(MessageList, HeaderEditingUsesTheSmallFacesAndGivesTheTextSlotZero) {
 
 TEST(MessageList, LeavingTheHeaderSetsTheWholeTextToTheSavedSmallFont) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(1, 0);
   s.penSize = 3;
@@ -298,16 +299,16 @@ TEST(MessageList, LeavingTheHeaderSetsTheWholeTextToTheSavedSmallFont) {
   for (int i = 0; i < s.length; ++i) EXPECT_EQ(s.font[i], 0) << i;
   EXPECT_EQ(s.penFont, 0);
   EXPECT_EQ(s.penSize, 1);
-  EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), 1);
+  EXPECT_EQ(x.view.listValue(ToolbarList::Size), 1);
   EXPECT_EQ(s.selAnchor, s.selEnd);
   // Showing the message then lets the pen follow the character at the caret.
   showMessage(e);
-  EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), 0);
+  EXPECT_EQ(x.view.listValue(ToolbarList::Size), 0);
 }
 
 TEST(MessageList, AnEmptiedHeaderLosesItsFile) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.saveMessage(0, "M0", "HD");
   startEditing(e);
@@ -326,7 +327,7 @@ TEST(MessageList, AnEmptiedHeaderLosesItsFile) {
 
 TEST(MessageList, ANavigationEndsHeaderEditingFirst) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(2, 0);
   toggleHeaderEditing(e);
@@ -344,12 +345,13 @@ TEST(MessageList, ANavigationEndsHeaderEditingFirst) {
 // is edited, and asks to be repainted whenever that changes.
 TEST(MessageList, EveryWayOfReachingAMessageGivesItThePagesOfItsHeader) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   x.saveMessage(0, "AAA\rBBB\rCCC", "HD");
   x.saveMessage(1, "EVERY\rMORNING");
   x.saveMessage(2, "SALE\rNOW", "HD");
   const platform::WindowId bar = x.view.set.messageBar;
   const auto shows = [&](const char* way, std::int32_t pageHeight, bool header) {
+    x.view.show();
     EXPECT_EQ(e.metrics.pageHeight, pageHeight) << way;
     char counter[kCounterTextCapacity + 1];
     messageCounterText(x.s, x.s.currentMessage, counter);
@@ -393,7 +395,7 @@ TEST(MessageListOneLine, TheHeaderButtonDoesNothingOnAOneLineSign) {
 
 TEST(MessageList, TheSizeListIsKeptToTheSmallFacesBesideAHeader) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   struct Row {
     const char* name;
@@ -412,13 +414,13 @@ TEST(MessageList, TheSizeListIsKeptToTheSmallFacesBesideAHeader) {
     EXPECT_EQ(limitFontSizeForHeader(e, row.size), row.expect) << row.name;
     EXPECT_EQ(s.penSize, row.expect) << row.name;
     EXPECT_EQ(s.penFont, row.expect) << row.name;
-    EXPECT_EQ(x.toolbar.selectedListValue(ToolbarList::Size), row.expect) << row.name;
+    EXPECT_EQ(x.view.listValue(ToolbarList::Size), row.expect) << row.name;
   }
 }
 
 TEST(MessageList, LeavingTheEditorSavesWhatTheBuffersHold) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   x.startOn(1, 0);
   x.type("T");
   saveOnExit(e);
@@ -450,7 +452,7 @@ TEST(MessageList, AFailedSaveIsReportedOnceAndKeepsTheTextOnScreen) {
   };
   for (const Row& row : rows) {
     ListFixture x;
-    Editor& e = x.e;
+    EditSession& e = x.e;
     MessageStore& s = x.s;
     x.startOn(3, 1);
     if (row.inHeader) toggleHeaderEditing(e);
@@ -479,7 +481,7 @@ TEST(MessageList, AFailedSaveIsReportedOnceAndKeepsTheTextOnScreen) {
 
 TEST(MessageList, ASaveThatFailsWhileRenumberingLosesNoMessage) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
   x.startOn(3, 1);
   x.type("EDIT");
@@ -637,7 +639,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, EditedUnreadableMessage,
 
 TEST(MessageList, AHeaderFileThatWillNotGoStopsTheDeletionBeforeAnythingChanges) {
   ListFixture x;
-  Editor& e = x.e;
+  EditSession& e = x.e;
   x.startOn(3, 1);
   // A folder with something in it cannot be removed, not even by root.
   std::filesystem::create_directories("msh1/inside");

@@ -13,7 +13,7 @@ namespace {
 
 struct MessageStoreTest : ::testing::Test {
   testing_support::EditorFixture f;
-  Editor& e = *f.editor;
+  EditSession& e = f.editor->edit;
   MessageStore& s = e.store;
 
   MessageStoreTest() {
@@ -56,17 +56,18 @@ TEST_F(MessageStoreTest, ClearBuffersResetsPenAndLeavesTheMessageOnAtSpeedThree)
 TEST_F(MessageStoreTest, ResettingThePenShowsItOnTheToolbar) {
   testing_support::HeadlessView view;
   ToolbarControls& toolbar = view.toolbar;
-  e.view.toolbar = &toolbar;
+  view.attach(e, 640, 400, 600, 280);
   toolbar.addListItem(ToolbarList::Size, 1, "7");
   toolbar.addListItem(ToolbarList::Size, 4, "24");
   s.penSize = 4;
   toolbar.selectListValue(ToolbarList::Size, 4);
+  view.toolbarRepainted();  // what the fixture's own start changed is shown
 
   clearBuffers(e, false);  // the pen stays, and so does the toolbar
-  EXPECT_EQ(toolbar.selectedListValue(ToolbarList::Size), 4);
+  EXPECT_EQ(view.listValue(ToolbarList::Size), 4);
   EXPECT_FALSE(view.toolbarRepainted());
   clearBuffers(e, true);
-  EXPECT_EQ(toolbar.selectedListValue(ToolbarList::Size), 1);
+  EXPECT_EQ(view.listValue(ToolbarList::Size), 1);
   EXPECT_TRUE(view.toolbarRepainted());
 }
 

@@ -22,7 +22,7 @@ constexpr char kFolderReason[] =
 
 struct ReadOnlyFolderTest : ::testing::Test {
   testing_support::EditingFixture x{testing_support::kTwoLineSign};
-  Editor& e = x.e;
+  EditSession& e = x.e;
 
   // Messages "M0" and "M1" with the header "H1", and the shipped Editor.ini.
   ReadOnlyFolderTest() {

@@ -32,28 +32,29 @@ struct EditorFixture {
   // Sets the profile values the store and the files depend on, as start-up
   // would after reading a profile with this protocol and height.
   void configureSign(int protocol, int yres, int xres = 96) {
-    editor->profile.protocol = protocol;
-    editor->profile.yres = yres;
-    editor->profile.xres = xres;
-    editor->metrics = orvex::computeLayoutMetrics(editor->profile);
+    editor->edit.profile.protocol = protocol;
+    editor->edit.profile.yres = yres;
+    editor->edit.profile.xres = xres;
+    editor->edit.metrics = orvex::computeLayoutMetrics(editor->edit.profile);
   }
 
   // Puts `text` into the buffers as the message (attributes as they are).
   void setText(const std::string& text) {
-    orvex::MessageStore& s = editor->store;
+    orvex::MessageStore& s = editor->edit.store;
     std::memcpy(s.text, text.data(), text.size());
     s.text[text.size()] = 0;
     s.length = static_cast<int>(text.size());
   }
   // Saves `text` as message n, switched on or off, as the editor would.
   bool saveMessage(int n, const std::string& text, bool on) {
-    orvex::clearBuffers(*editor, true);
+    orvex::clearBuffers(editor->edit, true);
     setText(text);
-    editor->store.lineJustifyRecord[orvex::kOnOffSlot] = on ? 0 : orvex::kMessageOff;
-    return orvex::saveMessageText(*editor, n);
+    editor->edit.store.lineJustifyRecord[orvex::kOnOffSlot] = on ? 0 : orvex::kMessageOff;
+    return orvex::saveMessageText(editor->edit, n);
   }
   std::string text() const {
-    return std::string(reinterpret_cast<const char*>(editor->store.text), editor->store.length);
+    return std::string(reinterpret_cast<const char*>(editor->edit.store.text),
+                       editor->edit.store.length);
   }
 };
 

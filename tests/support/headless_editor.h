@@ -56,7 +56,7 @@ struct HeadlessEditor {
   orvex::Editor& e() { return run->editor(); }
   const orvex::WindowSet& set() { return run->screen().windows; }
   std::string text() {
-    return std::string(reinterpret_cast<const char*>(e().store.text), e().store.length);
+    return std::string(reinterpret_cast<const char*>(e().edit.store.text), e().edit.store.length);
   }
   // Replaces the first `from` of the text by `to`.
   static void replace(std::string& ini, const std::string& from, const std::string& to) {

@@ -16,10 +16,13 @@ constexpr std::int32_t list(ToolbarList l) { return static_cast<std::int32_t>(l)
 
 struct BarCommands : ::testing::Test {
   EditingFixture x{testing_support::kTwoLineSign};
-  Editor& e = x.e;
+  EditSession& e = x.e;
   MessageStore& s = x.s;
 
-  void click(std::int32_t id) { barCommand(e, x.toolbar, id); }
+  void click(std::int32_t id) {
+    barCommand(x.f.editor->sign, x.toolbar, id);
+    x.view.show();
+  }
   void choose(ToolbarList l, std::int32_t value) {
     x.toolbar.selectListValue(l, value);
     click(list(l));
@@ -36,7 +39,7 @@ TEST_F(BarCommands, FlashingTogglesThePenAndTheSelectionAndItsPicture) {
   EXPECT_NE(s.colorFlash[1] & kFlashBit, 0);
   EXPECT_NE(s.colorFlash[2] & kFlashBit, 0);
   EXPECT_EQ(s.colorFlash[3] & kFlashBit, 0);
-  EXPECT_EQ(x.windows.focus(), e.view.mainWindow);
+  EXPECT_EQ(x.windows.focus(), x.view.set.mainWindow);
 
   click(kFlashButton);  // twice: back to steady, picture 157
   EXPECT_EQ(s.penFlash, 0);
@@ -131,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, SizeChoice,
 
 TEST(BarCommandsOneLine, TheHeaderButtonDoesNothingOnAOneLineSign) {
   EditingFixture x{testing_support::kOneLineSign};
-  barCommand(x.e, x.toolbar, kHeaderButton);
+  barCommand(x.f.editor->sign, x.toolbar, kHeaderButton);
   EXPECT_EQ(x.s.editingHeader, 0);
 }
 

@@ -47,7 +47,7 @@ struct Session : testing_support::HeadlessEditor<> {
     store().selAnchor = 0;
     store().selEnd = 2;
   }
-  MessageStore& store() { return run->editor().store; }
+  MessageStore& store() { return run->editor().edit.store; }
   const PopUpPanels& popUps() { return set().popUps; }
   platform::WindowId panel(PopUp p) { return popUps().panel(p); }
   bool visible(PopUp p) { return windows.window(panel(p)).visible; }
@@ -251,7 +251,7 @@ TEST_F(PopUpsInTheEditor, TheSampleShowsAutoColourFromTheThirdEntryOfTheCycle) {
   x.click(x.panel(PopUp::Palette), 1026 + 10);
   x.windows.paint(x.set().sampleWindow);
   const platform::HeadlessCanvas& fb = *x.windows.window(x.set().sampleWindow).framebuffer;
-  Editor& e = x.run->editor();
+  EditSession& e = x.run->editor().edit;
   const int p = e.preview.metrics.dotPitch;
   const int a = glyphAdvance(e.fonts, x.store().penFont, 'A', 0);
   const int b = glyphAdvance(e.fonts, x.store().penFont, 'B', 0);
@@ -291,7 +291,7 @@ TEST_F(PopUpsInTheEditor, TheSampleSpacesItsLettersByTheAspect) {
     EXPECT_GT(x.windows.window(x.set().sampleWindow).paints, paints);
     const platform::HeadlessCanvas& shown = *x.windows.window(x.set().sampleWindow).framebuffer;
 
-    Editor& e = x.run->editor();
+    EditSession& e = x.run->editor().edit;
     const MessageStore& s = x.store();
     platform::HeadlessCanvas expected(shown.width(), shown.height());
     PreviewPaint paint{expected, e.preview, e.fonts, e.profile, e.boxes};

@@ -17,7 +17,7 @@ struct ToolbarControlsTest : ::testing::Test {
   ToolbarControls& toolbar = view.toolbar;
   platform::HeadlessWindows& windows = view.windows;
 
-  const platform::HeadlessControl& sizeList() const {
+  const platform::HeadlessControl& sizeList() {
     return view.toolbarControl(static_cast<std::int32_t>(ToolbarList::Size));
   }
 };

@@ -163,4 +163,54 @@ TEST(IncludeLayers, OnlyToolsKnowTheHeadlessBackend) {
   }
 }
 
+// Every file of ours that `file` includes, also through other files.
+std::vector<std::string> reachedFrom(const std::string& file) {
+  std::map<std::string, std::vector<std::string>> graph;
+  for (const Include& i : includesOfTree())
+    if (!i.angled) graph[i.file].push_back(i.target);
+  std::vector<std::string> reached;
+  std::function<void(const std::string&)> visit = [&](const std::string& from) {
+    for (const std::string& target : graph[from]) {
+      if (std::find(reached.begin(), reached.end(), target) != reached.end()) continue;
+      reached.push_back(target);
+      visit(target);
+    }
+  };
+  visit(file);
+  return reached;
+}
+
+bool startsWithAny(const std::string& path, std::initializer_list<const char*> prefixes) {
+  return std::any_of(prefixes.begin(), prefixes.end(),
+                     [&](const char* prefix) { return path.rfind(prefix, 0) == 0; });
+}
+
+// The store is a model: none of its files reaches the window system's
+// interface (windows, their messages, dialogs and controls), so it can hold
+// no window, no window handle and no control.
+TEST(IncludeLayers, TheStoreKnowsNoWindowSystem) {
+  const fs::path root = ORVEX_SOURCE_DIR;
+  for (const auto& entry : fs::directory_iterator(root / "editor/store")) {
+    if (!isSource(entry.path())) continue;
+    const std::string file = fs::relative(entry.path(), root).generic_string();
+    for (const std::string& reached : reachedFrom(file))
+      EXPECT_FALSE(startsWithAny(
+          reached, {"platform/window.h", "platform/messages.h", "platform/dialogs.h"}))
+          << file << " reaches " << reached;
+  }
+}
+
+// signtool set types a text with the store alone: what it is built from
+// reaches no window system backend and none of the editor's windows or bars,
+// so it cannot make a window.
+TEST(IncludeLayers, SigntoolSetMakesNoWindow) {
+  const std::vector<std::string> reached = reachedFrom("tools/signtool/set_command.cpp");
+  ASSERT_FALSE(reached.empty());
+  for (const std::string& file : reached)
+    EXPECT_FALSE(startsWithAny(
+        file, {"platform/headless/", "platform/qt/", "editor/toolbar/", "editor/app/window_set.h",
+               "editor/app/editor_screen.h", "editor/app/view_updates.h"}))
+        << "signtool set reaches " << file;
+}
+
 }  // namespace

@@ -65,13 +65,13 @@ void printSign(const orvex::EditorSettings& s, const orvex::DisplayProfile& p) {
 }
 
 void printChoices(const orvex::Editor& e) {
-  printLine("Modes:", namesOf(modeNames(e.profile), false));
+  printLine("Modes:", namesOf(modeNames(e.edit.profile), false));
   std::string speeds;
-  for (const NamedValue& n : speedNames(e.profile))
+  for (const NamedValue& n : speedNames(e.edit.profile))
     speeds += (speeds.empty() ? "" : ", ") + std::to_string(n.value) + " " + n.name;
   printLine("Speeds:", speeds);
-  printLine("Colours:", namesOf(colourNames(e.settings), false));
-  printLine("Font sizes:", namesOf(sizeNames(e.profile), false));
+  printLine("Colours:", namesOf(colourNames(e.edit.settings), false));
+  printLine("Font sizes:", namesOf(sizeNames(e.edit.profile), false));
   printLine("Animations:", namesOf(animationNames(e), true));
 }
 
@@ -81,7 +81,7 @@ int configCommand(SignTool& tool) {
   if (const int status = checkArguments(tool, 0); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
   orvex::loadPanels(tool.editor, platform::resourceFolder().c_str());
-  printSign(tool.editor.settings, tool.editor.profile);
+  printSign(tool.editor.edit.settings, tool.editor.edit.profile);
   printChoices(tool.editor);
   return kOk;
 }

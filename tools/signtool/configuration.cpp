@@ -14,7 +14,7 @@
 namespace signtool {
 
 bool loadConfiguration(SignTool& tool) {
-  if (orvex::loadConfiguration(tool.editor)) return true;
+  if (orvex::loadConfiguration(tool.editor.edit)) return true;
   // The fatal box speaks of the Windows start menu; on this system a
   // working folder is made by setup, or is one prepared before.
   if (access("Editor.ini", F_OK) != 0) {
@@ -52,12 +52,12 @@ int notAMessageNumber(const SignTool& tool, const std::string& word) {
 }
 
 int requireMessage(const SignTool& tool, int index) {
-  const int count = orvex::countMessages(tool.editor.profile) + 1;
+  const int count = orvex::countMessages(tool.editor.edit.profile) + 1;
   if (index < count) return kOk;
   // Something that is no message file stands under its name: the command's
   // load says what.
   char name[orvex::kFileNameSize];
-  orvex::textFileName(tool.editor.profile, index, name);
+  orvex::textFileName(tool.editor.edit.profile, index, name);
   if (index == count && access(platform::existingName(name).c_str(), F_OK) == 0) return kOk;
   const std::string has = count == 0   ? "has no message"
                           : count == 1 ? "has only message 1"

@@ -105,13 +105,13 @@ int dumpCommand(SignTool& tool) {
   if (!loadConfiguration(tool)) return kConfigurationError;
   if (const int status = requireMessage(tool, number); status != kOk) return status;
   orvex::Editor& e = tool.editor;
-  orvex::MessageStore& s = e.store;
+  orvex::MessageStore& s = e.edit.store;
   char textName[orvex::kFileNameSize], headerName[orvex::kFileNameSize];
-  orvex::textFileName(e.profile, number, textName);
-  orvex::headerFileName(e.profile, number, headerName);
+  orvex::textFileName(e.edit.profile, number, textName);
+  orvex::headerFileName(e.edit.profile, number, headerName);
 
-  orvex::clearBuffers(e, true);
-  if (!orvex::loadOrReport(e, number, true, kNothingDumped)) return kFileError;
+  orvex::clearBuffers(e.edit, true);
+  if (!orvex::loadOrReport(e.edit, number, true, kNothingDumped)) return kFileError;
   std::printf("message %d\n", shownNumber(number));
   if (header) {
     const int headerSlots = lineStarts(s);
@@ -123,8 +123,8 @@ int dumpCommand(SignTool& tool) {
               countOf(orvex::lineCount(s), "line").c_str(),
               s.length > 0 ? " (dump N --header shows it)" : "");
 
-  orvex::clearBuffers(e, true);
-  if (!orvex::loadOrReport(e, number, false, kNothingDumped)) return kFileError;
+  orvex::clearBuffers(e.edit, true);
+  if (!orvex::loadOrReport(e.edit, number, false, kNothingDumped)) return kFileError;
   const int starts = lineStarts(s);
   printPart("text", textName, s, starts < orvex::kOnOffSlot ? starts : orvex::kOnOffSlot);
   std::printf("on/off: %s (%d)\n", orvex::messageIsOn(s) ? "on" : "off",

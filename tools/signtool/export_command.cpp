@@ -71,12 +71,12 @@ void writeReadable(const json& value, int depth, std::string& out) {
 // version tag; on disk a byte 10 is stored as 13 10.
 void readStoredRecords(orvex::Editor& e, int n, bool header) {
   char name[orvex::kFileNameSize];
-  (header ? orvex::headerFileName : orvex::textFileName)(e.profile, n, name);
+  (header ? orvex::headerFileName : orvex::textFileName)(e.edit.profile, n, name);
   std::FILE* file = std::fopen(name, "rb");
   if (file == nullptr) return;
   const int slots = header ? orvex::kHeaderRecordSlots : orvex::kRecordSlots;
-  std::uint8_t* records[] = {e.store.lineAnimRecord, e.store.lineModeRecord,
-                             e.store.lineSpeedRecord, e.store.lineJustifyRecord};
+  std::uint8_t* records[] = {e.edit.store.lineAnimRecord, e.edit.store.lineModeRecord,
+                             e.edit.store.lineSpeedRecord, e.edit.store.lineJustifyRecord};
   constexpr int kVersionTagSize = 4;
   int at = 0;
   for (int c = std::fgetc(file); c != EOF && at < kVersionTagSize + 4 * slots;
@@ -100,19 +100,19 @@ void readStoredRecords(orvex::Editor& e, int n, bool header) {
 int folderDocument(orvex::Editor& e, json& document) {
   document = {{"format", kFormat},
               {"version", kFormatVersion},
-              {"display", e.settings.displayName},
+              {"display", e.edit.settings.displayName},
               {"messages", json::array()}};
-  const int last = orvex::countMessages(e.profile);
+  const int last = orvex::countMessages(e.edit.profile);
   for (int n = 0; n <= last; ++n) {
     json message = {{"number", shownNumber(n)}};
-    orvex::clearBuffers(e, true);
-    if (!orvex::loadOrReport(e, n, true, kNotExported)) return kFileError;
+    orvex::clearBuffers(e.edit, true);
+    if (!orvex::loadOrReport(e.edit, n, true, kNotExported)) return kFileError;
     readStoredRecords(e, n, true);
-    const json header = e.store.length > 0 ? partDocument(e, true) : json(nullptr);
-    orvex::clearBuffers(e, true);
-    if (!orvex::loadOrReport(e, n, false, kNotExported)) return kFileError;
+    const json header = e.edit.store.length > 0 ? partDocument(e, true) : json(nullptr);
+    orvex::clearBuffers(e.edit, true);
+    if (!orvex::loadOrReport(e.edit, n, false, kNotExported)) return kFileError;
     readStoredRecords(e, n, false);
-    message["on"] = orvex::messageIsOn(e.store);
+    message["on"] = orvex::messageIsOn(e.edit.store);
     message["header"] = header;
     message["text"] = partDocument(e, false);
     document["messages"].push_back(message);
@@ -130,9 +130,9 @@ std::string checkDocument(const orvex::Editor& e, const json& d) {
     return "version: only versions 1 and 2 are known";
   const int firstNumber = version == kFirstVersion ? 0 : 1;
   const std::string display = d.value("display", "");
-  if (strcasecmp(display.c_str(), e.settings.displayName) != 0)
+  if (strcasecmp(display.c_str(), e.edit.settings.displayName) != 0)
     return "display: the messages are for a " + display + ", this folder's sign is a " +
-           e.settings.displayName;
+           e.edit.settings.displayName;
   if (!d.contains("messages") || !d["messages"].is_array()) return "messages: a list is wanted";
   const json& messages = d["messages"];
   if (messages.size() > static_cast<std::size_t>(orvex::kMaxMessages))
@@ -149,7 +149,7 @@ std::string checkDocument(const orvex::Editor& e, const json& d) {
     if (std::string problem = checkPart(e, m["text"], false); !problem.empty())
       return where + ".text." + problem;
     if (!m.contains("header") || m["header"].is_null()) continue;
-    if (e.profile.lineCount < 2) return where + ".header: this sign shows one line, no header";
+    if (e.edit.profile.lineCount < 2) return where + ".header: this sign shows one line, no header";
     if (std::string problem = checkPart(e, m["header"], true); !problem.empty())
       return where + ".header." + problem;
   }
@@ -264,15 +264,15 @@ int readDocument(const SignTool& tool, const std::string& name, json& document,
 
 // Writes message `n` of a checked document with the editor's own saves.
 bool writeMessage(orvex::Editor& e, const json& m, int n) {
-  orvex::MessageStore& s = e.store;
-  orvex::clearBuffers(e, true);
+  orvex::MessageStore& s = e.edit.store;
+  orvex::clearBuffers(e.edit, true);
   if (m.contains("header") && !m["header"].is_null()) fillPart(e, m["header"], true);
   // An empty header is written as none: the save removes its file.
-  if (!orvex::saveOrReport(e, n, true, kNotImported)) return false;
-  orvex::clearBuffers(e, true);
+  if (!orvex::saveOrReport(e.edit, n, true, kNotImported)) return false;
+  orvex::clearBuffers(e.edit, true);
   fillPart(e, m["text"], false);
   s.lineJustifyRecord[orvex::kOnOffSlot] = m["on"].get<bool>() ? 0 : orvex::kMessageOff;
-  return orvex::saveOrReport(e, n, false, kNotImported);
+  return orvex::saveOrReport(e.edit, n, false, kNotImported);
 }
 
 // Writes every message of a checked document into the staging folder, with
@@ -298,18 +298,18 @@ bool stageMessages(orvex::Editor& e, const json& messages, const orvex::StagedIm
 void planReplacement(const orvex::Editor& e, int count, orvex::StagedImport& staging) {
   char name[orvex::kFileNameSize];
   for (int n = 0; n < count; ++n) {
-    orvex::headerFileName(e.profile, n, name);
+    orvex::headerFileName(e.edit.profile, n, name);
     if (staging.holds(name))
       staging.replace(name);
     else
       staging.remove(name);
-    orvex::textFileName(e.profile, n, name);
+    orvex::textFileName(e.edit.profile, n, name);
     staging.replace(name);
   }
-  for (int n = orvex::countMessages(e.profile); n >= count; --n) {
-    orvex::headerFileName(e.profile, n, name);
+  for (int n = orvex::countMessages(e.edit.profile); n >= count; --n) {
+    orvex::headerFileName(e.edit.profile, n, name);
     staging.remove(name);
-    orvex::textFileName(e.profile, n, name);
+    orvex::textFileName(e.edit.profile, n, name);
     staging.remove(name);
   }
 }

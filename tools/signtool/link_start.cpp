@@ -14,9 +14,9 @@ int startSignLink(SignTool& tool, bool query, bool& recognised) {
   }
   orvex::Editor& e = tool.editor;
   if (query) {
-    recognised = orvex::startSignProtocol(e, tool.serialLibrary);
+    recognised = orvex::startSignProtocol(e.sign, tool.serialLibrary);
   } else {
-    orvex::startSignProtocolWithoutQuery(e, tool.serialLibrary);
+    orvex::startSignProtocolWithoutQuery(e.sign, tool.serialLibrary);
   }
   return kOk;
 }

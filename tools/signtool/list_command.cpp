@@ -36,14 +36,14 @@ int listCommand(SignTool& tool) {
   if (const int status = checkArguments(tool, 0); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
   orvex::Editor& e = tool.editor;
-  const int last = orvex::countMessages(e.profile);
+  const int last = orvex::countMessages(e.edit.profile);
   for (int n = 0; n <= last; ++n) {
-    orvex::clearBuffers(e, true);
-    if (!orvex::loadOrReport(e, n, false, "The list stops here.")) return kFileError;
-    const int header = orvex::readHeaderLength(e.profile, n);
+    orvex::clearBuffers(e.edit, true);
+    if (!orvex::loadOrReport(e.edit, n, false, "The list stops here.")) return kFileError;
+    const int header = orvex::readHeaderLength(e.edit.profile, n);
     std::printf("%3d  %-3s  header %3d  length %4d  %s\n", shownNumber(n),
-                orvex::messageIsOn(e.store) ? "on" : "off", header, e.store.length,
-                beginning(e.store).c_str());
+                orvex::messageIsOn(e.edit.store) ? "on" : "off", header, e.edit.store.length,
+                beginning(e.edit.store).c_str());
   }
   std::printf("%s\n", countOf(last + 1, "message").c_str());
   return kOk;

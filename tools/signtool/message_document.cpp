@@ -123,9 +123,9 @@ bool sameAttributes(const orvex::MessageStore& s, int p, int q) {
 // The text as runs of characters with the same attributes: the run's text,
 // then each attribute by its number and, where the sign has one, its name.
 json runsOf(const orvex::Editor& e) {
-  const orvex::MessageStore& s = e.store;
-  const std::vector<NamedValue> colours = colourNames(e.settings);
-  const std::vector<NamedValue> sizes = sizeNames(e.profile);
+  const orvex::MessageStore& s = e.edit.store;
+  const std::vector<NamedValue> colours = colourNames(e.edit.settings);
+  const std::vector<NamedValue> sizes = sizeNames(e.edit.profile);
   json runs = json::array();
   for (int start = 0; start < s.length;) {
     int end = start + 1;
@@ -205,13 +205,13 @@ json expanded(const json& part, std::string& problem) {
 }  // namespace
 
 json partDocument(const orvex::Editor& e, bool header) {
-  const orvex::MessageStore& s = e.store;
+  const orvex::MessageStore& s = e.edit.store;
   json part;
   part["length"] = s.length;
   part["runs"] = runsOf(e);
   const std::vector<int> starts = lineStarts(s);
   const int recorded = std::min<int>(static_cast<int>(starts.size()), recordSlotsOf(header));
-  const std::vector<NamedValue> speeds = speedNames(e.profile);
+  const std::vector<NamedValue> speeds = speedNames(e.edit.profile);
   json lines = json::array();
   for (int k = 0; k < recorded; ++k) {
     const int mode = s.lineModeRecord[k];
@@ -250,7 +250,7 @@ std::string checkPart(const orvex::Editor& e, const json& given, bool header) {
     if (!number(c, "code", 1, 255, where, value, problem) ||
         !number(c, "color", 0, orvex::kColorCount - 1, where, value, problem))
       return problem;
-    if (!e.profile.colorEnabled[value])
+    if (!e.edit.profile.colorEnabled[value])
       return where + ".color: " + std::to_string(value) + " is not a colour of this sign";
     if (!number(c, "font", 0, kFontSlots - 1, where, value, problem) ||
         !number(c, "aspect", 0, kAspects - 1, where, value, problem) ||
@@ -292,7 +292,7 @@ std::string checkPart(const orvex::Editor& e, const json& given, bool header) {
 void fillPart(orvex::Editor& e, const json& given, bool header) {
   std::string unused;
   const json part = expanded(given, unused);
-  orvex::MessageStore& s = e.store;
+  orvex::MessageStore& s = e.edit.store;
   const int length = part["length"].get<int>();
   s.length = length;
   for (int p = 0; p < length; ++p) {

@@ -36,7 +36,7 @@ int changeFailed(const std::string& problem) {
 int deleteCommand(SignTool& tool) {
   int n[2] = {};
   if (const int status = existingMessages(tool, 1, n); status != kOk) return status;
-  const orvex::DisplayProfile& profile = tool.editor.profile;
+  const orvex::DisplayProfile& profile = tool.editor.edit.profile;
   const int count = orvex::countMessages(profile) + 1;
   if (const std::string problem = deleteMessageFiles(profile, n[0], count); !problem.empty())
     return changeFailed(problem);
@@ -48,7 +48,7 @@ int deleteCommand(SignTool& tool) {
 int moveCommand(SignTool& tool) {
   int n[2] = {};
   if (const int status = existingMessages(tool, 2, n); status != kOk) return status;
-  const orvex::DisplayProfile& profile = tool.editor.profile;
+  const orvex::DisplayProfile& profile = tool.editor.edit.profile;
   const int count = orvex::countMessages(profile) + 1;
   if (const std::string problem = moveMessageFiles(profile, n[0], n[1], count); !problem.empty())
     return changeFailed(problem);

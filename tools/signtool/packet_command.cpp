@@ -113,23 +113,23 @@ int packetCommand(SignTool& tool) {
 
   orvex::Editor& e = tool.editor;
   orvex::RecordingTransmitter recorder;
-  e.settings.comPort = kPrintingPort;
-  orvex::configureSignProtocol(e.protocol, e.profile.protocol, e.settings.comPort);
-  e.protocol.transmitter = &recorder;
-  orvex::clearBuffers(e, true);
+  e.edit.settings.comPort = kPrintingPort;
+  orvex::configureSignProtocol(e.sign.protocol, e.edit.profile.protocol, e.edit.settings.comPort);
+  e.sign.protocol.transmitter = &recorder;
+  orvex::clearBuffers(e.edit, true);
   switch (packet) {
     case Packet::preview:
       // As the preview button does with message N on screen.
-      e.store.currentMessage = number;
-      if (!orvex::loadOrReport(e, number, false, "No packet was made.")) return kFileError;
-      orvex::resetEncoder(e.protocol);
-      orvex::sendPreview(e);
+      e.edit.store.currentMessage = number;
+      if (!orvex::loadOrReport(e.edit, number, false, "No packet was made.")) return kFileError;
+      orvex::resetEncoder(e.sign.protocol);
+      orvex::sendPreview(e.sign);
       break;
     case Packet::sendAll:
-      orvex::sendActiveMessages(e);
+      orvex::sendActiveMessages(e.sign);
       break;
     case Packet::timeFormat:
-      orvex::sendTimeFormat(e);
+      orvex::sendTimeFormat(e.sign);
       break;
   }
   if (recorder.count() == 0) return kNothingSent;

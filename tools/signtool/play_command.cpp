@@ -67,20 +67,20 @@ int playCommand(SignTool& tool) {
   if (a.number >= 0)
     if (const int status = requireMessage(tool, a.number); status != kOk) return status;
   orvex::Editor& e = tool.editor;
-  orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
+  orvex::preparePreview(e.edit, e.edit.settings.zoomIndex, platform::resourceFolder().c_str());
 
   auto state = std::make_unique<virtualsign::SignState>();
-  const bool received = a.number < 0 ? player::receiveSendAll(e, *state)
-                                     : player::receivePreview(e, a.number, *state);
+  const bool received = a.number < 0 ? player::receiveSendAll(e.sign, *state)
+                                     : player::receivePreview(e.sign, a.number, *state);
   if (!received) return kNothingSent;
-  player::SignPlayer signPlayer(e.profile, e.fonts, e.preview, e.boxes);
+  player::SignPlayer signPlayer(e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes);
   signPlayer.load(*state);
 
   const double seconds =
       a.seconds > 0 ? a.seconds : std::min(kLongestSeconds, signPlayer.passMilliseconds() / 1000.0);
   const int frames =
       std::max(1, static_cast<int>(std::lround(seconds * 1000 / player::kStepMilliseconds)));
-  const player::FrameLayout layout{e.preview.metrics.dotSize, e.preview.metrics.dotPitch,
+  const player::FrameLayout layout{e.edit.preview.metrics.dotSize, e.edit.preview.metrics.dotPitch,
                                    signPlayer.stripRows()};
   const player::DotFrame& first = signPlayer.frameAt(0);
   const int width = player::paintedWidth(first, layout);

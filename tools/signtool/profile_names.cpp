@@ -68,7 +68,7 @@ std::vector<NamedValue> speedNames(const orvex::DisplayProfile& profile) {
 std::vector<NamedValue> animationNames(const orvex::Editor& e) {
   std::vector<NamedValue> names;
   const platform::DialogTemplate* panel =
-      e.panels.find(orvex::animationTemplateName(orvex::animationPictureSetFor(e.profile)));
+      e.panels.find(orvex::animationTemplateName(orvex::animationPictureSetFor(e.edit.profile)));
   if (panel == nullptr) return names;
   for (int button = 0; button < orvex::kAnimationPictureCount; ++button) {
     for (const platform::ControlTemplate& c : panel->controls)

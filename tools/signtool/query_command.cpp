@@ -13,29 +13,29 @@ int queryCommand(SignTool& tool) {
   if (const int status = checkArguments(tool, 0); status != kOk) return status;
   if (!loadConfiguration(tool)) return kConfigurationError;
   TerminalProgress progress(tool.progress, tool.quiet);
-  tool.editor.signLink.progress = &progress;
+  tool.editor.sign.signLink.progress = &progress;
   bool recognised = false;
   if (const int status = startSignLink(tool, true, recognised); status != kOk) return status;
-  if (tool.editor.signLink.stopped) {
+  if (tool.editor.sign.signLink.stopped) {
     std::fprintf(stderr, "signtool: stopped by Ctrl-C during the query\n");
     return kInterrupted;
   }
   const orvex::Editor& e = tool.editor;
   // The start-up asks nothing in these two cases, and says nothing either.
-  if (e.settings.comPort == 0) {
+  if (e.edit.settings.comPort == 0) {
     std::fprintf(stderr, "signtool: no COM port is configured (COM = 0 in Editor.ini)\n");
-  } else if (e.protocol.protocolKind == 3) {  // any profile value other than 0, 1, 2
+  } else if (e.sign.protocol.protocolKind == 3) {  // any profile value other than 0, 1, 2
     std::fprintf(stderr,
                  "signtool: the display profile's protocol %d is not one the editor knows\n",
-                 e.profile.protocol);
+                 e.edit.profile.protocol);
   }
   if (!recognised) {
     std::fprintf(stderr, "signtool: the sign on %s was not recognised\n",
-                 orvex::portName(e.settings.comPort));
+                 orvex::portName(e.edit.settings.comPort));
     return kNothingSent;
   }
   sayDone(tool, "%s: the sign answered as a %s (signature %s)\n",
-          orvex::portName(e.settings.comPort), e.settings.displayName, e.profile.signature);
+          orvex::portName(e.edit.settings.comPort), e.edit.settings.displayName, e.edit.profile.signature);
   return kOk;
 }
 

@@ -19,7 +19,6 @@
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
 #include "platform/headless/headless_canvas.h"
-#include "platform/headless/headless_windows.h"
 #include "platform/headless/png_file.h"
 #include "platform/program_files.h"
 #include "tools/signtool/signtool.h"
@@ -66,35 +65,36 @@ int parseRenderArguments(SignTool& tool, RenderArguments& a) {
 // header is edited, with the pen from the first character (the line breaking
 // and the arrows follow its font); then the caret goes to the end.
 void showRenderedPart(orvex::Editor& e, const RenderArguments& a) {
-  orvex::MessageStore& s = e.store;
-  orvex::openMessage(e, a.number, a.header);
+  orvex::MessageStore& s = e.edit.store;
+  orvex::openMessage(e.edit, a.number, a.header);
   s.cursor = s.length;
   s.selAnchor = s.selEnd = s.length;
 }
 
 void runLayout(orvex::Editor& e, platform::Canvas& canvas) {
-  orvex::paintTextBackground(e, canvas);
-  if (e.profile.protocol < 2)
-    orvex::paintMessageText(e, canvas);
+  orvex::paintTextBackground(e.edit, canvas);
+  if (e.edit.profile.protocol < 2)
+    orvex::paintMessageText(e.edit, canvas);
   else
-    orvex::paintMessageTextEightLines(e, canvas);
+    orvex::paintMessageTextEightLines(e.edit, canvas);
 }
 
 // Enough rows for the last line's panel (the caret stands on the last line),
 // the eight line strips and the header band.
 int windowHeight(const orvex::Editor& e) {
-  auto scaled = [&](double units) { return orvex::scaledLength(e.preview.metrics, units); };
-  const bool eightLines = e.profile.protocol >= 2;
-  int height = e.view.caretY + (eightLines ? scaled(kBelowLastStripLine)
-                                           : scaled(e.metrics.pageHeight + kBelowLastPage));
+  auto scaled = [&](double units) { return orvex::scaledLength(e.edit.preview.metrics, units); };
+  const bool eightLines = e.edit.profile.protocol >= 2;
+  int height =
+      e.edit.view.caretY + (eightLines ? scaled(kBelowLastStripLine)
+                                       : scaled(e.edit.metrics.pageHeight + kBelowLastPage));
   if (eightLines) {
     const int strips =
-        orvex::backgroundStripCount(e.store.editingHeader != 0, e.store.headerLineCount);
+        orvex::backgroundStripCount(e.edit.store.editingHeader != 0, e.edit.store.headerLineCount);
     const int stripsBottom = strips * scaled(orvex::kStripHeight) + kBelowStrips;
     if (stripsBottom > height) height = stripsBottom;
   }
   const int headerBottom = scaled(orvex::kHeaderBandBottom + kBelowHeaderBand);
-  if (e.store.editingHeader && headerBottom > height) height = headerBottom;
+  if (e.edit.store.editingHeader && headerBottom > height) height = headerBottom;
   return height;
 }
 
@@ -106,27 +106,25 @@ int renderCommand(SignTool& tool) {
   if (!loadConfiguration(tool)) return kConfigurationError;
   if (const int status = requireMessage(tool, a.number); status != kOk) return status;
   orvex::Editor& e = tool.editor;
-  const int zoom = a.zoom >= 0 ? a.zoom : e.settings.zoomIndex;
-  orvex::preparePreview(e, zoom, platform::resourceFolder().c_str());
+  const int zoom = a.zoom >= 0 ? a.zoom : e.edit.settings.zoomIndex;
+  orvex::preparePreview(e.edit, zoom, platform::resourceFolder().c_str());
+  // No window is made, but a copy without its resources says so as the
+  // editor would, by the box for the templates it cannot read.
   orvex::loadPanels(e, platform::resourceFolder().c_str());
-
-  platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet(windows, e.panels, e.settings.countryLetter);
-  windowSet.attach(e);
   showRenderedPart(e, a);
 
-  orvex::updatePageGeometry(e.metrics, e.profile, e.store.editingHeader != 0,
-                            e.store.headerLineCount);
-  orvex::reflow(e);
+  orvex::updatePageGeometry(e.edit.metrics, e.edit.profile, e.edit.store.editingHeader != 0,
+                            e.edit.store.headerLineCount);
+  orvex::reflow(e.edit);
   // A first pass on a single pixel finds the last line; the second draws.
-  windows.setClientSize(e.view.mainWindow, 1, 1 << 20);
+  // The layout draws as far down as the main window's client area reaches.
+  e.edit.view.mainClientHeight = 1 << 20;
   platform::HeadlessCanvas probe(1, 1);
   runLayout(e, probe);
   // The widest text entry window the main window lays out.
-  const int width = orvex::widestTextWindow(e);
+  const int width = orvex::widestTextWindow(e.edit);
   const int height = windowHeight(e);
-  windows.setClientSize(e.view.mainWindow, width, height + orvex::kBelowTextWindow);
-  windows.setClientSize(e.view.textWindow, width, height);
+  e.edit.view.mainClientHeight = height + orvex::kBelowTextWindow;
   auto canvas =
       std::make_unique<platform::HeadlessCanvas>(width, height, orvex::kTextWindowBackground);
   runLayout(e, *canvas);
@@ -143,8 +141,8 @@ int renderCommand(SignTool& tool) {
   // The picture may be standard output: then it is all that is printed.
   if (toStandardOutput) return kOk;
   sayDone(tool, "message %d %s: %d characters, %s, %d x %d pixels at zoom %d: %s\n",
-          shownNumber(a.number), a.header ? "header" : "text", e.store.length,
-          countOf(e.view.lineCount, "line").c_str(), width, height, zoom, output.c_str());
+          shownNumber(a.number), a.header ? "header" : "text", e.edit.store.length,
+          countOf(e.edit.view.lineCount, "line").c_str(), width, height, zoom, output.c_str());
   return kOk;
 }
 

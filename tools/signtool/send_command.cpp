@@ -17,7 +17,6 @@
 #include "editor/protocol/send_commands.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
-#include "platform/headless/headless_windows.h"
 #include "platform/program_files.h"
 #include "tools/signtool/signtool.h"
 #include "tools/signtool/terminal_progress.h"
@@ -60,22 +59,23 @@ int checkFailed(const SignTool& tool) {
   std::fprintf(stderr,
                "signtool: nothing sent: the sign on %s did not pass the start-up check (%s "
                "above); --no-query sends without it\n",
-               orvex::portName(tool.editor.settings.comPort), tool.boxes.firstProblem().c_str());
+               orvex::portName(tool.editor.edit.settings.comPort),
+               tool.boxes.firstProblem().c_str());
   return kNothingSent;
 }
 
 void runSend(orvex::Editor& e, const SendArguments& a) {
   switch (a.kind) {
     case Send::preview:
-      orvex::openMessage(e, a.number, false);
-      orvex::previewCommand(e);
+      orvex::openMessage(e.edit, a.number, false);
+      orvex::previewCommand(e.sign);
       break;
     case Send::all:
-      orvex::startEditing(e);
-      orvex::sendAllCommand(e);
+      orvex::startEditing(e.edit);
+      orvex::sendAllCommand(e.sign);
       break;
     case Send::timeFormat:
-      orvex::sendTimeFormat(e);
+      orvex::sendTimeFormat(e.sign);
       break;
   }
 }
@@ -95,7 +95,7 @@ int stoppedResult(const orvex::SignLink& link, const TerminalProgress& progress)
 
 // The last line: what reached the sign, and whether anything went wrong.
 int sendResult(const SignTool& tool) {
-  const orvex::SignLink& link = tool.editor.signLink;
+  const orvex::SignLink& link = tool.editor.sign.signLink;
   const int sent = link.completedTransmissions;
   const int failed = link.failedTransmissions;
   const int problems = tool.boxes.problems();
@@ -130,23 +130,21 @@ int sendCommand(SignTool& tool) {
   if (a.kind == Send::preview)
     if (const int status = requireMessage(tool, a.number); status != kOk) return status;
   TerminalProgress progress(tool.progress, tool.quiet);
-  e.signLink.progress = &progress;
+  e.sign.signLink.progress = &progress;
   bool recognised = false;
   if (const int status = startSignLink(tool, a.query, recognised); status != kOk) return status;
-  if (e.signLink.stopped) return stoppedResult(e.signLink, progress);
+  if (e.sign.signLink.stopped) return stoppedResult(e.sign.signLink, progress);
   // Without a port or with an unknown protocol nothing was asked: the send
   // commands then say why they send nothing.
-  const bool asked = e.settings.comPort != 0 && e.protocol.protocolKind != 3;
+  const bool asked = e.edit.settings.comPort != 0 && e.sign.protocol.protocolKind != 3;
   if (a.query && asked && !recognised) return checkFailed(tool);
 
-  // The buttons hand the focus back and repaint the text window; here no
-  // one sees either.
+  // The buttons hand the focus back and repaint the text window: the store
+  // notes both, and no window shows them here. A copy without its
+  // resources says so as the editor would.
   orvex::loadPanels(e, platform::resourceFolder().c_str());
-  platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet(windows, e.panels, e.settings.countryLetter);
-  windowSet.attach(e);
   runSend(e, a);
-  if (e.signLink.stopped) return stoppedResult(e.signLink, progress);
+  if (e.sign.signLink.stopped) return stoppedResult(e.sign.signLink, progress);
   return sendResult(tool);
 }
 

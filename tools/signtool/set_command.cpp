@@ -7,12 +7,10 @@
 #include <cstdio>
 
 #include "editor/app/startup.h"
-#include "editor/app/window_set.h"
 #include "editor/store/editing.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
 #include "editor/store/save_report.h"
-#include "platform/headless/headless_windows.h"
 #include "platform/program_files.h"
 #include "tools/signtool/profile_names.h"
 #include "tools/signtool/signtool.h"
@@ -58,12 +56,12 @@ int parseSetArguments(SignTool& tool, SetArguments& a) {
   a.flash = args.flag("--flash");
   a.header = args.flag("--header");
   if (a.header && (on || off)) return usageError(tool, "--on and --off belong to the text");
-  std::vector<NamedValue> speeds = speedNames(e.profile);
+  std::vector<NamedValue> speeds = speedNames(e.edit.profile);
   for (int i = 0; i < orvex::kSpeedCount; ++i) speeds.push_back({std::to_string(i), i});
-  for (int status : {takeNamed(tool, "--mode", modeNames(e.profile), a.mode),
+  for (int status : {takeNamed(tool, "--mode", modeNames(e.edit.profile), a.mode),
                      takeNamed(tool, "--speed", speeds, a.speed),
-                     takeNamed(tool, "--color", colourNames(e.settings), a.colour),
-                     takeNamed(tool, "--font", sizeNames(e.profile), a.size)})
+                     takeNamed(tool, "--color", colourNames(e.edit.settings), a.colour),
+                     takeNamed(tool, "--font", sizeNames(e.edit.profile), a.size)})
     if (status != kOk) return status;
   if (!args.error().empty()) return usageError(tool, args.error());
   if (const std::string option = args.unknownOption(); !option.empty())
@@ -82,11 +80,11 @@ int parseSetArguments(SignTool& tool, SetArguments& a) {
 
 // The pen as the toolbar leaves it after each choice.
 void choosePen(orvex::Editor& e, const SetArguments& a) {
-  orvex::MessageStore& s = e.store;
+  orvex::MessageStore& s = e.edit.store;
   if (a.colour.given) s.penColor = a.colour.value;
   if (a.flash) s.penFlash = orvex::kFlashBit;
   if (a.size.given) {
-    orvex::limitFontSizeForHeader(e, a.size.value);
+    orvex::limitFontSizeForHeader(e.edit, a.size.value);
     if (s.penSize == 0) s.penAspect = 0;
   }
 }
@@ -121,13 +119,13 @@ std::string typeText(orvex::Editor& e, const std::string& text) {
   constexpr std::size_t kAnimationLength = sizeof kAnimation - 1;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text.compare(i, 2, "\\n") == 0) {
-      orvex::handleKey(e, orvex::kKeyEnter);
+      orvex::handleKey(e.edit, orvex::kKeyEnter);
       ++i;
     } else if (text.compare(i, 6, "{time}") == 0) {
-      orvex::insertTimeField(e);
+      orvex::insertTimeField(e.edit);
       i += 5;
     } else if (text.compare(i, 6, "{date}") == 0) {
-      orvex::insertDateField(e);
+      orvex::insertDateField(e.edit);
       i += 5;
     } else if (text.compare(i, kAnimationLength, kAnimation) == 0 &&
                text.find('}', i) != std::string::npos) {
@@ -136,10 +134,10 @@ std::string typeText(orvex::Editor& e, const std::string& text) {
       const int button = animationButton(
           e, text.substr(i + kAnimationLength, end - i - kAnimationLength), problem);
       if (button < 0) return problem;
-      orvex::insertAnimation(e, button);
+      orvex::insertAnimation(e.edit, button);
       i = end;
     } else {
-      orvex::handleKey(e, static_cast<std::uint8_t>(text[i]));
+      orvex::handleKey(e.edit, static_cast<std::uint8_t>(text[i]));
     }
   }
   return "";
@@ -148,15 +146,15 @@ std::string typeText(orvex::Editor& e, const std::string& text) {
 // Mode and speed hold for the whole message, as choosing them with the
 // whole text selected does.
 void applyPageChoices(orvex::Editor& e, const SetArguments& a) {
-  orvex::MessageStore& s = e.store;
+  orvex::MessageStore& s = e.edit.store;
   for (int p = 0; p <= s.length; ++p) {
     if (a.mode.given) {
       s.penMode = a.mode.value;
-      orvex::setPageMode(e, p);
+      orvex::setPageMode(e.edit, p);
     }
     if (a.speed.given) {
       s.penSpeed = a.speed.value;
-      orvex::setPageSpeed(e, p);
+      orvex::setPageSpeed(e.edit, p);
     }
   }
 }
@@ -168,36 +166,33 @@ int setCommand(SignTool& tool) {
   SetArguments a;
   if (const int status = parseSetArguments(tool, a); status != kOk) return status;
   orvex::Editor& e = tool.editor;
-  const int last = orvex::countMessages(e.profile);
+  const int last = orvex::countMessages(e.edit.profile);
   if (a.header)
     if (const int status = requireMessage(tool, a.number); status != kOk) return status;
-  if (a.header && e.profile.lineCount < 2)
+  if (a.header && e.edit.profile.lineCount < 2)
     return usageError(tool, "this sign shows one line: its messages have no header");
   if (a.number > last + 1)
     return usageError(tool, "message " + std::to_string(shownNumber(a.number)) +
                                 " would leave a gap: the next new message is " +
                                 std::to_string(shownNumber(last + 1)));
-  orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
+  orvex::preparePreview(e.edit, e.edit.settings.zoomIndex, platform::resourceFolder().c_str());
   orvex::loadPanels(e, platform::resourceFolder().c_str());
-  platform::HeadlessWindows windows;
-  orvex::WindowSet windowSet(windows, e.panels, e.settings.countryLetter);
-  windowSet.attach(e);
 
-  orvex::MessageStore& s = e.store;
-  orvex::openMessage(e, a.number, a.header);
+  orvex::MessageStore& s = e.edit.store;
+  orvex::openMessage(e.edit, a.number, a.header);
   if (s.unread.inBuffers) {
-    orvex::reportUnreadFile(e, a.number, kNothingChanged);
+    orvex::reportUnreadFile(e.edit, a.number, kNothingChanged);
     return kFileError;
   }
   s.selAnchor = 0;
   s.selEnd = s.length;
-  orvex::deleteSelection(e);
+  orvex::deleteSelection(e.edit);
   choosePen(e, a);
   if (const std::string problem = typeText(e, a.text); !problem.empty())
     return usageError(tool, problem);
   applyPageChoices(e, a);
-  if (a.on >= 0 && (a.on == 1) != orvex::messageIsOn(s)) orvex::toggleMessageOn(e);
-  if (!orvex::saveOrReport(e, a.number, a.header, kNothingChanged)) return kFailure;
+  if (a.on >= 0 && (a.on == 1) != orvex::messageIsOn(s)) orvex::toggleMessageOn(e.edit);
+  if (!orvex::saveOrReport(e.edit, a.number, a.header, kNothingChanged)) return kFailure;
   sayDone(tool, "message %d%s: %s, %s, %s\n", shownNumber(a.number), a.header ? " header" : "",
           countOf(s.length, "character").c_str(), countOf(orvex::lineCount(s), "line").c_str(),
           orvex::messageIsOn(s) ? "on" : "off");

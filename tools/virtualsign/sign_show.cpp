@@ -20,8 +20,8 @@ constexpr int kWindowX = 40, kWindowY = 560;
 // Loads the editor's configuration in the current folder as the editor
 // does at start.
 bool loadHere(orvex::Editor& e) {
-  if (!orvex::loadConfiguration(e)) return false;
-  orvex::preparePreview(e, e.settings.zoomIndex, platform::resourceFolder().c_str());
+  if (!orvex::loadConfiguration(e.edit)) return false;
+  orvex::preparePreview(e.edit, e.edit.settings.zoomIndex, platform::resourceFolder().c_str());
   return true;
 }
 
@@ -90,7 +90,8 @@ bool SignShow::open(const std::string& folder, const DisplayChoice& display, std
     }
   }
   ++played_;
-  return window_.play(latest_, e.profile, e.fonts, e.preview, e.boxes, kTitle, kWindowX, kWindowY);
+  return window_.play(latest_, e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes, kTitle,
+                      kWindowX, kWindowY);
 }
 
 void SignShow::stateChanged(const SignState& state) {
@@ -113,7 +114,8 @@ void SignShow::takeNews() {
   }
   orvex::Editor& e = *editor_;
   ++played_;
-  window_.play(state, e.profile, e.fonts, e.preview, e.boxes, kTitle, kWindowX, kWindowY);
+  window_.play(state, e.edit.profile, e.edit.fonts, e.edit.preview, e.edit.boxes, kTitle, kWindowX,
+               kWindowY);
 }
 
 int SignShow::run() { return windows_.runMessageLoop({}); }
