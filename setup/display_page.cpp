@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "setup/display_names.h"
+#include "setup/setup_language.h"
 #include "setup/setup_templates.h"
 #include "setup/setup_texts.h"
 #include "setup/wizard_pages.h"
@@ -46,7 +47,7 @@ void Wizard::displayPage(const Message& m) {
 void Wizard::openDisplayPage() {
   readDisplay(currentDisplay_);
   std::memcpy(initialDisplay_, currentDisplay_, sizeof currentDisplay_);
-  windows_.setControlText(displayPage_, kShownText, comText_);
+  windows_.setControlText(displayPage_, kShownText, localised(comText_, language_).c_str());
   fillDisplayList();
   showDisplay(currentDisplay_);
 }
@@ -75,7 +76,7 @@ void Wizard::fillDisplayList() {
 
 int Wizard::addDisplayEntry(const char* name) {
   displayNames_.push_back(name);
-  return windows_.addComboItem(displayPage_, kDisplayList, name,
+  return windows_.addComboItem(displayPage_, kDisplayList, shownDisplay(name).c_str(),
                                static_cast<std::int32_t>(displayNames_.size() - 1));
 }
 

@@ -51,11 +51,12 @@ void Wizard::openPortPage() {
   else
     std::snprintf(comText_, sizeof comText_, "%s", kNoComText);
   std::memcpy(initialComText_, comText_, sizeof comText_);
-  windows_.setControlText(portPage_, kShownText, displayText_);
+  windows_.setControlText(portPage_, kShownText, shownDisplay(displayText_).c_str());
 
   windows_.resetComboList(portPage_, kComList);
   for (const ComEntry& entry : kComEntries)
-    windows_.addComboItem(portPage_, kComList, entry.text, entry.value);
+    windows_.addComboItem(portPage_, kComList, localised(entry.text, language_).c_str(),
+                          entry.value);
   showComText(comText_);
 
   readPortDevices(platform::ProfileFile(kSettingsPath), settings_);
@@ -89,8 +90,13 @@ int Wizard::comChoice() const {
   return last >= '1' && last <= '4' ? last - '0' : 0;
 }
 
+// The page holds the chosen entry in English, as page 1 compares it, whatever
+// language the list shows it in.
 void Wizard::comChosen() {
-  windows_.controlText(portPage_, kComList, comText_, sizeof comText_);
+  const std::int32_t item = windows_.selectedComboItem(portPage_, kComList);
+  if (item < 0) return;
+  const int value = windows_.comboItemValue(portPage_, kComList, item);
+  std::snprintf(comText_, sizeof comText_, "%s", kComEntries[value].text);
   writeCom();
   showDevice();
 }
@@ -179,7 +185,7 @@ void Wizard::next() {
                                   place.bottom - place.top});
   // Back: page 2 may have written another display type.
   readDisplay(displayText_);
-  windows_.setControlText(portPage_, kShownText, displayText_);
+  windows_.setControlText(portPage_, kShownText, shownDisplay(displayText_).c_str());
 }
 
 // The question shows the port the page started with. Declined, that port

@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "setup/setup_language.h"
+#include "setup/setup_texts.h"
+
 namespace orvex::setup {
 
 namespace {
@@ -21,35 +24,25 @@ const char* groupOfNode(const char* device) {
 
 }  // namespace
 
-void describePortProblem(const char* device, int systemError, const char* layerReason, char* out,
-                         std::size_t outSize) {
+void describePortProblem(const char* device, int systemError, const char* layerReason,
+                         char language, char* out, std::size_t outSize) {
+  const auto told = [language](const char* format) { return localised(format, language); };
   switch (systemError) {
     case EACCES:
     case EPERM:
-      if (const char* group = groupOfNode(device)) {
-        std::snprintf(out, outSize,
-                      "You may not open %s: only members of group %s may.\n"
-                      "Add yourself to the group with\n"
-                      "    sudo usermod -aG %s $USER\n"
-                      "The change takes effect at your next log-in.",
-                      device, group, group);
-      } else {
-        std::snprintf(out, outSize, "You may not open %s: ask the administrator for access.",
-                      device);
-      }
+      if (const char* group = groupOfNode(device))
+        std::snprintf(out, outSize, told(kNoAccessForGroupFormat).c_str(), device, group, group);
+      else
+        std::snprintf(out, outSize, told(kNoAccessFormat).c_str(), device);
       return;
     case EBUSY:
-      std::snprintf(out, outSize,
-                    "%s is in use by another program. Close that program and try again.", device);
+      std::snprintf(out, outSize, told(kDeviceBusyFormat).c_str(), device);
       return;
     case ENOENT:
     case ENOTDIR:
     case ENODEV:
     case ENXIO:
-      std::snprintf(out, outSize,
-                    "%s does not exist. Is the adapter plugged in? Choose the device of the port "
-                    "on the first page.",
-                    device);
+      std::snprintf(out, outSize, told(kNoSuchDeviceFormat).c_str(), device);
       return;
     default:
       std::snprintf(out, outSize, "%s", layerReason);

@@ -62,6 +62,52 @@ constexpr Translation kTranslations[] = {
     {kNoConfigurationFile, "Fichier de configuration introuvable",
      "Konfigurationsdatei nicht gefunden", "File di configurazione non trovato",
      "No se encuentra el archivo de configuración"},
+    {kNotSavedFormat, "%s = %s n'a pas pu être enregistré dans %s : %s.",
+     "%s = %s konnte nicht in %s gespeichert werden: %s.", "Impossibile salvare %s = %s in %s: %s.",
+     "No se ha podido guardar %s = %s en %s: %s."},
+    {kFileNotWritten, "le fichier n'a pas pu être écrit",
+     "die Datei konnte nicht geschrieben werden", "non è stato possibile scrivere il file",
+     "no se ha podido escribir el archivo"},
+    // The values shown for what Editor.ini does not name; Editor.ini itself
+    // keeps the English ones.
+    {kNotDefined, "Non défini", "Nicht festgelegt", "Non definito", "No definido"},
+    {kNoComEntry, "Aucun COM", "Kein COM", "Nessuna COM", "Ningún COM"},
+    {kNoComText, "Aucun Com", "Kein Com", "Nessuna Com", "Ningún Com"},
+    {kNoAccessForGroupFormat,
+     "Vous n'avez pas le droit d'ouvrir %s : seuls les membres du groupe %s le peuvent.\n"
+     "Ajoutez-vous au groupe avec\n"
+     "    sudo usermod -aG %s $USER\n"
+     "La modification prendra effet à votre prochaine connexion.",
+     "Sie dürfen %s nicht öffnen: Das dürfen nur Mitglieder der Gruppe %s.\n"
+     "Fügen Sie sich der Gruppe hinzu mit\n"
+     "    sudo usermod -aG %s $USER\n"
+     "Die Änderung wird bei Ihrer nächsten Anmeldung wirksam.",
+     "Non ha il permesso di aprire %s: possono farlo solo i membri del gruppo %s.\n"
+     "Si aggiunga al gruppo con\n"
+     "    sudo usermod -aG %s $USER\n"
+     "La modifica avrà effetto al prossimo accesso.",
+     "No tiene permiso para abrir %s: solo pueden hacerlo los miembros del grupo %s.\n"
+     "Añádase al grupo con\n"
+     "    sudo usermod -aG %s $USER\n"
+     "El cambio surtirá efecto en su próximo inicio de sesión."},
+    {kNoAccessFormat, "Vous n'avez pas le droit d'ouvrir %s : demandez l'accès à l'administrateur.",
+     "Sie dürfen %s nicht öffnen: Bitten Sie den Administrator um Zugriff.",
+     "Non ha il permesso di aprire %s: chieda l'accesso all'amministratore.",
+     "No tiene permiso para abrir %s: pida acceso al administrador."},
+    {kDeviceBusyFormat, "%s est utilisé par un autre programme. Fermez ce programme et réessayez.",
+     "%s wird von einem anderen Programm verwendet. Schließen Sie dieses Programm und versuchen "
+     "Sie es erneut.",
+     "%s è in uso da parte di un altro programma. Chiuda quel programma e riprovi.",
+     "%s está siendo utilizado por otro programa. Cierre ese programa y vuelva a intentarlo."},
+    {kNoSuchDeviceFormat,
+     "%s n'existe pas. L'adaptateur est-il branché ? Choisissez le périphérique du port sur la "
+     "première page.",
+     "%s existiert nicht. Ist der Adapter eingesteckt? Wählen Sie das Gerät des Ports auf der "
+     "ersten Seite.",
+     "%s non esiste. L'adattatore è collegato? Scelga il dispositivo della porta nella prima "
+     "pagina.",
+     "%s no existe. ¿Está conectado el adaptador? Elija el dispositivo del puerto en la primera "
+     "página."},
 };
 
 const char* lookUp(const char* english, char language) {

@@ -29,5 +29,20 @@ inline constexpr char kNoDisplayList[] = "Cannot open display list";
 inline constexpr char kProposalFormat[] =
     "Current connected display is %s\nDo you accept configuration ?";
 inline constexpr char kNoConfigurationFile[] = "Cannot find configuration file";
+inline constexpr char kNotSavedFormat[] = "%s = %s could not be saved in %s: %s.";
+inline constexpr char kFileNotWritten[] = "the file could not be written";
+
+// Why a serial device did not open (port_problems.h).
+inline constexpr char kNoAccessForGroupFormat[] =
+    "You may not open %s: only members of group %s may.\n"
+    "Add yourself to the group with\n"
+    "    sudo usermod -aG %s $USER\n"
+    "The change takes effect at your next log-in.";
+inline constexpr char kNoAccessFormat[] = "You may not open %s: ask the administrator for access.";
+inline constexpr char kDeviceBusyFormat[] =
+    "%s is in use by another program. Close that program and try again.";
+inline constexpr char kNoSuchDeviceFormat[] =
+    "%s does not exist. Is the adapter plugged in? Choose the device of the port on the first "
+    "page.";
 
 }  // namespace orvex::setup

@@ -32,6 +32,10 @@ void readDisplay(char (&display)[kDisplayTextSize]) {
   if (display[0] == '\0') std::snprintf(display, sizeof display, "%s", kNotDefined);
 }
 
+std::string Wizard::shownDisplay(const char* display) const {
+  return std::strcmp(display, kNotDefined) == 0 ? localised(kNotDefined, language_) : display;
+}
+
 Wizard::Wizard(const SetupServices& services)
     : services_(services),
       windows_(services.windows),
@@ -61,7 +65,8 @@ void Wizard::reportPortProblem(int selection, int systemError, const char* reaso
   tell(text, platform::BoxIcon::None);
   const int port = selection >= 1 && selection <= kComPortCount ? selection : 1;
   char why[SERIALPORT_ERROR_TEXT_SIZE + SERIALPORT_DEVICE_PATH_SIZE * 2];
-  describePortProblem(settings_.portDevices[port - 1], systemError, reason, why, sizeof why);
+  describePortProblem(settings_.portDevices[port - 1], systemError, reason, language_, why,
+                      sizeof why);
   if (why[0] != '\0') tell(why, platform::BoxIcon::Exclamation);
 }
 
@@ -84,8 +89,10 @@ void Wizard::write(const char* section, const char* key, const char* value) {
   const int error = errno;
   everyChoiceSaved_ = false;
   char text[SERIALPORT_DEVICE_PATH_SIZE + 160];
-  std::snprintf(text, sizeof text, "%s = %s could not be saved in %s: %s.", key, value,
-                kSettingsPath, error != 0 ? std::strerror(error) : "the file could not be written");
+  const std::string reason =
+      error != 0 ? std::strerror(error) : localised(kFileNotWritten, language_);
+  std::snprintf(text, sizeof text, localised(kNotSavedFormat, language_).c_str(), key, value,
+                kSettingsPath, reason.c_str());
   tell(text, platform::BoxIcon::Exclamation);
 }
 

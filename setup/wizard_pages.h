@@ -79,6 +79,9 @@ class Wizard {
   bool ask(const char* question);
   void tell(const char* text, platform::BoxIcon icon);
   void write(const char* section, const char* key, const char* value);
+  // A display type as the pages show it: "Not defined" in the language of
+  // the pages, any other as Editor.ini names it.
+  std::string shownDisplay(const char* display) const;
 
   const SetupServices& services_;
   platform::Windows& windows_;

@@ -194,5 +194,15 @@ TEST_F(DetectionTest, ADeviceThatIsMissingOrHeldIsReportedWithItsReason) {
                                  "again.");
 }
 
+TEST_F(DetectionTest, APortProblemIsExplainedInTheLanguageOfCountry) {
+  ASSERT_TRUE(platform::writeProfileString("RoravoZe", "Country", "France", "Editor.ini"));
+  useCom1("dev/ttyUSB9");
+  detect();
+  ASSERT_EQ(shownBoxes().size(), 3u);
+  EXPECT_EQ(shownBoxes()[1],
+            "Setup: dev/ttyUSB9 n'existe pas. L'adaptateur est-il branch\xe9 ? Choisissez le "
+            "p\xe9riph\xe9rique du port sur la premi\xe8re page.");
+}
+
 }  // namespace
 }  // namespace setup_test

@@ -13,9 +13,10 @@
 namespace setup_test {
 namespace {
 
-std::string describe(const char* device, int error, const char* layerReason = "") {
+std::string describe(const char* device, int error, const char* layerReason = "",
+                     char language = 'U') {
   char text[600];
-  orvex::setup::describePortProblem(device, error, layerReason, text, sizeof text);
+  orvex::setup::describePortProblem(device, error, layerReason, language, text, sizeof text);
   return text;
 }
 
@@ -28,6 +29,12 @@ TEST(PortProblems, EachKindOfFailureSaysWhatToDo) {
             "/dev/ttyUSB9 does not exist. Is the adapter plugged in? Choose the device of the "
             "port on the first page.");
   EXPECT_EQ(describe("/dev/pts/4", 0, "/dev/pts/4: not a serial device"),
+            "/dev/pts/4: not a serial device");
+  // In the language of the pages, the serial layer's account as it came.
+  EXPECT_EQ(describe("ttyUSB0", EBUSY, "", 'G'),
+            "ttyUSB0 wird von einem anderen Programm verwendet. Schlie\xdf" "en Sie dieses "
+            "Programm und versuchen Sie es erneut.");
+  EXPECT_EQ(describe("/dev/pts/4", 0, "/dev/pts/4: not a serial device", 'F'),
             "/dev/pts/4: not a serial device");
   // A node of root's group grants nothing to join (only root may give it
   // that group).

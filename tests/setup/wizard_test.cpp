@@ -12,6 +12,8 @@
 #include "platform/ini_profile.h"
 #include "setup/setup_language.h"
 #include "setup/setup_templates.h"
+#include "setup/setup_texts.h"
+#include "setup/wizard_pages.h"
 #include "tests/setup/wizard_fixture.h"
 
 namespace setup_test {
@@ -430,6 +432,59 @@ TEST_F(WizardTest, ThePagesAndBoxesSpeakTheLanguageOfCountry) {
     EXPECT_EQ(next, row.next);
     EXPECT_EQ(detect, row.detect);
     EXPECT_THAT(shownBoxes(), ElementsAre(std::string("Setup: ") + row.question));
+  }
+}
+
+// "No COM" and "Not defined" are shown in the language of the pages, while
+// Editor.ini gets and keeps the values the editor reads.
+TEST_F(WizardTest, TheValuesForNoPortAndNoDisplayTypeAreShownTranslatedButNeverWritten) {
+  writeFile("Editor.ini", "[RoravoZe]\nCountry=France\n");
+  writeProfiles({"OV2416"});
+  std::string shownAtOpen, comAtOpen, comOnPage2, displayAtOpen;
+  std::vector<std::string> comItems, displayItems;
+  run(
+      [&] {
+        shownAtOpen = text(page1, kShownText);
+        comAtOpen = selected(page1, kComList);
+        comItems = items(page1, kComList);
+        choose(page1, kComList, "COM2");
+        choose(page1, kComList, "Aucun COM");
+        click(page1, kNextButton);
+      },
+      {[&] {
+        comOnPage2 = text(page2, kShownText);
+        displayAtOpen = selected(page2, kDisplayList);
+        displayItems = items(page2, kDisplayList);
+        pressKey(page2, kEscape);
+      }});
+  EXPECT_EQ(shownAtOpen, "Non d\xe9" "fini");
+  EXPECT_EQ(comAtOpen, "Aucun COM");
+  EXPECT_THAT(comItems, ElementsAre("Aucun COM", "COM1", "COM2", "COM3", "COM4"));
+  EXPECT_EQ(comOnPage2, "Aucun COM");  // the choice whole, not cut to the English length
+  EXPECT_EQ(displayAtOpen, "Non d\xe9" "fini");
+  EXPECT_THAT(displayItems, ElementsAre("Non d\xe9" "fini", "OV2416"));
+  EXPECT_EQ(readFile("Editor.ini"), "[RoravoZe]\nCountry=France\nCOM=0\n");
+}
+
+// Every box text and shown value has its translation in each language, with
+// the same conversions in the same order, which the boxes fill in.
+TEST(SetupLanguage, EveryNewBoxTextIsTranslatedWithItsConversions) {
+  const auto conversions = [](const std::string& text) {
+    std::string found;
+    for (std::size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 2))
+      found += text.substr(at, 2);
+    return found;
+  };
+  for (const char* english :
+       {kNotSavedFormat, kFileNotWritten, kNotDefined, kNoComEntry, kNoComText,
+        kNoAccessForGroupFormat, kNoAccessFormat, kDeviceBusyFormat, kNoSuchDeviceFormat}) {
+    for (const char language : {'F', 'G', 'I', 'S'}) {
+      const std::string translated = localised(english, language);
+      EXPECT_NE(translated, english) << language << " " << english;
+      EXPECT_EQ(conversions(translated), conversions(english)) << language << " " << english;
+      EXPECT_LT(translated.size(), static_cast<std::size_t>(kLocalisedBoxSize))
+          << language << " " << english;
+    }
   }
 }
 
