@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
 
   orvex::Editor editor(rig.f.boxes, rig.f.process, rig.f.clock);
-  orvex::loadSettings(editor.boxes, editor.settings, editor.profile);
-  orvex::buildTimeDateSamples(editor.settings);
+  orvex::loadSettings(editor.edit.boxes, editor.edit.settings, editor.edit.profile);
+  orvex::buildTimeDateSamples(editor.edit.settings);
 
   const platform::ProfileFile list("./DispList.ini");
   char type[20];

@@ -22,8 +22,8 @@ struct Rig {
 
   Rig() {
     testing_support::copyShippedData();
-    if (!orvex::loadConfiguration(*f.editor)) std::abort();
-    orvex::preparePreview(*f.editor, 1, "");
+    if (!orvex::loadConfiguration(f.editor->edit)) std::abort();
+    orvex::preparePreview(f.editor->edit, 1, "");
   }
 };
 
@@ -39,14 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing_support::writeFile("msh0", bytes);
   else
     std::remove("msh0");
-  orvex::readHeaderLength(e.profile, 0);
-  orvex::clearBuffers(e, true);
-  orvex::loadMessage(e, 0);
-  orvex::reflow(e);
-  orvex::saveMessageText(e, 0);
-  orvex::clearBuffers(e, true);
-  orvex::loadMessage(e, 0);
-  orvex::reflow(e);
-  orvex::countMessages(e.profile);
+  orvex::readHeaderLength(e.edit.profile, 0);
+  orvex::clearBuffers(e.edit, true);
+  orvex::loadMessage(e.edit, 0);
+  orvex::reflow(e.edit);
+  orvex::saveMessageText(e.edit, 0);
+  orvex::clearBuffers(e.edit, true);
+  orvex::loadMessage(e.edit, 0);
+  orvex::reflow(e.edit);
+  orvex::countMessages(e.edit.profile);
   return 0;
 }

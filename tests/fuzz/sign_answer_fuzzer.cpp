@@ -57,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static platform::HeadlessProcess process;
   testing_support::ManualClock clock;  // the link's 20 seconds take no time
   orvex::Editor editor(boxes, process, clock);
-  std::strcpy(editor.settings.displayName, "OV2416");
-  std::strcpy(editor.profile.signature, "2416");
-  editor.profile.protocol = 1;
-  editor.settings.comPort = 1;
+  std::strcpy(editor.edit.settings.displayName, "OV2416");
+  std::strcpy(editor.edit.profile.signature, "2416");
+  editor.edit.profile.protocol = 1;
+  editor.edit.settings.comPort = 1;
   orvex::SerialLibrary library;
   library.openPort = openPort;
   library.isRxEmpty = isRxEmpty;
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   library.setPortDevice = setPortDevice;
   answer = data;
   answerLeft = size;
-  orvex::startSignProtocol(editor, library);
+  orvex::startSignProtocol(editor.sign, library);
   boxes.clearLog();
   return 0;
 }
