@@ -307,6 +307,19 @@ bool saveMessage(EditSession& e, const FileLayout& layout, int number) {
   return true;
 }
 
+// Copies block [offset, offset + n) of the `size` logical bytes of a file,
+// cut where the file ends.
+void copyBlock(std::uint8_t* target, const unsigned char* content, int size, int offset, int n) {
+  const int available = size - offset;
+  if (available > 0) std::memcpy(target, content + offset, available < n ? available : n);
+}
+
+void copyRecords(MessageStore& s, const FileLayout& layout, const unsigned char* content,
+                 int size) {
+  for (int r = 0; r < FileLayout::kRecordCount; ++r)
+    copyBlock(recordsInFileOrder(s)[r], content, size, layout.recordOffset(r), layout.recordSlots);
+}
+
 // Reads a message file into the buffers, as far as the file goes. Returns
 // the count field (0 when the file ends before the count), or what
 // readLogical said when the file could not be read.
@@ -317,18 +330,10 @@ int readMessage(EditSession& e, const FileLayout& layout, int number) {
   fileName(e.profile, layout, number, name);
   const int size = readLogical(name, content, layout.size());
   if (size < 0) return size;
-
-  // Copies block [offset, offset + n) of the content, cut where the file ends.
-  auto copyBlock = [&](std::uint8_t* target, int offset, int n) {
-    const int available = size - offset;
-    if (available > 0) std::memcpy(target, content + offset, available < n ? available : n);
-  };
-  const int R = layout.recordSlots;
-  const int C = layout.characterSlots;
-  for (int r = 0; r < FileLayout::kRecordCount; ++r)
-    copyBlock(recordsInFileOrder(s)[r], layout.recordOffset(r), R);
+  copyRecords(s, layout, content, size);
   for (int a = 0; a < FileLayout::kArrayCount; ++a)
-    copyBlock(arraysInFileOrder(s)[a], layout.arrayOffset(a), C);
+    copyBlock(arraysInFileOrder(s)[a], content, size, layout.arrayOffset(a),
+              layout.characterSlots);
   if (size < layout.arraysOffset()) return 0;
   return parseCount(content + layout.countOffset());
 }
@@ -447,6 +452,15 @@ bool loadMessage(EditSession& e, int number) {
   errno = error;
   noteUnreadFile(e, kTextLayout, number);
   return false;
+}
+
+void readStoredLineRecords(EditSession& e, int number, bool header) {
+  const FileLayout& layout = header ? kHeaderLayout : kTextLayout;
+  unsigned char content[kTextLayout.countOffset()];
+  char name[kFileNameSize];
+  fileName(e.profile, layout, number, name);
+  const int size = readLogical(name, content, layout.countOffset());
+  if (size > 0) copyRecords(e.store, layout, content, size);
 }
 
 int readHeaderLength(const DisplayProfile& profile, int number) {

@@ -30,6 +30,11 @@ bool saveMessageHeader(EditSession& session, int number);
 // its place that no save writes over the file until the user changes it.
 bool loadMessage(EditSession& editor, int number);
 bool loadMessageHeader(EditSession& editor, int number);
+// The four line records of the text (or the header) of message `number` as
+// the file holds them, into the buffers' records, without the regrouping by
+// page that a load does; the rest of the buffers is left as it is. Nothing
+// changes for a file that is missing or cannot be read.
+void readStoredLineRecords(EditSession& session, int number, bool header);
 int readHeaderLength(const DisplayProfile& profile, int number);
 // False, with errno set, when the header file exists and the system would
 // not remove it. While the buffers are the empty stand-in for that header,

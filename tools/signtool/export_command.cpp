@@ -64,36 +64,6 @@ void writeReadable(const json& value, int depth, std::string& out) {
   out += object ? "}" : "]";
 }
 
-// The line records as the file holds them. Loading groups the lines of a
-// page under the mode and speed of the page's first line, which is what the
-// editor shows, but the file may hold other values in those slots, and
-// import must write back the very bytes. The records follow the four-byte
-// version tag; on disk a byte 10 is stored as 13 10.
-void readStoredRecords(orvex::Editor& e, int n, bool header) {
-  char name[orvex::kFileNameSize];
-  (header ? orvex::headerFileName : orvex::textFileName)(e.edit.profile, n, name);
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return;
-  const int slots = header ? orvex::kHeaderRecordSlots : orvex::kRecordSlots;
-  std::uint8_t* records[] = {e.edit.store.lineAnimRecord, e.edit.store.lineModeRecord,
-                             e.edit.store.lineSpeedRecord, e.edit.store.lineJustifyRecord};
-  constexpr int kVersionTagSize = 4;
-  int at = 0;
-  for (int c = std::fgetc(file); c != EOF && at < kVersionTagSize + 4 * slots;
-       c = std::fgetc(file)) {
-    if (c == 13) {
-      const int next = std::fgetc(file);
-      if (next != 10 && next != EOF) std::ungetc(next, file);
-      if (next == 10) c = 10;
-    }
-    if (at >= kVersionTagSize) {
-      const int i = at - kVersionTagSize;
-      records[i / slots][i % slots] = static_cast<std::uint8_t>(c);
-    }
-    ++at;
-  }
-  std::fclose(file);
-}
 
 // The folder as a document; kOk, or kFileError after the box that names the
 // file that could not be read.
@@ -107,11 +77,14 @@ int folderDocument(orvex::Editor& e, json& document) {
     json message = {{"number", shownNumber(n)}};
     orvex::clearBuffers(e.edit, true);
     if (!orvex::loadOrReport(e.edit, n, true, kNotExported)) return kFileError;
-    readStoredRecords(e, n, true);
+    // Loading groups a page's lines under one mode and speed, but the file may
+    // hold other values in those slots, and import must write back the very
+    // bytes: the document takes the records as the file holds them.
+    orvex::readStoredLineRecords(e.edit, n, true);
     const json header = e.edit.store.length > 0 ? partDocument(e, true) : json(nullptr);
     orvex::clearBuffers(e.edit, true);
     if (!orvex::loadOrReport(e.edit, n, false, kNotExported)) return kFileError;
-    readStoredRecords(e, n, false);
+    orvex::readStoredLineRecords(e.edit, n, false);
     message["on"] = orvex::messageIsOn(e.edit.store);
     message["header"] = header;
     message["text"] = partDocument(e, false);
