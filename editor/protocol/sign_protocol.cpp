@@ -5,6 +5,7 @@
 #include "editor/glyphs/sign_fonts.h"
 #include "editor/protocol/sign_session.h"
 #include "editor/config/settings.h"
+#include "signmodel/text_codes.h"
 
 namespace orvex {
 
@@ -212,7 +213,7 @@ int justifyCode(SignProtocol& p, const MessageStore& s, int i) {
 }
 
 std::uint8_t extendedCharacterCode(std::uint8_t c) {
-  return c >= 0x80 && c <= 0xC1 ? static_cast<std::uint8_t>(c - 0x60) : 0;
+  return c >= 0x80 && c <= 0xC1 ? static_cast<std::uint8_t>(c - virtualsign::kExtendedOffset) : 0;
 }
 
 }  // namespace orvex
