@@ -18,10 +18,16 @@ bin=$PWD/build/bin
 signtool=$bin/signtool
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 work=$(mktemp -d /tmp/orvex-kill-check-XXXXXX)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+# The loops beside the kills run until this file exists; each then ends after
+# its current command, so nothing writes into the folder once they are waited
+# for (killing a loop would leave its running signtool behind, still writing).
+stop=$work/stop
+stopLoops() {
+  touch "$stop"
   wait 2>/dev/null || true
+}
+cleanup() {
+  stopLoops
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -59,11 +65,11 @@ killSoon() {
   wait "$pid" 2>/dev/null || true
 }
 
-# Runs `$@` in a loop until killed; every failure is a line in $log.
+# Runs `$@` in a loop until the stop file exists; every failure is a line in $log.
 loop() {
   local log=$1
   shift
-  while true; do
+  while [ ! -e "$stop" ]; do
     "$@" >/dev/null 2>>"$log.errors" || echo "status $?" >>"$log"
   done
 }
@@ -84,7 +90,6 @@ newFolder "$folder"
 # Imports of A over B and back, killed.
 : >"$work/list.log"
 loop "$work/list.log" "$signtool" --folder "$folder" list &
-pids+=($!)
 imports=0
 for round in $(seq 1 "$rounds"); do
   document=$([ $((round % 2)) = 0 ] && echo A || echo B)
@@ -103,7 +108,6 @@ done
 # signtool set of message 1, killed, with an unkilled set of message 2 beside it.
 : >"$work/set.log"
 loop "$work/set.log" "$signtool" --folder "$folder" set 2 --header "BESIDE" &
-pids+=($!)
 # Message 1's text as list shows it, without its blanks and line breaks
 # ("|"), which the line breaking puts in or in place of a blank.
 textOf0() { sed -n 's/^  1 .*length *[0-9]*  //p' | tr -d '| '; }
@@ -124,9 +128,7 @@ for round in $(seq 1 "$rounds"); do
   previous=$now
 done
 
-for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-wait 2>/dev/null || true
-pids=()
+stopLoops
 [ ! -s "$work/list.log" ] || fail "signtool list failed beside the kills: $(head -3 "$work/list.log.errors")"
 [ ! -s "$work/set.log" ] || fail "signtool set failed beside the kills: $(head -3 "$work/set.log.errors")"
 echo "kill-check: $rounds killed imports ($imports finished), $rounds killed sets ($sets finished):" \
