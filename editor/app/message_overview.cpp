@@ -133,6 +133,14 @@ platform::Rect MessageOverview::cellRect(int number) const {
   return {m.margin, top, m.margin + cellWidth(), top + cellHeight()};
 }
 
+platform::Rect MessageOverview::panelRect(int number) const {
+  const OverviewMetrics& m = metrics_;
+  const platform::Rect cell = cellRect(number);
+  const std::int32_t left = cell.left + m.padding, top = cell.top + 2 * m.padding + labelHeight_;
+  return {left, top, left + dotsAcross(m, thumbnails_.columns()),
+          top + dotsAcross(m, thumbnails_.rows())};
+}
+
 int MessageOverview::cellAt(std::int32_t x, std::int32_t y) const {
   const OverviewMetrics& m = metrics_;
   if (x < m.margin || x >= m.margin + cellWidth() || y < m.margin) return -1;
@@ -192,10 +200,9 @@ void MessageOverview::paintCell(platform::Canvas& canvas, int number, bool curre
   }
 
   // The first page, as LED dots on black.
-  const std::int32_t panelX = x, panelY = y + labelHeight_ + m.padding;
-  canvas.fillRect(panelX, panelY, panelX + dotsAcross(m, thumbnails_.columns()),
-                  panelY + dotsAcross(m, thumbnails_.rows()), platform::kBlack);
-  const std::int32_t dotX = panelX + m.panelInset, dotY = panelY + m.panelInset;
+  const platform::Rect panel = panelRect(number);
+  canvas.fillRect(panel.left, panel.top, panel.right, panel.bottom, platform::kBlack);
+  const std::int32_t dotX = panel.left + m.panelInset, dotY = panel.top + m.panelInset;
   for (const DotRun& run : picture.dots)
     canvas.fillDotRow(dotX + run.column * m.dotPitch, dotY + run.row * m.dotPitch, run.columns,
                       m.dotPitch, m.dotSize, run.colour);

@@ -63,6 +63,8 @@ class MessageOverview {
   std::int32_t cellWidth() const;
   std::int32_t cellHeight() const;
   platform::Rect cellRect(int number) const;
+  // The black panel of the cell's LED picture.
+  platform::Rect panelRect(int number) const;
   // The message whose cell lies under (x, y), -1 for none.
   int cellAt(std::int32_t x, std::int32_t y) const;
   // The place in the list a message dropped at y goes: before the cell

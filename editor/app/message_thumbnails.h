@@ -21,6 +21,7 @@ struct DotRun {
   std::int16_t row = 0, column = 0;
   std::uint64_t columns = 0;  // bit k: the dot at column + k
   platform::Rgb colour;
+  friend bool operator==(const DotRun&, const DotRun&) = default;
 };
 
 struct MessageThumbnail {
