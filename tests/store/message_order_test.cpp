@@ -184,6 +184,22 @@ TEST(MessageOrder, AMessageThatEmptyingDeletedComesBackAsItsFilesHeldIt) {
   }
 }
 
+// Emptying a message that has no file yet (Next could not make it, or
+// another program removed it) removes nothing, least of all the last
+// message, whose number the list would otherwise give up.
+TEST(MessageOrder, EmptyingAMessageWithoutAFileRemovesNoOther) {
+  OrderFixture x(3, 0);
+  saveOnExit(x.e);
+  lastMessage(x.e);
+  nextMessage(x.e);
+  std::filesystem::remove("msg3");
+  ASSERT_EQ(x.s.currentMessage, 3);
+  x.press(kKeyBackspace);
+  EXPECT_EQ(x.list(), "!M0 M1/H1 M2-");
+  EXPECT_EQ(x.s.currentMessage, 2);
+  EXPECT_FALSE(canUndoMessageChange(x.e));
+}
+
 TEST(MessageOrder, CtrlZUndoesTheDeletionOnlyWhileTheMessageItLeftIsAsItLeftIt) {
   struct Row {
     const char* name;
