@@ -11,6 +11,7 @@
 #include "editor/store/editing.h"
 #include "editor/store/editing_support.h"
 #include "editor/store/message_list.h"
+#include "editor/store/message_order.h"
 #include "editor/store/view_changes.h"
 #include "platform/program_files.h"
 #include "signmodel/text_codes.h"
@@ -140,10 +141,12 @@ void selectAll(EditSession& session) {
   session.view.changes.focusMain = true;
 }
 
-// After a question, as emptying the text and pressing Backspace would.
+// After a question. The text is saved first, so that undoing the deletion
+// gives back the message as it was shown.
 void deleteMessage(EditSession& e) {
   if (e.store.editingHeader) return;
-  if (askToDeleteMessage(e, e.store.currentMessage)) deleteCurrentMessage(e);
+  const int current = e.store.currentMessage;
+  if (askToDeleteMessage(e, current)) deleteMessageNumber(e, current);
 }
 
 // Starts setup, which lies beside the editor, and says what happens next.

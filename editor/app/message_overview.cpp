@@ -9,6 +9,7 @@
 #include "editor/store/edit_session.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
+#include "editor/store/message_order.h"
 #include "editor/store/view_changes.h"
 #include "platform/regular_file.h"
 
@@ -250,7 +251,7 @@ void drop(EditorScreen& screen) {
   screen.windows.windows.invalidateAll(o.window(), false);
   const int to = slot > from ? slot - 1 : slot;
   if (slot < 0 || to == from) return;
-  (void)to;  // MOVE-PENDING moveMessageTo(screen.editor.edit, from, to);
+  moveMessageTo(screen.editor.edit, from, to);
   keepKeyboard(screen);
 }
 
@@ -312,7 +313,7 @@ void deleteFromOverview(EditorScreen& screen) {
   if (e.store.editingHeader) return;  // as the menu's Delete
   const int number = e.store.currentMessage;
   if (!askToDeleteMessage(e, number)) return;
-  // DELETE-PENDING deleteMessageNumber(e, number);
+  deleteMessageNumber(e, number);
   keepKeyboard(screen);
 }
 

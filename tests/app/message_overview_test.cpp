@@ -130,6 +130,59 @@ TEST_F(Overview, AClickOpensTheMessageAndSavesTheOneLeftThenTypingGoesToTheText)
   EXPECT_EQ(e().edit.store.currentMessage, 3);
 }
 
+// The samples: 1 "OPEN TODAY" with a header, 2 "FRESH BREAD", 3 "TIME",
+// 4 "HAPPY", 5 "SALE" with a header, 6.
+TEST_F(Overview, ADragMovesTheMessageWithItsHeaderAndCtrlZTakesItBack) {
+  start();
+  // Message 1 dropped into the gap below message 3.
+  const platform::Rect third = overview().cellRect(2);
+  drag(0, third.bottom + 2);
+  EXPECT_EQ(e().edit.store.currentMessage, 2);
+  EXPECT_EQ(fileText(0, 5), "FRESH");
+  EXPECT_EQ(fileText(2, 4), "OPEN");
+  EXPECT_TRUE(testing_support::fileExists("msh2"));
+  EXPECT_FALSE(testing_support::fileExists("msh0"));
+  EXPECT_EQ(windows.focus(), window());
+  EXPECT_TRUE(overview().thumbnails().picture(2).header);
+  EXPECT_FALSE(overview().thumbnails().picture(0).header);
+
+  // Ctrl+Z while the overview has the keyboard: the move is undone.
+  windows.userPressesKey(kControlKey);
+  windows.userTypesCharacter(26);
+  settle();
+  EXPECT_EQ(fileText(0, 4), "OPEN");
+  EXPECT_EQ(fileText(2, 4), "TIME");
+  EXPECT_TRUE(testing_support::fileExists("msh0"));
+  EXPECT_TRUE(overview().thumbnails().picture(0).header);
+
+  // Let go on its own cell, or a press that does not move: nothing moves.
+  drag(1, overview().cellRect(1).top + 2);
+  EXPECT_EQ(fileText(1, 5), "FRESH");
+  // Past the last cell: it becomes the last message.
+  drag(1, overview().cellRect(5).bottom + 2);
+  EXPECT_EQ(fileText(5, 5), "FRESH");
+  EXPECT_EQ(e().edit.store.currentMessage, 5);
+}
+
+TEST_F(Overview, DeleteAsksAsTheMenuDoesAndRemovesTheMessage) {
+  start();
+  click(3);
+  windows.userPressesKey(kDeleteKey);  // answered No
+  settle();
+  ASSERT_EQ(boxes.log().size(), 1u);
+  EXPECT_EQ(boxes.log()[0].text, "Delete message 4?\nThe messages after it move up by one.");
+  EXPECT_EQ(fileText(3, 5), "HAPPY");
+  EXPECT_EQ(overview().messageCount(), 6);
+
+  boxes.answerNext(platform::BoxAnswer::Yes);
+  windows.userPressesKey(kDeleteKey);
+  settle();
+  EXPECT_EQ(fileText(3, 4), "SALE");
+  EXPECT_EQ(overview().messageCount(), 5);
+  EXPECT_EQ(windows.focus(), window());
+  EXPECT_FALSE(testing_support::fileExists("msg5"));
+}
+
 TEST_F(Overview, TheCurrentPictureFollowsTypingAndNoOtherIsDrawnAgain) {
   start();
   const std::vector<DotRun> before = overview().thumbnails().picture(0).dots;
