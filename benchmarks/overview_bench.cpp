@@ -14,7 +14,9 @@
 //                         taken back with Backspace, each keystroke through
 //                         the main window's procedure and the paints of
 //                         what it invalidated (the text, the status and the
-//                         overview's current cell); the figure is per keystroke
+//                         overview's current cell); the figure is per
+//                         keystroke, with the overview shown and, for
+//                         comparison, hidden
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,6 +32,7 @@
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/program_files.h"
 #include "platform/qt/qt_windows.h"
+#include "platform/regular_file.h"
 #include "tests/support/test_folder.h"
 
 namespace {
@@ -149,6 +152,8 @@ void everyPicture(benchmark::State& state) {
     state.PauseTiming();
     bench.touchEveryMessage();
     state.ResumeTiming();
+    // As the overview's paint does, with the folder listed once.
+    platform::CurrentFolderListing listing;
     for (int n = 0; n < kMessages; ++n) benchmark::DoNotOptimize(pictures.picture(n));
   }
 }
@@ -158,6 +163,13 @@ void keystrokeWithOverview(benchmark::State& state) {
   application();
   OverviewEditor bench;
   const platform::WindowId main = bench.run->screen().windows.mainWindow;
+  // Beside it, the same keystroke with the overview hidden by a narrow window.
+  if (state.range(0) == 0) {
+    const platform::Rect outer = bench.windows.windowRect(main);
+    bench.windows.moveWindow(main, {outer.left, outer.top, 600, outer.bottom - outer.top});
+    bench.paint();
+  }
+  if (bench.overview().shown() != (state.range(0) != 0)) state.SkipWithError("not as asked");
   for (auto _ : state) {
     for (const std::int32_t code : {std::int32_t{'W'}, kBackspace}) {
       bench.send({.kind = platform::MessageKind::Character, .window = main, .code = code});
@@ -167,7 +179,7 @@ void keystrokeWithOverview(benchmark::State& state) {
   state.counters["keystroke"] = benchmark::Counter(
       2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(keystrokeWithOverview)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeWithOverview)->ArgName("shown")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -80,6 +80,12 @@ void MessageOverview::place(const platform::Placement& room) {
   if (!fits) return;
   scrollTo(top_);
   keepCurrentInView();
+  invalidateAll();
+}
+
+void MessageOverview::invalidateAll() {
+  typingOnly_ = false;
+  wholePending_ = true;
   windows_.invalidateAll(window_, false);
 }
 
@@ -120,12 +126,13 @@ void MessageOverview::noteChanges(const ViewChanges& changes) {
     if (!shown_) return;
     scrollTo(top_);
     keepCurrentInView();
-    windows_.invalidateAll(window_, false);
+    invalidateAll();
     return;
   }
-  if (!shown_) return;
-  if (changes.wholeText || changes.textAreaCount > 0 || changes.statusChanged)
-    windows_.invalidate(window_, cellRect(current), false);
+  if (!shown_ || !(changes.wholeText || changes.textAreaCount > 0 || changes.statusChanged))
+    return;
+  if (!wholePending_) typingOnly_ = true;
+  windows_.invalidate(window_, cellRect(current), false);
 }
 
 platform::Rect MessageOverview::cellRect(int number) const {
@@ -159,20 +166,29 @@ int MessageOverview::slotAt(std::int32_t y) const {
 }
 
 void MessageOverview::paint(platform::Canvas& canvas) {
+  const bool typing = typingOnly_;
+  typingOnly_ = wholePending_ = false;
+  const int current = session_.store.currentMessage;
+  if (typing) {
+    const platform::Rect cell = cellRect(current);
+    canvas.fillRect(cell.left, cell.top, cell.right, cell.bottom, kOverviewBackground);
+    paintCell(canvas, current, true, false);
+    return;
+  }
   const platform::Rect client = windows_.clientRect(window_);
   canvas.fillRect(0, 0, client.right, client.bottom, kOverviewBackground);
   // Every cell looks up its message's files: the folder is listed once.
   platform::CurrentFolderListing listing;
   const int end = std::min(count_, top_ + cellsShown() + 1);
-  for (int number = top_; number < end; ++number)
-    paintCell(canvas, number, number == session_.store.currentMessage);
+  for (int number = top_; number < end; ++number) paintCell(canvas, number, number == current, true);
   if (!mouse.dragging || mouse.drop < 0) return;
   const platform::Rect cell = cellRect(mouse.drop);
   const std::int32_t y = cell.top - (metrics_.gap + kDropLineHeight) / 2;
   canvas.fillRect(cell.left, y, cell.right, y + kDropLineHeight, kCurrentCellFrame);
 }
 
-void MessageOverview::paintCell(platform::Canvas& canvas, int number, bool current) {
+void MessageOverview::paintCell(platform::Canvas& canvas, int number, bool current,
+                                bool checkFiles) {
   const OverviewMetrics& m = metrics_;
   const platform::Rect cell = cellRect(number);
   if (current) {
@@ -180,7 +196,7 @@ void MessageOverview::paintCell(platform::Canvas& canvas, int number, bool curre
     canvas.fillRect(cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2,
                     kCurrentCellFill);
   }
-  const MessageThumbnail& picture = thumbnails_.picture(number);
+  const MessageThumbnail& picture = thumbnails_.picture(number, checkFiles);
 
   // The label: number, light, header mark.
   char label[8];
@@ -248,7 +264,7 @@ void drop(EditorScreen& screen) {
   mouse.pressed = mouse.drop = -1;
   mouse.dragging = false;
   if (!dragged) return;
-  screen.windows.windows.invalidateAll(o.window(), false);
+  o.invalidateAll();
   const int to = slot > from ? slot - 1 : slot;
   if (slot < 0 || to == from) return;
   moveMessageTo(screen.editor.edit, from, to);
@@ -273,7 +289,7 @@ void onMouseMove(EditorScreen& screen, const Message& m) {
   const int slot = o.slotAt(std::clamp(m.y, 0, client.bottom - 1));
   if (slot == mouse.drop) return;
   mouse.drop = slot;
-  screen.windows.windows.invalidateAll(o.window(), false);
+  o.invalidateAll();
 }
 
 void onScroll(MessageOverview& o, platform::ScrollRequest request) {
@@ -348,7 +364,7 @@ void messageOverviewProcedure(EditorScreen& screen, const Message& m) {
       break;
     case MessageKind::VerticalScroll:
       onScroll(o, m.scroll);
-      screen.windows.windows.invalidateAll(o.window(), false);
+      o.invalidateAll();
       break;
     case MessageKind::KeyDown:
       onKeyDown(screen, m);

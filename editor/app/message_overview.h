@@ -79,6 +79,8 @@ class MessageOverview {
   void scrollTo(int first);
 
   void paint(platform::Canvas& canvas);
+  // Every cell repaints.
+  void invalidateAll();
 
   MessageThumbnails& thumbnails() { return thumbnails_; }
 
@@ -96,7 +98,7 @@ class MessageOverview {
   void recount();
   void keepCurrentInView();
   void showScrollBar();
-  void paintCell(platform::Canvas& canvas, int number, bool current);
+  void paintCell(platform::Canvas& canvas, int number, bool current, bool checkFiles);
 
   platform::Windows& windows_;
   EditSession& session_;
@@ -109,6 +111,12 @@ class MessageOverview {
   int count_ = 1;
   int top_ = 0;
   int current_ = -1;  // the current message when changes were last noted
+  // The only repaint asked since the last paint is the current cell's, for
+  // typing: that paint draws the current cell alone and looks at no
+  // message's files. Any other paint looks at the files of every shown
+  // message (another program may have changed them) and draws every cell.
+  bool typingOnly_ = false;
+  bool wholePending_ = false;
 };
 
 void messageOverviewProcedure(EditorScreen& screen, const platform::Message& message);

@@ -100,7 +100,7 @@ MessageThumbnails::MessageThumbnails(const EditSession& editor)
 
 MessageThumbnails::~MessageThumbnails() = default;
 
-const MessageThumbnail& MessageThumbnails::picture(int number) {
+const MessageThumbnail& MessageThumbnails::picture(int number, bool checkFiles) {
   Kept& k = kept_[static_cast<std::size_t>(std::clamp(number, 0, kMaxMessages - 1))];
   const MessageStore& s = editor_.store;
   if (number == s.currentMessage && !s.editingHeader) {
@@ -112,6 +112,7 @@ const MessageThumbnail& MessageThumbnails::picture(int number) {
     }
     return k.picture;
   }
+  if (!checkFiles && k.valid && !k.fromBuffers) return k.picture;
   char name[kFileNameSize];
   textFileName(editor_.profile, number, name);
   const FileStamp text = stampOf(name);

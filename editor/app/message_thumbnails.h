@@ -45,7 +45,9 @@ class MessageThumbnails {
 
   // The picture of message `number` (0 to 254), drawn anew when its files,
   // or the buffers for the message they hold, changed since it was drawn.
-  const MessageThumbnail& picture(int number);
+  // Without `checkFiles` a picture drawn from files is taken as it was kept,
+  // without looking at them again.
+  const MessageThumbnail& picture(int number, bool checkFiles = true);
 
   // How many pictures have been drawn so far (a picture taken as it was
   // kept does not count).
