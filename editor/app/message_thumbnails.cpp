@@ -89,7 +89,9 @@ MessageThumbnails::MessageThumbnails(const EditSession& editor)
   keepAnimationPictures(editor.preview, w.preview);
   work_->left = scaledToDots(kLineStartUnits);
   work_->top = scaledToDots(w.metrics.textTop) + kCharacterDotTop;
-  columns_ = w.profile.xres;
+  // As wide as a line may grow: the eight-line signs' lines run into the
+  // left margin's width beyond the sign's own.
+  columns_ = scaledToDots(w.metrics.wrapWidth + w.metrics.leftMargin);
   rows_ = w.profile.yres;
   if (w.profile.protocol >= 2) {
     work_->stripRows = scaledToDots(kStripHeight);
@@ -139,8 +141,11 @@ void MessageThumbnails::drawFromBuffers(Kept& k) {
   t.headerLineCount = s.headerLineCount;
   t.penFont = s.penFont;
   t.editingHeader = 0;
-  // The editor's line breaking has placed the lines already.
-  std::memcpy(w.view.lineStartX, editor_.view.lineStartX, sizeof w.view.lineStartX);
+  std::memcpy(t.lineJustifyRecord, s.lineJustifyRecord, sizeof t.lineJustifyRecord);
+  // The lines start where they do at one pixel a dot: the eight-line signs
+  // centre by other steps at the preview's zoom of 75 %.
+  updatePageGeometry(w.metrics, w.profile, false, t.headerLineCount);
+  reflow(w);
   k.picture.on = messageIsOn(s);
   k.picture.header = s.headerLineCount != 0;
   drawWorkPage(k.picture);

@@ -245,5 +245,43 @@ TEST_F(Overview, ScrollsThroughAFullListDrawingOnlyTheCellsShown) {
   EXPECT_EQ(overview().firstShown(), 255 - shown);
 }
 
+// One centred line "MWM" on each shipped sign: the picture holds the whole
+// line, as far from its left edge as from its right, seven rows high.
+struct PictureOfEverySign : Overview, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PictureOfEverySign, HoldsTheCentredLineWhole) {
+  ASSERT_TRUE(startWith([&](std::string& ini) {
+    replace(ini, "COM=1", "COM=0");
+    replace(ini, "Display=OV2416", std::string("Display=") + GetParam());
+    testing_support::writeFile("Editor.ini", ini);  // signtool writes for that sign
+    const testing_support::CommandRun run =
+        testing_support::runCommand(std::string(SIGNTOOL_PATH) + " --folder . set 1 MWM");
+    ASSERT_EQ(run.status, 0) << run.output;
+  }));
+  MessageThumbnails& pictures = overview().thumbnails();
+  int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+  for (const DotRun& run : pictures.picture(0).dots)
+    for (int k = 0; k < 64; ++k)
+      if (run.columns >> k & 1) {
+        left = std::min(left, run.column + k);
+        right = std::max(right, run.column + k);
+        top = std::min<int>(top, run.row);
+        bottom = std::max<int>(bottom, run.row);
+      }
+  ASSERT_GE(right, 0) << "no dot lit";
+  EXPECT_GE(left, 0);
+  EXPECT_LT(right, pictures.columns());
+  // The eight-line signs centre in whole steps of a character cell (six
+  // columns), rounded down: the right margin may be up to two steps wider.
+  const int slack = e().edit.profile.protocol >= 2 ? 12 : 1;
+  EXPECT_NEAR(left, pictures.columns() - 1 - right, slack) << left << " .. " << right;
+  EXPECT_GE(top, 0);
+  EXPECT_LT(bottom, pictures.rows());
+  EXPECT_EQ(bottom - top, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, PictureOfEverySign,
+                         ::testing::Values("OV2416", "OV3224", "OV364", "OV8M", "3370v", "3390v"));
+
 }  // namespace
 }  // namespace orvex
