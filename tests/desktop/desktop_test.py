@@ -220,6 +220,21 @@ class BoxTest(DesktopCase):
                 p.terminate()
         self.assertEqual(['Error # 5', 'Error # 5', 'editor'], seen)
 
+    def test_the_progress_window_and_a_box_over_it_paint_at_once(self):
+        # Six messages make a send of seconds on the line.
+        folder = self.folder(messages=['ABCDEFGHIJ' * 50] * 6)
+        window = self.start_editor(folder)
+        x, y, _ = self.bar_button_centre(window, SEND_ALL)
+        self.x.point_at(x, y)
+        before = self.x.screen()
+        self.x.click()
+        self.assert_paints_at_once(self.next_box(10, ('Sending to the sign',)), before)
+        # The sign goes in the middle of the send: the port's box comes over
+        # the progress window.
+        before = self.x.screen()
+        folder.sign.terminate()
+        self.assert_paints_at_once(self.next_box(10, ('Error # 4',)), before)
+
     def test_the_box_at_start_up_paints_at_once(self):
         folder = self.folder(port='/dev/no-such-port')
         before = self.x.screen()
