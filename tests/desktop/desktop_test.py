@@ -154,7 +154,8 @@ class DesktopCase(unittest.TestCase):
             return False
 
         if not self.x._wait(look, seconds, step=0.02):
-            raise AssertionError('no %s within %d s' % (what, seconds))
+            shown = sorted({self.x.title(ident) for ident in self.x.windows_named('')} - {''})
+            raise AssertionError('no %s within %d s; shown: %s' % (what, seconds, shown))
         return found[0]
 
     def next_box(self, seconds, titles):
@@ -162,6 +163,20 @@ class DesktopCase(unittest.TestCase):
         # (also "editor") is lower.
         return self.next_window(seconds, 'box titled %s' % ' or '.join(titles),
                                 lambda ident, w: w.height > 40 and self.x.title(ident) in titles)
+
+    def tip_below_bar(self, window, what):
+        _, _, bottom = self.bar_button_centre(window, SEND_ALL)
+        return self.next_window(5, what, lambda ident, w: (
+            w.client_top == bottom and w.height <= 40 and self.x.title(ident) == 'editor'))
+
+    def point_at_bar_button(self, window, button):
+        """Points at a message bar button and waits for its tip, which
+        shows only once the editor's loop runs, so that the click that
+        follows finds the editor taking input (on a loaded machine a click
+        right after the window came was once not taken). Gives the tip."""
+        x, y, _ = self.bar_button_centre(window, button)
+        self.x.point_at(x, y)
+        return self.tip_below_bar(window, 'tip of the button at %d, %d' % (x, y))
 
     def answer(self, box):
         self.x.key('Return', window=box.ident)
@@ -185,13 +200,14 @@ class TipTest(DesktopCase):
 
     def test_the_tip_after_a_click_on_a_bar_button_paints_at_once(self):
         window = self.start_editor(self.folder())
-        x, y, bottom = self.bar_button_centre(window, NEXT)
-        self.x.point_at(x, y)
         before = self.x.screen()
+        tip = self.point_at_bar_button(window, NEXT)
         self.x.click()
-        tip = self.next_window(5, 'tip below Next', lambda ident, w: (
-            w.client_top == bottom and self.x.title(ident) == 'editor'))
-        self.assert_paints_at_once(tip, before, TIP_WHITE)
+        # The click ends the tip; it comes again as the pointer rests.
+        self.assertTrue(self.x._wait(lambda: tip.ident not in self.x.windows_named(''), 5),
+                        'the click on Next left its tip up')
+        self.assert_paints_at_once(self.tip_below_bar(window, 'tip after the click'), before,
+                                   TIP_WHITE)
 
 
 class BoxTest(DesktopCase):
@@ -200,9 +216,8 @@ class BoxTest(DesktopCase):
         # then its notice.
         folder = self.folder(message='ABCDEFGHIJ' * 149 + 'ABC')
         window = self.start_editor(folder)
-        x, y, _ = self.bar_button_centre(window, SEND_ALL)
-        self.x.point_at(x, y)
         before = self.x.screen()
+        self.point_at_bar_button(window, SEND_ALL)
         load = [multiprocessing.Process(target=_spin, daemon=True)
                 for _ in range(os.cpu_count() or 2)]
         for p in load:
@@ -224,9 +239,8 @@ class BoxTest(DesktopCase):
         # Six messages make a send of seconds on the line.
         folder = self.folder(messages=['ABCDEFGHIJ' * 50] * 6)
         window = self.start_editor(folder)
-        x, y, _ = self.bar_button_centre(window, SEND_ALL)
-        self.x.point_at(x, y)
         before = self.x.screen()
+        self.point_at_bar_button(window, SEND_ALL)
         self.x.click()
         self.assert_paints_at_once(self.next_box(10, ('Sending to the sign',)), before)
         # The sign goes in the middle of the send: the port's box comes over
@@ -243,9 +257,8 @@ class BoxTest(DesktopCase):
 
     def test_the_box_of_a_bar_button_paints_at_once(self):
         window = self.start_editor(self.folder(messages=('ONE', 'TWO')))
-        x, y, _ = self.bar_button_centre(window, PREVIEW)
-        self.x.point_at(x, y)
         before = self.x.screen()
+        self.point_at_bar_button(window, PREVIEW)
         self.x.click()
         # Preview asks whether the other messages go too.
         self.assert_paints_at_once(self.next_box(10, ('Info # 1',)), before)
