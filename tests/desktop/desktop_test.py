@@ -170,10 +170,9 @@ class DesktopCase(unittest.TestCase):
             w.client_top == bottom and w.height <= 40 and self.x.title(ident) == 'editor'))
 
     def point_at_bar_button(self, window, button):
-        """Points at a message bar button and waits for its tip, which
-        shows only once the editor's loop runs, so that the click that
-        follows finds the editor taking input (on a loaded machine a click
-        right after the window came was once not taken). Gives the tip."""
+        """Points at a message bar button and waits for its tip below the
+        bar: the pointer is then on the button and the editor's loop runs,
+        so the click that follows is the user's click on it. Gives the tip."""
         x, y, _ = self.bar_button_centre(window, button)
         self.x.point_at(x, y)
         return self.tip_below_bar(window, 'tip of the button at %d, %d' % (x, y))
