@@ -285,7 +285,7 @@ def _spin():
 class GeometryTest(DesktopCase):
     def test_the_saved_rectangle_is_the_frame_the_desktop_reports(self):
         folder = self.folder(window=(100, 40, 760, 520))
-        window = self.x.settled_window(self.start_editor(folder).ident)
+        window = self.start_editor(folder)
         left, top, right, bottom = window.outer()
         self.x.key('alt+F4', window=window.ident)
         self.assertEqual(0, self.editor.wait(20))
@@ -300,7 +300,7 @@ class ScaledGeometryTest(DesktopCase):
     def test_the_window_stays_inside_the_screen_at_200_percent(self):
         window = self.start_editor(self.folder(window=(100, 40, 760, 520)),
                                    env={'QT_SCALE_FACTOR': '2'})
-        left, top, right, bottom = self.x.settled_window(window.ident).outer()
+        left, top, right, bottom = window.outer()
         self.assertGreaterEqual(left, 0)
         self.assertGreaterEqual(top, 0)
         self.assertLessEqual(right, self.SCREEN[0])

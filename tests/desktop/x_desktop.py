@@ -55,7 +55,6 @@ class Window:
         self.ident = ident
         self.client_left, self.client_top = client_left, client_top
         self.width, self.height = width, height
-        self.frame = frame  # left, right, top, bottom; all 0 for a window without one
         self.frame_left, self.frame_right, self.frame_top, self.frame_bottom = frame
 
     def outer(self):
@@ -157,21 +156,12 @@ class XDesktop:
 
     def wait_for_window(self, name, seconds=30):
         """The first shown window whose title holds `name`, once the window
-        manager has framed it and it has held still for half a second: a
-        program fits its window to the frame after it came."""
+        manager has framed and placed it: the program fits its window to
+        the frame after it came."""
         found = []
         if not self._wait(lambda: found.extend(self.windows_named(name)) or found, seconds):
             raise AssertionError('no window "%s" within %d s' % (name, seconds))
-        seen = []
-
-        def settled():
-            w = self.window(found[0])
-            seen.append(w and (w.client_left, w.client_top, w.width, w.height, w.outer()))
-            return w is not None and any(w.frame) and seen[-5:] == [seen[-1]] * 5
-
-        if not self._wait(settled, seconds, step=0.1):
-            raise AssertionError('window "%s" still moving after %d s' % (name, seconds))
-        return self.window(found[0])
+        return self.settled_window(found[0])
 
     def window(self, ident):
         """The window's geometry; None once it is gone."""
