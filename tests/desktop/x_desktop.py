@@ -127,9 +127,12 @@ class XDesktop:
         return env
 
     def run(self, command, cwd, env=None):
-        """Starts a program on this desktop; it is ended with the desktop."""
-        p = subprocess.Popen(command, cwd=cwd, env=self.environment(env),
-                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        """Starts a program on this desktop; it is ended with the desktop.
+        What it writes to its standard error goes to programs.log in the
+        desktop's folder (a pipe nobody reads would stop it once full)."""
+        with open(os.path.join(self._folder, 'programs.log'), 'ab') as log:
+            p = subprocess.Popen(command, cwd=cwd, env=self.environment(env),
+                                 stdout=subprocess.DEVNULL, stderr=log)
         self._processes.append(p)
         return p
 
