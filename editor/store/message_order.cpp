@@ -50,9 +50,6 @@ void remember(EditSession& e, MessageChangeKind kind, int number, int movedTo) {
   c.shownFingerprint = shownFingerprint(e.store);
 }
 
-// Files that are not there: put at a number, they make it go.
-const KeptMessage kNoFiles{};
-
 // The list full, a deleted message cannot come back: one box says so.
 void reportFullList(EditSession& e, int number) {
   char text[200];

@@ -14,6 +14,9 @@
 #include "platform/replace_file.h"
 
 namespace orvex {
+
+const KeptMessage kNoFiles{};
+
 namespace {
 
 using FileNameOf = void (*)(const DisplayProfile&, int, char (&)[kFileNameSize]);

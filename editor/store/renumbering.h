@@ -26,6 +26,9 @@ struct KeptMessage {
   KeptFile header;
 };
 
+// No files: as `filesOfFrom` below, the number `to` goes from the list.
+extern const KeptMessage kNoFiles;
+
 // Reads the files of message `number` into `kept`. A text file that is
 // missing or cannot be read, or a header file that exists and cannot be
 // read, is reported (one box ending in `afterwards`) and false returned.
