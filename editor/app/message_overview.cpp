@@ -175,10 +175,14 @@ void MessageOverview::paint(platform::Canvas& canvas) {
     paintCell(canvas, current, true, false);
     return;
   }
+  // Every cell looks up its message's files, and another program may have
+  // added or removed messages: the folder is listed once.
+  platform::CurrentFolderListing listing;
+  const int counted = count_;
+  recount();
+  if (count_ != counted) scrollTo(top_);
   const platform::Rect client = windows_.clientRect(window_);
   canvas.fillRect(0, 0, client.right, client.bottom, kOverviewBackground);
-  // Every cell looks up its message's files: the folder is listed once.
-  platform::CurrentFolderListing listing;
   const int end = std::min(count_, top_ + cellsShown() + 1);
   for (int number = top_; number < end; ++number) paintCell(canvas, number, number == current, true);
   if (!mouse.dragging || mouse.drop < 0) return;

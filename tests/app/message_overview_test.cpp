@@ -195,6 +195,24 @@ TEST_F(Overview, TheCurrentPictureFollowsTypingAndNoOtherIsDrawnAgain) {
   EXPECT_NE(after, before);
 }
 
+// signtool, run by cron while the editor is open, changes message 2 and
+// adds a seventh: the next repaint that is not for typing shows both.
+TEST_F(Overview, WhatAnotherProgramChangedIsShownAtTheNextRepaint) {
+  start();
+  const std::vector<DotRun> before = overview().thumbnails().picture(1).dots;
+  const testing_support::CommandRun run =
+      testing_support::runCommand(std::string(SIGNTOOL_PATH) + " --folder . set 2 CHANGED");
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::filesystem::copy_file("msg5", "msg6");
+  windows.userTypesCharacter('T');  // typing repaints only its own cell
+  settle();
+  EXPECT_EQ(overview().messageCount(), 6);
+  windows.userTurnsWheel(window(), -1);
+  settle();
+  EXPECT_EQ(overview().messageCount(), 7);
+  EXPECT_NE(overview().thumbnails().picture(1, false).dots, before);
+}
+
 TEST_F(Overview, GivesWayWhenTheWindowLeavesTooLittleRoomAndComesBack) {
   start();
   const platform::WindowId main = set().mainWindow;
