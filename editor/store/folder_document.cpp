@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "editor/store/change_record.h"
 #include "editor/store/edit_session.h"
 #include "editor/store/message_document.h"
 #include "editor/store/message_files.h"
@@ -287,6 +288,9 @@ std::string checkedDocument(const EditSession& e, const json& d, bool allowEmpty
 ImportResult importDocument(EditSession& e, const json& document, std::string& problem) {
   const json& messages = document["messages"];
   problem.clear();
+  // The staged saves stand for no file of the folder: a document's message
+  // that equals the one loaded must be written all the same.
+  forgetFileVersion(e);
   StagedImport staging;
   if (!staging.begin()) {
     problem = withReason("cannot make the folder " + staging.folder() + " for the new files");
