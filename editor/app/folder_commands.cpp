@@ -12,6 +12,7 @@
 #include "editor/store/folder_document.h"
 #include "editor/store/message_files.h"
 #include "editor/store/message_list.h"
+#include "editor/store/message_order.h"
 #include "editor/store/save_report.h"
 #include "platform/regular_file.h"
 
@@ -142,6 +143,9 @@ void importMessages(EditorScreen& screen) {
     showOnScreenAgain(e, false);
     return;
   }
+  // The list is another one now: no deletion or move of the old one is
+  // undone into it.
+  forgetMessageChange(e);
   openMessage(e, 0, false);
   if (result == ImportResult::done)
     showMenuBox(e, MenuText::ImportDone, platform::BoxButtons::Ok, platform::BoxIcon::Information,

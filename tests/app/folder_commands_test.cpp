@@ -5,6 +5,7 @@
 // or declined import changes nothing.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "editor/app/editor_menus.h"
@@ -80,6 +81,31 @@ TEST_F(FolderCommands, ImportAsksThenReplacesEveryMessageAndShowsMessageOne) {
   const std::string imported = signtool("export");
   ASSERT_EQ(runCommand(std::string(SIGNTOOL_PATH) + " --folder . import samples.json").status, 0);
   EXPECT_EQ(signtool("export"), imported);
+}
+
+// The message shown after a deletion is also the first of the document, so
+// that only the import itself tells the two lists apart.
+TEST_F(FolderCommands, UndoAfterAnImportBringsBackNoMessageOfTheListBefore) {
+  start();
+  ASSERT_TRUE(choose(kNextButton));
+  windows.userTypesCharacter('X');
+  settle();
+  ASSERT_TRUE(choose(kPreviousButton));  // HELLO, X
+  boxes.answerNext(platform::BoxAnswer::Yes);
+  ASSERT_TRUE(choose(kDeleteMessageCommand));  // X
+  ASSERT_EQ(text(), "X");
+  nlohmann::ordered_json document = nlohmann::ordered_json::parse(signtool("export"));
+  nlohmann::ordered_json second = document["messages"][0];
+  second["number"] = 2;
+  document["messages"].push_back(second);
+  testing_support::writeFile("twice.json", document.dump());
+  windows.answerNextFileChoice("twice.json");
+  boxes.answerNext(platform::BoxAnswer::Yes);
+  ASSERT_TRUE(choose(kImportCommand));  // X, X
+  const std::string imported = signtool("export");
+  ASSERT_TRUE(choose(kUndoCommand));
+  EXPECT_EQ(signtool("export"), imported);
+  EXPECT_EQ(countMessages(e().edit.profile), 1);
 }
 
 TEST_F(FolderCommands, ARefusedDeclinedOrCancelledImportChangesNothing) {

@@ -8,6 +8,7 @@ from the X server's framebuffer. Against virtualsign on a pseudo-terminal.
 Where no X server or window manager can start, every case is skipped with a
 line that says why (exit status 0 from unittest's skips).
 """
+import collections
 import multiprocessing
 import os
 import re
@@ -25,17 +26,37 @@ BIN = DATA = None
 TITLE = 'Messaging Software'
 
 # The message bar stands 110 pixels above the bottom of the main window's
-# client area, 10 from its left; Send All is its last button.
+# client area, 10 from its left; Next, Preview and Send All on it.
 BAR_LEFT, BAR_ABOVE_BOTTOM = 10, 110
+NEXT = (160, 0, 185, 20)
+PREVIEW = (260, 0, 320, 20)
 SEND_ALL = (325, 0, 400, 20)
 TIP_WHITE = (255, 255, 255)
+# Setup's Next on its first page and Detect on its second, in their clients.
+SETUP_NEXT = (442, 166)
+SETUP_DETECT = (342, 58)
+
+
+def face_painted(face, before, background=None):
+    """Whether a window's face, as the screen shows it, is the window's own:
+    mostly its background (`background`, else a light dialog colour), dark
+    text on it, and more than the pointer changed from what the screen
+    showed there before the window came. A window that has not painted shows
+    what lies under it."""
+    if not face:
+        return False
+    colour, count = collections.Counter(face).most_common(1)[0]
+    ground = colour == background if background is not None else min(colour) >= 200
+    text = any(max(p) < 100 for p in face)
+    changed = sum(a != b for a, b in zip(face, before))
+    return ground and 2 * count >= len(face) and text and 50 * changed >= len(face)
 
 
 class SignFolder:
-    """A working folder with the shipped data, message 0 as given and a
-    virtual sign on COM1."""
+    """A working folder with the shipped data, the messages given (the first
+    one as `message`) and a virtual sign on COM1, or the device `port`."""
 
-    def __init__(self, message=None, window=None):
+    def __init__(self, message=None, window=None, messages=(), port=None):
         self.path = tempfile.mkdtemp(prefix='orvex-desktop-folder-')
         for name in os.listdir(DATA):
             if name != 'samples.json' and os.path.isfile(os.path.join(DATA, name)):
@@ -49,15 +70,15 @@ class SignFolder:
                 break
             time.sleep(0.05)
         ini = self.read_ini()
-        ini = ini.replace('COM1=/dev/ttyS0', 'COM1=' + link)
+        ini = ini.replace('COM1=/dev/ttyS0', 'COM1=' + (port or link))
         if window is not None:
             for key, value in zip(('WindowX', 'WindowY', 'WindowDX', 'WindowDY'), window):
                 ini = re.sub(r'%s=[^\r\n]*' % key, '%s=%d' % (key, value), ini)
         with open(self.ini_path(), 'w', newline='') as f:
             f.write(ini)
-        if message is not None:
-            subprocess.run([os.path.join(BIN, 'signtool'), '--folder', self.path, 'set', '1',
-                            message], check=True, capture_output=True)
+        for number, text in enumerate(([message] if message is not None else []) + list(messages)):
+            subprocess.run([os.path.join(BIN, 'signtool'), '--folder', self.path, 'set',
+                            str(number + 1), text], check=True, capture_output=True)
 
     def ini_path(self):
         return os.path.join(self.path, 'Editor.ini')
@@ -96,40 +117,96 @@ class DesktopCase(unittest.TestCase):
         self.editor = self.x.run([os.path.join(BIN, 'editor')], cwd=folder.path, env=env)
         return self.x.wait_for_window(TITLE)
 
-    def send_all_centre(self, window):
-        left, top, right, bottom = SEND_ALL
+    def bar_button_centre(self, window, button):
+        """The centre of a message bar button on the screen, and the bottom
+        of the bar."""
+        left, top, right, bottom = button
         bar_top = window.client_top + window.height - BAR_ABOVE_BOTTOM
         x = window.client_left + BAR_LEFT + (left + right) // 2
         return x, bar_top + (top + bottom) // 2, bar_top + bottom
+
+    @staticmethod
+    def face(window, screen):
+        return screen.pixels(window.client_left, window.client_top,
+                             window.client_left + window.width,
+                             window.client_top + window.height, step=2)
+
+    def assert_paints_at_once(self, window, before, background=None):
+        """The window, just seen mapped, shows its own face within half a
+        second; `before` is the screen from before it came."""
+        mapped = time.monotonic()
+        painted = self.x._wait(lambda: face_painted(
+            self.face(window, self.x.screen()), self.face(window, before), background),
+            0.5, step=0.02)
+        self.assertTrue(painted, '"%s" unpainted %.1f s after it was mapped'
+                        % (self.x.title(window.ident), time.monotonic() - mapped))
+
+    def next_window(self, seconds, what, accept):
+        """The first shown window for which accept(ident, window) holds."""
+        found = []
+
+        def look():
+            for ident in self.x.windows_named(''):
+                w = self.x.window(ident)
+                if w is not None and accept(ident, w):
+                    found.append(w)
+                    return True
+            return False
+
+        if not self.x._wait(look, seconds, step=0.02):
+            shown = sorted({self.x.title(ident) for ident in self.x.windows_named('')} - {''})
+            raise AssertionError('no %s within %d s; shown: %s' % (what, seconds, shown))
+        return found[0]
+
+    def next_box(self, seconds, titles):
+        # A box is as high as a line of text and its button; the tip window
+        # (also "editor") is lower.
+        return self.next_window(seconds, 'box titled %s' % ' or '.join(titles),
+                                lambda ident, w: w.height > 40 and self.x.title(ident) in titles)
+
+    def tip_below_bar(self, window, what):
+        _, _, bottom = self.bar_button_centre(window, SEND_ALL)
+        return self.next_window(5, what, lambda ident, w: (
+            w.client_top == bottom and w.height <= 40 and self.x.title(ident) == 'editor'))
+
+    def point_at_bar_button(self, window, button):
+        """Points at a message bar button and waits for its tip below the
+        bar: the pointer is then on the button and the editor's loop runs,
+        so the click that follows is the user's click on it. Gives the tip."""
+        x, y, _ = self.bar_button_centre(window, button)
+        self.x.point_at(x, y)
+        return self.tip_below_bar(window, 'tip of the button at %d, %d' % (x, y))
+
+    def answer(self, box):
+        self.x.key('Return', window=box.ident)
+        self.x._wait(lambda: box.ident not in self.x.windows_named(''), 10)
 
 
 class TipTest(DesktopCase):
     def test_tip_under_send_all_right_after_start_up(self):
         window = self.start_editor(self.folder())
-        x, y, bottom = self.send_all_centre(window)
+        x, y, bottom = self.bar_button_centre(window, SEND_ALL)
+        before = self.x.screen()
         self.x.point_at(x, y)
         # Send All's tip stands below it, its left edge at the middle of the
         # button's tip rectangle (which reaches 3 pixels further left).
         left = window.client_left + BAR_LEFT + SEND_ALL[0]
         right = window.client_left + BAR_LEFT + SEND_ALL[2]
         where = ((left - 3 + right) // 2, bottom)
-        tips = []
+        tip = self.next_window(4, 'tip at %s below Send All' % (where,), lambda ident, w: (
+            (w.client_left, w.client_top) == where and self.x.title(ident) == 'editor'))
+        self.assert_paints_at_once(tip, before, TIP_WHITE)
 
-        def placed(ident):
-            w = self.x.window(ident)
-            return w is not None and (w.client_left, w.client_top) == where
-
-        shown = self.x._wait(
-            lambda: tips.extend(filter(placed, self.x.windows_titled('editor'))) or tips, 4)
-        self.assertTrue(shown, 'no tip at %s below Send All within 4 s' % (where,))
-        tip = self.x.window(tips[0])
-        self.x._wait(lambda: TIP_WHITE in self.x.screen().colours(
-            tip.client_left, tip.client_top, tip.client_left + tip.width,
-            tip.client_top + tip.height), 1)
-        face = self.x.screen().colours(tip.client_left, tip.client_top,
-                                       tip.client_left + tip.width, tip.client_top + tip.height)
-        self.assertIn(TIP_WHITE, face)
-        self.assertIn((0, 0, 0), face)
+    def test_the_tip_after_a_click_on_a_bar_button_paints_at_once(self):
+        window = self.start_editor(self.folder())
+        before = self.x.screen()
+        tip = self.point_at_bar_button(window, NEXT)
+        self.x.click()
+        # The click ends the tip; it comes again as the pointer rests.
+        self.assertTrue(self.x._wait(lambda: tip.ident not in self.x.windows_named(''), 5),
+                        'the click on Next left its tip up')
+        self.assert_paints_at_once(self.tip_below_bar(window, 'tip after the click'), before,
+                                   TIP_WHITE)
 
 
 class BoxTest(DesktopCase):
@@ -138,52 +215,67 @@ class BoxTest(DesktopCase):
         # then its notice.
         folder = self.folder(message='ABCDEFGHIJ' * 149 + 'ABC')
         window = self.start_editor(folder)
-        x, y, _ = self.send_all_centre(window)
-        self.x.point_at(x, y)
+        before = self.x.screen()
+        self.point_at_bar_button(window, SEND_ALL)
         load = [multiprocessing.Process(target=_spin, daemon=True)
                 for _ in range(os.cpu_count() or 2)]
         for p in load:
             p.start()
+        seen = []
         try:
             self.x.click()
-            seen = self._answer_boxes(expected=3)
+            for _ in range(3):
+                box = self.next_box(30, ('Error # 5', 'editor'))
+                self.assert_paints_at_once(box, before)
+                seen.append(self.x.title(box.ident))
+                self.answer(box)
         finally:
             for p in load:
                 p.terminate()
         self.assertEqual(['Error # 5', 'Error # 5', 'editor'], seen)
 
-    def _answer_boxes(self, expected):
-        seen = []
-        for _ in range(expected):
-            box = self._next_box(30)
-            mapped = time.monotonic()
-            # The box's face: its window colour and the dark letters of its
-            # text, both within half a second of its mapping.
-            painted = self.x._wait(lambda: len(self.x.screen().colours(
-                box.client_left, box.client_top, box.client_left + box.width,
-                box.client_top + box.height, step=2)) > 8, 0.5, step=0.02)
-            self.assertTrue(painted, 'box "%s" unpainted %.1f s after it was mapped'
-                            % (self.x.title(box.ident), time.monotonic() - mapped))
-            seen.append(self.x.title(box.ident))
-            self.x.key('Return', window=box.ident)
-            self.x._wait(lambda: box.ident not in self._boxes(), 10)
-        return seen
+    def test_the_progress_window_and_a_box_over_it_paint_at_once(self):
+        # Six messages make a send of seconds on the line.
+        folder = self.folder(messages=['ABCDEFGHIJ' * 50] * 6)
+        window = self.start_editor(folder)
+        before = self.x.screen()
+        self.point_at_bar_button(window, SEND_ALL)
+        self.x.click()
+        self.assert_paints_at_once(self.next_box(10, ('Sending to the sign',)), before)
+        # The sign goes in the middle of the send: the port's box comes over
+        # the progress window.
+        before = self.x.screen()
+        folder.sign.terminate()
+        self.assert_paints_at_once(self.next_box(10, ('Error # 4',)), before)
 
-    def _boxes(self):
-        # A box is as high as a line of text and its button; the tip window
-        # (also "editor") is lower.
-        def box(ident):
-            w = self.x.window(ident)
-            return w is not None and w.height > 40
+    def test_the_box_at_start_up_paints_at_once(self):
+        folder = self.folder(port='/dev/no-such-port')
+        before = self.x.screen()
+        self.editor = self.x.run([os.path.join(BIN, 'editor')], cwd=folder.path)
+        self.assert_paints_at_once(self.next_box(30, ('Error # 4',)), before)
 
-        return [w for title in ('Error # 5', 'editor') for w in self.x.windows_titled(title)
-                if box(w)]
+    def test_the_box_of_a_bar_button_paints_at_once(self):
+        window = self.start_editor(self.folder(messages=('ONE', 'TWO')))
+        before = self.x.screen()
+        self.point_at_bar_button(window, PREVIEW)
+        self.x.click()
+        # Preview asks whether the other messages go too.
+        self.assert_paints_at_once(self.next_box(10, ('Info # 1',)), before)
 
-    def _next_box(self, seconds):
-        found = []
-        if not self.x._wait(lambda: found.extend(self._boxes()) or found, seconds, step=0.02):
-            raise AssertionError('no box within %d s' % seconds)
-        return self.x.window(found[0])
+    def test_the_box_of_a_setup_page_paints_at_once(self):
+        folder = self.folder()
+        self.x.run([os.path.join(BIN, 'setup')], cwd=folder.path)
+        first = self.x.wait_for_window('Configuration')
+        self.x.point_at(first.client_left + SETUP_NEXT[0], first.client_top + SETUP_NEXT[1])
+        self.x.click()
+        second = self.next_window(10, 'second page', lambda ident, w: (
+            ident != first.ident and 'Configuration' in self.x.title(ident)))
+        self.x.point_at(second.client_left + SETUP_DETECT[0], second.client_top + SETUP_DETECT[1])
+        before = self.x.screen()
+        self.x.click()
+        # Detect finds the virtual sign.
+        self.assert_paints_at_once(self.next_box(10, ('Setup',)), before)
+
 
 def _spin():
     while True:
@@ -194,8 +286,6 @@ class GeometryTest(DesktopCase):
     def test_the_saved_rectangle_is_the_frame_the_desktop_reports(self):
         folder = self.folder(window=(100, 40, 760, 520))
         window = self.start_editor(folder)
-        time.sleep(1)
-        window = self.x.window(window.ident)
         left, top, right, bottom = window.outer()
         self.x.key('alt+F4', window=window.ident)
         self.assertEqual(0, self.editor.wait(20))
@@ -210,8 +300,7 @@ class ScaledGeometryTest(DesktopCase):
     def test_the_window_stays_inside_the_screen_at_200_percent(self):
         window = self.start_editor(self.folder(window=(100, 40, 760, 520)),
                                    env={'QT_SCALE_FACTOR': '2'})
-        time.sleep(1)
-        left, top, right, bottom = self.x.window(window.ident).outer()
+        left, top, right, bottom = window.outer()
         self.assertGreaterEqual(left, 0)
         self.assertGreaterEqual(top, 0)
         self.assertLessEqual(right, self.SCREEN[0])

@@ -40,13 +40,11 @@ class Screen:
         blue, green, red = self._pixels[at], self._pixels[at + 1], self._pixels[at + 2]
         return red, green, blue
 
-    def colours(self, left, top, right, bottom, step=1):
-        """The set of colours in the rectangle, clipped to the screen."""
-        found = set()
-        for y in range(max(0, top), min(self.height, bottom), step):
-            for x in range(max(0, left), min(self.width, right), step):
-                found.add(self.pixel(x, y))
-        return found
+    def pixels(self, left, top, right, bottom, step=1):
+        """The rectangle's pixels row by row, clipped to the screen."""
+        return [self.pixel(x, y)
+                for y in range(max(0, top), min(self.height, bottom), step)
+                for x in range(max(0, left), min(self.width, right), step)]
 
 
 class Window:
@@ -129,9 +127,12 @@ class XDesktop:
         return env
 
     def run(self, command, cwd, env=None):
-        """Starts a program on this desktop; it is ended with the desktop."""
-        p = subprocess.Popen(command, cwd=cwd, env=self.environment(env),
-                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        """Starts a program on this desktop; it is ended with the desktop.
+        What it writes to its standard error goes to programs.log in the
+        desktop's folder (a pipe nobody reads would stop it once full)."""
+        with open(os.path.join(self._folder, 'programs.log'), 'ab') as log:
+            p = subprocess.Popen(command, cwd=cwd, env=self.environment(env),
+                                 stdout=subprocess.DEVNULL, stderr=log)
         self._processes.append(p)
         return p
 
@@ -153,18 +154,17 @@ class XDesktop:
         return [int(w) for w in self._tool(
             ['xdotool', 'search', '--onlyvisible', '--name', name]).split()]
 
-    def windows_titled(self, title):
-        """The idents of the shown windows whose title is `title`."""
-        return [w for w in self.windows_named('') if self.title(w) == title]
-
     def title(self, ident):
         return self._tool(['xdotool', 'getwindowname', str(ident)]).strip()
 
     def wait_for_window(self, name, seconds=30):
+        """The first shown window whose title holds `name`, once the window
+        manager has framed and placed it: the program fits its window to
+        the frame after it came."""
         found = []
         if not self._wait(lambda: found.extend(self.windows_named(name)) or found, seconds):
             raise AssertionError('no window "%s" within %d s' % (name, seconds))
-        return self.window(found[0])
+        return self.settled_window(found[0])
 
     def window(self, ident):
         """The window's geometry; None once it is gone."""
@@ -183,7 +183,28 @@ class XDesktop:
                       int(values['Absolute upper-left Y']), int(values['Width']),
                       int(values['Height']), frame)
 
+    def settled_window(self, ident, seconds=20):
+        """The window's geometry once the window manager has framed and
+        placed it: its frame extents set and the same geometry for half a
+        second (a loaded machine places it late)."""
+        seen = []
+
+        def steady():
+            now = self.window(ident)
+            seen.append(now and (now.outer(), now.width, now.height, now.frame_top))
+            return (now is not None and now.frame_top > 0 and len(seen) >= 6
+                    and all(w == seen[-1] for w in seen[-6:]))
+        if not self._wait(steady, seconds, step=0.1):
+            raise AssertionError('window %d not placed within %d s' % (ident, seconds))
+        return self.window(ident)
+
     def screen(self):
+        """What the screen shows: the framebuffer itself, not `xwd -root`.
+        Qt gives its windows a colormap of their own, and xwd, seeing
+        windows of several colormaps, reads all of a program's windows
+        through one of them; the server leaves what another window covers
+        black in such a read, so xwd shows every box and tip over the
+        program's main window black, painted or not."""
         with open(os.path.join(self._folder, 'Xvfb_screen0'), 'rb') as f:
             return Screen(f.read())
 
