@@ -28,6 +28,12 @@ namespace {
 // Longest wait at close for the server to take what is still queued and
 // then to end the connection from its side.
 constexpr int kCloseMilliseconds = 1000;
+// How long the last bytes are in the server's hands before our end of the
+// connection follows them. ser2net can lose bytes that reach it just before
+// the end (seen with its serial side on a pseudo-terminal: a send's last
+// burst went missing a few times in a hundred under load, never with 5 ms
+// between them).
+constexpr int kLastBytesGraceMilliseconds = 10;
 
 struct NetworkPort {
   explicit NetworkPort(bool telnet) : reader(telnet) {}
@@ -44,6 +50,7 @@ struct NetworkPort {
   bool closedByServer = false;
   int connectionError = 0;  // the errno that ended the connection, 0 for an orderly end
   bool unanswered = false;  // the server left a request unanswered, or ended the connection
+  std::int64_t lastWriteAt = 0;  // when the last bytes were written, on the monotonic clock
   // The line as last asked for.
   int baud = 0;
   char parity = 'N';
@@ -296,6 +303,7 @@ int writeBuffer(SerialPort* port, const void* bytes, int n) {
     }
     port->lastCount = accepted;
     sendOutgoing(driver);
+    driver.lastWriteAt = nowMilliseconds();
   }
   if (port->lastCount < n) return storeStatus(port, SERIALPORT_ERROR_WRITE);
   return 0;
@@ -364,26 +372,36 @@ int dumpPort(SerialPort* port, SerialPortPrintLine printLine) {
   return 0;
 }
 
-// Lets the server take what is still queued, ends our side of the
-// connection and waits a moment for the server to end its side. The server
-// reads our end only behind every byte before it, so its end says that it
-// has passed everything to its serial side, and that it is free for the next
-// connection when this one is gone. What its serial line still has to send
-// is the server's to finish: ser2net, for one, waits at close while its
-// device's queue keeps draining. Closing with unread bytes in the socket
-// would instead reset the connection and could drop data on the server.
+// Reads and drops what the server sends, until `until` or until it ends
+// the connection.
+void discardArrivalsUntil(NetworkPort& driver, std::int64_t until) {
+  while (!driver.closedByServer && waitForSocket(driver, until)) {
+    driver.received.clear();
+    receiveWaiting(driver);
+  }
+}
+
+// Lets the server take what is still queued and gives it a moment with the
+// last bytes, ends our side of the connection and waits a moment for the
+// server to end its side. The server reads our end only behind every byte
+// before it, so its end says that it has passed everything to its serial
+// side, and that it is free for the next connection when this one is gone.
+// What its serial line still has to send is the server's to finish: ser2net,
+// for one, waits at close while its device's queue keeps draining. Closing
+// with unread bytes in the socket would instead reset the connection and
+// could drop data on the server.
 void shutDown(NetworkPort& driver) {
   const std::int64_t deadline = nowMilliseconds() + kCloseMilliseconds;
+  std::int64_t lastBytesSent = driver.lastWriteAt;
   while (!driver.closedByServer && queuedBytes(driver) > 0 && waitForSocket(driver, deadline)) {
     sendOutgoing(driver);
     driver.received.clear();
     receiveWaiting(driver);
+    lastBytesSent = nowMilliseconds();
   }
+  discardArrivalsUntil(driver, std::min(lastBytesSent + kLastBytesGraceMilliseconds, deadline));
   shutdown(driver.fd, SHUT_WR);
-  while (!driver.closedByServer && waitForSocket(driver, deadline)) {
-    driver.received.clear();
-    receiveWaiting(driver);
-  }
+  discardArrivalsUntil(driver, deadline);
   close(driver.fd);
   driver.fd = -1;
 }
