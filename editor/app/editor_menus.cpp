@@ -11,6 +11,7 @@
 #include "editor/store/editing.h"
 #include "editor/store/editing_support.h"
 #include "editor/store/message_list.h"
+#include "editor/store/message_order.h"
 #include "editor/store/view_changes.h"
 #include "platform/program_files.h"
 #include "signmodel/text_codes.h"
@@ -140,7 +141,8 @@ void selectAll(EditSession& session) {
   session.view.changes.focusMain = true;
 }
 
-// After a question, as emptying the text and pressing Backspace would.
+// After a question. The text is saved first, so that undoing the deletion
+// gives back the message as it was shown.
 void deleteMessage(EditSession& e) {
   if (e.store.editingHeader) return;
   char question[256];
@@ -148,7 +150,7 @@ void deleteMessage(EditSession& e) {
                 e.store.currentMessage + 1);
   const platform::BoxAnswer answer = e.boxes.showBox(
       question, e.boxes.infoText(0), platform::BoxButtons::YesNo, platform::BoxIcon::Exclamation);
-  if (answer == platform::BoxAnswer::Yes) deleteCurrentMessage(e);
+  if (answer == platform::BoxAnswer::Yes) deleteMessageNumber(e, e.store.currentMessage);
 }
 
 // Starts setup, which lies beside the editor, and says what happens next.

@@ -9,6 +9,7 @@
 #include "editor/config/boxes.h"
 #include "editor/config/layout_metrics.h"
 #include "editor/config/settings.h"
+#include "editor/store/message_order.h"
 #include "editor/store/message_store.h"
 #include "editor/store/view_state.h"
 
@@ -28,6 +29,7 @@ struct EditSession {
   SignFonts fonts;
   LedPreview preview;  // dot size, pitch and scale; colour cycle; animation pictures
   ViewState view;      // scroll, zoom in force, status, caret; what changed since it was shown
+  MessageChange lastMessageChange;  // the last deletion or move of a message, for undo
 };
 
 }  // namespace orvex

@@ -3,6 +3,7 @@
 #include "editor/store/editing.h"
 #include "editor/store/editing_support.h"
 #include "editor/store/line_breaking.h"
+#include "editor/store/message_order.h"
 
 namespace orvex {
 namespace {
@@ -62,6 +63,12 @@ bool act(EditSession& session, int code) {
       cutSelection(session);
       break;
     case kKeyUndo:
+      // The last deletion or move of a message comes first while nothing
+      // was changed since (message_order.h).
+      if (canUndoMessageChange(session)) {
+        undoMessageChange(session);
+        break;
+      }
       // Undo and redo are the same key: the copy and the buffers change places.
       swapUndo(session.store);
       syncPenFromCaret(session);

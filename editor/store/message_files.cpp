@@ -12,7 +12,6 @@
 
 #include "editor/store/change_record.h"
 #include "editor/store/edit_session.h"
-#include "editor/store/save_report.h"
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
 
@@ -53,7 +52,7 @@ struct FileLayout {
 
 constexpr FileLayout kTextLayout{kRecordSlots, kSlots, "msg", "dms"};
 constexpr FileLayout kHeaderLayout{kHeaderRecordSlots, kMaxHeaderLength, "msh", "dmh"};
-static_assert(kTextLayout.size() == 8531);
+static_assert(kTextLayout.size() == kTextFileSize);
 static_assert(kHeaderLayout.size() == 1314);
 static_assert(kTextLayout.countOffset() == 1028 && kHeaderLayout.countOffset() == 36);
 
@@ -357,9 +356,6 @@ void groupRecordsByPage(EditSession& e) {
     }
 }
 
-constexpr char kRemovalStopped[] =
-    "The deletion stopped there; the messages behind it keep their numbers.";
-
 // The files the editor replaces whole: message files and INI files, with
 // their names in any letter case (folders from Windows keep MSG0, EDITOR.INI).
 bool isOwnFileName(std::string name) {
@@ -496,36 +492,6 @@ int countMessages(const DisplayProfile& profile) {
     last = n;
   }
   return last;
-}
-
-int removeMessage(EditSession& e, int number) {
-  const int last = countMessages(e.profile);
-  if (last < 0) return 0;
-  int result = 0;
-  if (last > 0) {
-    // A message that cannot be read or moved down stays where it is, and so
-    // does every message behind it: nothing is removed, at most one message
-    // stands twice.
-    for (int i = number; i < last; ++i)
-      if (!loadOrReport(e, i + 1, false, kRemovalStopped) ||
-          !saveOrReport(e, i, false, kRemovalStopped) ||
-          !loadOrReport(e, i + 1, true, kRemovalStopped) ||
-          !saveOrReport(e, i, true, kRemovalStopped))
-        return number;
-    result = number == last ? number - 1 : number;
-  }
-  // The header goes first: one left behind without its text would become
-  // the header of the next message made at that number.
-  char stays[48];
-  std::snprintf(stays, sizeof stays, "Message %d stays in the list.", last + 1);
-  if (!deleteHeaderOrReport(e, last, stays)) return number;
-  char name[kFileNameSize];
-  textFileName(e.profile, last, name);
-  if (!removeFile(name)) {
-    reportUnremovedFile(e, name, errno, stays);
-    return number;
-  }
-  return result;
 }
 
 bool holdsUnreadStandIn(const MessageStore& s) {

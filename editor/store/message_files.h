@@ -15,6 +15,9 @@ struct EditSession;
 struct MessageStore;
 
 constexpr int kFileNameSize = 16;
+// Bytes of a text file before the text-mode translation; a header file has
+// fewer. On the disk each byte takes one or two.
+constexpr int kTextFileSize = 8531;
 
 void textFileName(const DisplayProfile& profile, int number, char (&name)[kFileNameSize]);
 void headerFileName(const DisplayProfile& profile, int number, char (&name)[kFileNameSize]);
@@ -42,9 +45,6 @@ int readHeaderLength(const DisplayProfile& profile, int number);
 bool deleteHeaderFile(const EditSession& editor, int number);
 // Counts every text file that exists, also one that cannot be read.
 int countMessages(const DisplayProfile& profile);
-// Moves the messages behind `number` down. A message that cannot be read or
-// saved, or a last file that cannot be removed, stops it with one box.
-int removeMessage(EditSession& editor, int number);
 
 // Whether the buffers still hold, unchanged, the empty message that a load
 // put in place of a file it could not read.

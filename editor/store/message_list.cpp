@@ -8,6 +8,7 @@
 #include "editor/store/editing.h"
 #include "editor/store/line_breaking.h"
 #include "editor/store/message_files.h"
+#include "editor/store/message_order.h"
 #include "editor/store/save_report.h"
 
 namespace orvex {
@@ -21,7 +22,6 @@ constexpr char kShownEmpty[] =
 constexpr char kShownWithoutHeader[] =
     "It is shown without its header; the header's file stays as it is.";
 constexpr char kNotMoved[] = "It was not moved, and no new message was made.";
-constexpr char kNotDeleted[] = "The message was not deleted.";
 
 bool saveText(EditSession& e, int number) { return saveOrReport(e, number, false, kStaysInTheEditor); }
 bool saveHeader(EditSession& e, int number) { return saveOrReport(e, number, true, kStaysInTheEditor); }
@@ -44,25 +44,12 @@ void showTextAfterHeader(EditSession& e) {
   e.view.changes.onOffUsable = 1;
 }
 
-// Leaving the message in the buffers: header editing ends and the text goes
-// to its file. False when a save failed.
-bool leaveMessage(EditSession& e) {
-  return leaveHeaderEditing(e) && saveText(e, e.store.currentMessage);
-}
-
 // Loads message `number`; a file of it that cannot be read is reported,
 // with how the message is shown instead, unless the box for it has just
 // been shown (`reported`).
 void loadAndReport(EditSession& e, int number, bool reported = false) {
   if (loadMessage(e, number) || reported) return;
   reportUnreadFile(e, number, e.store.unread.inBuffers ? kShownEmpty : kShownWithoutHeader);
-}
-
-void goToMessage(EditSession& e, int number, bool reported = false) {
-  e.store.currentMessage = number;
-  clearBuffers(e, false);
-  loadAndReport(e, number, reported);
-  showMessage(e);
 }
 
 // Message `from` takes the number `to`, its header with it. A message that
@@ -73,6 +60,17 @@ bool moveMessage(EditSession& e, int from, int to) {
 }
 
 }  // namespace
+
+bool leaveMessage(EditSession& e) {
+  return leaveHeaderEditing(e) && saveText(e, e.store.currentMessage);
+}
+
+void goToMessage(EditSession& e, int number, bool reported) {
+  e.store.currentMessage = number;
+  clearBuffers(e, false);
+  loadAndReport(e, number, reported);
+  showMessage(e);
+}
 
 void startEditing(EditSession& e) { openMessage(e, 0, false); }
 
@@ -139,6 +137,7 @@ void newMessage(EditSession& e) {
     goToMessage(e, current, true);
     return;
   }
+  forgetMessageChange(e);  // the numbers it knew move up
   for (int i = highest; i >= current; --i)
     if (!moveMessage(e, i, i + 1)) {
       goToMessage(e, current, true);
@@ -156,22 +155,10 @@ void newMessage(EditSession& e) {
 }
 
 void deleteCurrentMessage(EditSession& e) {
-  const int current = e.store.currentMessage;
-  // Shown empty only because its file could not be read: deleting it would
-  // put the next message over one that was never seen.
-  if (holdsUnreadStandIn(e.store)) {
-    reportUnreadFile(e, current, kNotDeleted);
-    return;
-  }
-  // The messages behind it move down, so each must be read first; the
-  // deletion stops before anything changes when one cannot be, or when the
-  // header file will not go.
-  if (!readableOrReport(e, current + 1, countMessages(e.profile), kNotDeleted) ||
-      !deleteHeaderOrReport(e, current, kNotDeleted)) {
-    goToMessage(e, current, true);
-    return;
-  }
-  goToMessage(e, removeMessage(e, current));
+  // Not saved first: the buffers hold the emptied text. A message shown
+  // empty only because its file could not be read is not deleted, since
+  // its file cannot be kept.
+  deleteKeptMessage(e, e.store.currentMessage);
 }
 
 void toggleMessageOn(EditSession& e) {

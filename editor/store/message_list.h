@@ -21,6 +21,16 @@ void startEditing(EditSession& session);
 // on), then showMessage.
 void openMessage(EditSession& session, int number, bool header);
 
+// Leaving the message in the buffers: header editing ends and the text goes
+// to its file. False, after the box, when a save failed.
+bool leaveMessage(EditSession& session);
+
+// Makes message `number` the current one as the navigation buttons do: the
+// buffers emptied with the pen kept, its text loaded, then showMessage. A
+// file of it that cannot be read is reported, unless `reported` says that
+// its box has just been shown.
+void goToMessage(EditSession& session, int number, bool reported = false);
+
 // The message bar's navigation buttons. Each ends header editing and saves
 // the text first; Next past the last message makes a new, empty one.
 void firstMessage(EditSession& session);
@@ -34,7 +44,8 @@ void lastMessage(EditSession& session);
 void newMessage(EditSession& session);
 
 // Removes the current message from the list (Delete or Backspace on an
-// empty text); the messages behind it move down.
+// empty text); the messages behind it move down. It is kept as its files
+// held it, for undo (message_order.h).
 void deleteCurrentMessage(EditSession& session);
 
 // Flips the on/off flag of the current message (not while its header is

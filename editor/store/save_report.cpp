@@ -9,10 +9,8 @@
 #include "platform/regular_file.h"
 
 namespace orvex {
-namespace {
 
-// "<problem>: <the system's reason>.\n<afterwards>" in the one box.
-void showFileError(EditSession& e, const char* problem, int error, const char* afterwards) {
+void reportFileError(EditSession& e, const char* problem, int error, const char* afterwards) {
   char text[400];
   std::snprintf(text, sizeof text, "%s: %s.\n%s", problem,
                 error != 0 ? platform::fileErrorText(error) : "the file could not be written",
@@ -20,20 +18,23 @@ void showFileError(EditSession& e, const char* problem, int error, const char* a
   e.boxes.showBox(text, "File error", platform::BoxButtons::Ok, platform::BoxIcon::Exclamation);
 }
 
-}  // namespace
-
 bool saveOrReport(EditSession& e, int number, bool header, const char* afterwards) {
   errno = 0;
   if (header ? saveMessageHeader(e, number) : saveMessageText(e, number)) return true;
   const int error = errno;
   char name[kFileNameSize];
   (header ? headerFileName : textFileName)(e.profile, number, name);
+  reportUnsavedFile(e, number, name, error, afterwards);
+  return false;
+}
+
+void reportUnsavedFile(EditSession& e, int number, const char* name, int error,
+                       const char* afterwards) {
   char problem[80];
   // People count the messages from 1, as the message bar shows them.
   std::snprintf(problem, sizeof problem, "Message %d could not be saved in the file %s", number + 1,
                 name);
-  showFileError(e, problem, error, afterwards);
-  return false;
+  reportFileError(e, problem, error, afterwards);
 }
 
 bool loadOrReport(EditSession& e, int number, bool header, const char* afterwards) {
@@ -50,10 +51,15 @@ bool readableOrReport(EditSession& e, int first, int last, const char* afterward
 
 void reportUnreadFile(EditSession& e, int number, const char* afterwards) {
   const UnreadFile& unread = e.store.unread;
+  reportUnreadableFile(e, number, unread.name, unread.error, afterwards);
+}
+
+void reportUnreadableFile(EditSession& e, int number, const char* name, int error,
+                          const char* afterwards) {
   char problem[80];
   std::snprintf(problem, sizeof problem, "Message %d could not be read from the file %s",
-                number + 1, unread.name);
-  showFileError(e, problem, unread.error, afterwards);
+                number + 1, name);
+  reportFileError(e, problem, error, afterwards);
 }
 
 bool deleteHeaderOrReport(EditSession& e, int number, const char* afterwards) {
@@ -69,7 +75,7 @@ bool deleteHeaderOrReport(EditSession& e, int number, const char* afterwards) {
 void reportUnremovedFile(EditSession& e, const char* name, int error, const char* afterwards) {
   char problem[80];
   std::snprintf(problem, sizeof problem, "The file %s could not be removed", name);
-  showFileError(e, problem, error, afterwards);
+  reportFileError(e, problem, error, afterwards);
 }
 
 }  // namespace orvex

@@ -11,6 +11,11 @@ struct EditSession;
 // failure shows the box, ending with `afterwards`, and returns false.
 bool saveOrReport(EditSession& session, int number, bool header, const char* afterwards);
 
+// The box for the file `name` of message `number` that could not be
+// written (errno `error`).
+void reportUnsavedFile(EditSession& session, int number, const char* name, int error,
+                       const char* afterwards);
+
 // Loads message `number` (loadMessage), or only its header when `header`.
 // When one of its files exists but cannot be read, shows the box naming it,
 // ending with `afterwards`, and returns false; the buffers then hold the
@@ -25,6 +30,14 @@ bool readableOrReport(EditSession& session, int first, int last, const char* aft
 
 // The box for the file that the last load could not read (store.unread).
 void reportUnreadFile(EditSession& session, int number, const char* afterwards);
+// The box for the file `name` of message `number` that could not be read
+// (errno `error`).
+void reportUnreadableFile(EditSession& session, int number, const char* name, int error,
+                          const char* afterwards);
+
+// The one box of a file operation that failed: "<problem>: <the system's
+// reason for `error`>." and, on a line of its own, `afterwards`.
+void reportFileError(EditSession& session, const char* problem, int error, const char* afterwards);
 
 // Removes the header file of message `number`; when the system refuses,
 // shows the box and returns false.

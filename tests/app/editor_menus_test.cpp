@@ -202,6 +202,13 @@ TEST_F(EditorMenus, DeleteAsksAndThenDeletesAsBackspaceOnAnEmptyTextDoes) {
   ASSERT_TRUE(choose(kDeleteMessageCommand));
   boxes.clearLog();
   EXPECT_EQ(state(), byBackspace);
+  // Edit > Undo brings the message back, shown anew: the caret at its start.
+  ASSERT_TRUE(choose(kUndoCommand));
+  const auto withoutCaret = [](std::string shown) {
+    const std::size_t from = shown.find('|'), to = shown.find('|', from + 1);
+    return shown.erase(from, to - from);
+  };
+  EXPECT_EQ(withoutCaret(state()), withoutCaret(before));
 }
 
 TEST_F(EditorMenus, ConfigureStartsSetupBesideTheEditorAndSaysWhatNext) {

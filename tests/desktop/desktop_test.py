@@ -193,9 +193,7 @@ def _spin():
 class GeometryTest(DesktopCase):
     def test_the_saved_rectangle_is_the_frame_the_desktop_reports(self):
         folder = self.folder(window=(100, 40, 760, 520))
-        window = self.start_editor(folder)
-        time.sleep(1)
-        window = self.x.window(window.ident)
+        window = self.x.settled_window(self.start_editor(folder).ident)
         left, top, right, bottom = window.outer()
         self.x.key('alt+F4', window=window.ident)
         self.assertEqual(0, self.editor.wait(20))
@@ -210,8 +208,7 @@ class ScaledGeometryTest(DesktopCase):
     def test_the_window_stays_inside_the_screen_at_200_percent(self):
         window = self.start_editor(self.folder(window=(100, 40, 760, 520)),
                                    env={'QT_SCALE_FACTOR': '2'})
-        time.sleep(1)
-        left, top, right, bottom = self.x.window(window.ident).outer()
+        left, top, right, bottom = self.x.settled_window(window.ident).outer()
         self.assertGreaterEqual(left, 0)
         self.assertGreaterEqual(top, 0)
         self.assertLessEqual(right, self.SCREEN[0])

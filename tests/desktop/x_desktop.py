@@ -183,6 +183,21 @@ class XDesktop:
                       int(values['Absolute upper-left Y']), int(values['Width']),
                       int(values['Height']), frame)
 
+    def settled_window(self, ident, seconds=20):
+        """The window's geometry once the window manager has framed and
+        placed it: its frame extents set and the same geometry for half a
+        second (a loaded machine places it late)."""
+        seen = []
+
+        def steady():
+            now = self.window(ident)
+            seen.append(now and (now.outer(), now.width, now.height, now.frame_top))
+            return (now is not None and now.frame_top > 0 and len(seen) >= 6
+                    and all(w == seen[-1] for w in seen[-6:]))
+        if not self._wait(steady, seconds, step=0.1):
+            raise AssertionError('window %d not placed within %d s' % (ident, seconds))
+        return self.window(ident)
+
     def screen(self):
         with open(os.path.join(self._folder, 'Xvfb_screen0'), 'rb') as f:
             return Screen(f.read())

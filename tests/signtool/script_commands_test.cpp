@@ -34,7 +34,7 @@ std::map<std::string, std::string> messageFiles(const std::string& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("msg", 0) == 0 || name.rfind("msh", 0) == 0)
+    if (entry.is_regular_file() && (name.rfind("msg", 0) == 0 || name.rfind("msh", 0) == 0))
       files[name] = readFile(entry.path().string());
   }
   return files;
@@ -405,6 +405,32 @@ TEST_F(ScriptCommands, DeleteAndMoveKeepEveryOtherMessageByteForByte) {
   }
   EXPECT_EQ(signtool(toolFolder, "delete 2").output, "message 2 deleted; 4 messages left\n");
   EXPECT_EQ(signtool(toolFolder, "move 1 2 --quiet").output, "");
+}
+
+// A full list has no number free behind its last message: a move still
+// works. A file that cannot be read stops a change before any file changed.
+TEST_F(ScriptCommands, MovesWorkInAFullListAndAFileThatCannotBeReadChangesNothing) {
+  std::filesystem::current_path(toolFolder);
+  ASSERT_EQ(signtool(toolFolder, "set 1 FIRST --quiet").status, 0);
+  const std::string first = readFile("msg0");
+  for (int n = 1; n < 255; ++n)  // 255 messages: msg0 to msg254
+    std::filesystem::copy_file("msg0", "msg" + std::to_string(n));
+  ASSERT_EQ(signtool(toolFolder, "set 2 SECOND --quiet").status, 0);
+  const std::string second = readFile("msg1");
+  const CommandRun moved = signtool(toolFolder, "move 2 255");
+  EXPECT_EQ(moved.status, 0) << moved.output;
+  EXPECT_EQ(readFile("msg254"), second);
+  EXPECT_EQ(readFile("msg1"), first);
+
+  std::filesystem::create_directory("msh3");  // message 4's header cannot be read
+  const auto before = messageFiles(toolFolder);
+  for (const char* change : {"move 5 1", "delete 2"}) {
+    const CommandRun run = signtool(toolFolder, change);
+    EXPECT_NE(run.status, 0) << change;
+    EXPECT_NE(run.output.find("msh3"), std::string::npos) << change << ": " << run.output;
+    EXPECT_NE(run.output.find("No file was changed."), std::string::npos) << run.output;
+    EXPECT_TRUE(messageFiles(toolFolder) == before) << change;
+  }
 }
 
 TEST_F(ScriptCommands, DeletingTheOnlyMessageLeavesNoFile) {

@@ -220,47 +220,6 @@ TEST_F(MessageFilesTest, CountMessagesStopsAtTheFirstGap) {
   EXPECT_EQ(countMessages(e.profile), 3);
 }
 
-TEST_F(MessageFilesTest, RemoveMessageRenumbersTheMessagesBehindIt) {
-  for (int n = 0; n < 5; ++n) saveNumbered(n, "M" + std::to_string(n), n == 4 ? "H4" : "");
-  EXPECT_EQ(removeMessage(e, 2), 2);
-  EXPECT_EQ(countMessages(e.profile), 3);
-  const char* expected[] = {"M0", "M1", "M3", "M4"};
-  for (int n = 0; n < 4; ++n) {
-    loadMessage(e, n);
-    EXPECT_EQ(text(), expected[n]) << n;
-  }
-  EXPECT_EQ(readHeaderLength(e.profile, 3), 2);  // message 4's header moved with it
-  EXPECT_FALSE(fileExists("msg4"));
-  EXPECT_FALSE(fileExists("msh4"));
-
-  EXPECT_EQ(removeMessage(e, 3), 2);  // removing the last shows the one before
-  EXPECT_EQ(countMessages(e.profile), 2);
-}
-
-TEST_F(MessageFilesTest, RemovingStopsWithOneBoxWhenAMessageCannotMoveDown) {
-  for (int n = 0; n < 4; ++n) saveNumbered(n, "M" + std::to_string(n));
-  {
-    testing_support::FullDisk full;
-    EXPECT_EQ(removeMessage(e, 1), 1);
-  }
-  expectOneFileError(
-      "Message 2 could not be saved in the file msg1: File too large.\nThe deletion "
-      "stopped there; the messages behind it keep their numbers.");
-  EXPECT_EQ(countMessages(e.profile), 3);  // nothing was removed, nothing lost
-  for (int n = 0; n < 4; ++n) {
-    loadMessage(e, n);
-    EXPECT_EQ(text(), "M" + std::to_string(n));
-  }
-}
-
-TEST_F(MessageFilesTest, RemovingTheOnlyMessageLeavesNone) {
-  saveNumbered(0, "ONLY", "H");
-  EXPECT_EQ(removeMessage(e, 0), 0);
-  EXPECT_FALSE(fileExists("msg0"));
-  EXPECT_FALSE(fileExists("msh0"));
-  EXPECT_EQ(countMessages(e.profile), -1);
-}
-
 TEST_F(MessageFilesTest, LongTextsKeepTheirLengthAndEveryLineValue) {
   // 1200 characters in 12 lines; the count digits can only say 999.
   std::string t;
@@ -534,39 +493,8 @@ TEST_P(UnreadableFileTest, AHeaderThatCannotBeReadIsNamedAndTheTextStillLoads) {
   EXPECT_NE(testing_support::whatStandsAt("msh0"), "nothing");
 }
 
-TEST_P(UnreadableFileTest, RemovingStopsWithOneBoxWhenAMessageBehindCannotBeRead) {
-  for (int n = 0; n < 4; ++n) saveNumbered(n, "M" + std::to_string(n));
-  makeUnreadable("msg2");
-  if (IsSkipped()) return;
-  const std::string before = testing_support::whatStandsAt("msg2");
-  EXPECT_EQ(removeMessage(e, 1), 1);
-  ASSERT_EQ(f.boxes.log().size(), 1u);
-  EXPECT_EQ(f.boxes.log()[0].text, "Message 3 could not be read from the file msg2: " + reason() +
-                                       ".\nThe deletion stopped there; the messages behind it "
-                                       "keep their numbers.");
-  EXPECT_EQ(testing_support::whatStandsAt("msg2"), before);
-  EXPECT_EQ(countMessages(e.profile), 3);
-  loadMessage(e, 3);
-  EXPECT_EQ(text(), "M3");
-}
-
 INSTANTIATE_TEST_SUITE_P(Ways, UnreadableFileTest, testing_support::kEveryUnreadableWay,
                          testing_support::unreadableTestName);
-
-// (A folder under a text file's name is no message, so only the header
-// file can be a folder here.)
-TEST_F(MessageFilesTest, RemovingTheLastMessageWhoseFileWillNotGoKeepsIt) {
-  for (int n = 0; n < 3; ++n) saveNumbered(n, "M" + std::to_string(n));
-  // A folder with something in it cannot be removed, not even by root.
-  std::filesystem::remove("msh2");
-  std::filesystem::create_directories("msh2/inside");
-  f.boxes.clearLog();
-  EXPECT_EQ(removeMessage(e, 2), 2);
-  expectOneFileError(
-      "The file msh2 could not be removed: Directory not empty.\nMessage 3 stays in the list.");
-  EXPECT_EQ(countMessages(e.profile), 2);
-  std::filesystem::remove_all("msh2");
-}
 
 // Only a regular file is a message file, but whatever stands under a text
 // file's name is a message that cannot be read, never the end of the list:

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/app/status_line.h"
-#include "tests/store/editing_fixture.h"
+#include "tests/store/list_fixture.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/unreadable_file.h"
 
@@ -16,6 +16,7 @@ namespace orvex {
 namespace {
 
 using testing_support::EditingFixture;
+using testing_support::ListFixture;
 using testing_support::fileExists;
 using testing_support::kOneLineSign;
 using testing_support::kTwoLineSign;
@@ -26,40 +27,6 @@ using testing_support::whatStandsAt;
 // Byte 1027 of a text file's logical content is the on/off flag; with no
 // byte 10 in front of it, it is byte 1027 on disk too.
 constexpr std::size_t kOnOffOffset = 1027;
-
-// An editor on a two-line sign with helpers to lay out message files and
-// read them back.
-struct ListFixture : EditingFixture {
-  ListFixture() : EditingFixture(kTwoLineSign) {}
-
-  // Message files as an earlier session left them: texts and headers.
-  void saveMessage(int n, const std::string& text, const std::string& header = "") {
-    clearBuffers(e, false);
-    f.setText(header);
-    ASSERT_TRUE(saveMessageHeader(e, n));
-    clearBuffers(e, false);
-    f.setText(text);
-    ASSERT_TRUE(saveMessageText(e, n));
-  }
-  // What message n holds in its files.
-  std::string textOf(int n) {
-    clearBuffers(e, false);
-    loadMessage(e, n);
-    return text();
-  }
-  std::string headerOf(int n) {
-    clearBuffers(e, false);
-    loadMessageHeader(e, n);
-    return text();
-  }
-  // Starts the editor on messages "M0" ... and goes to message `current`.
-  void startOn(int count, int current) {
-    for (int n = 0; n < count; ++n) saveMessage(n, "M" + std::to_string(n));
-    startEditing(e);
-    for (int n = 0; n < current; ++n) nextMessage(e);
-    ASSERT_EQ(s.currentMessage, current);
-  }
-};
 
 TEST(MessageList, StartingShowsMessageZeroAtItsTop) {
   ListFixture x;
@@ -646,9 +613,11 @@ TEST(MessageList, AHeaderFileThatWillNotGoStopsTheDeletionBeforeAnythingChanges)
   x.press(kKeyEnd);
   x.press(kKeyBackspace, 2);
   ASSERT_EQ(x.f.boxes.log().size(), 1u);
+  // The message is kept for undo before anything changes, so the folder is
+  // met as a header that cannot be read.
   EXPECT_EQ(x.f.boxes.log()[0].text,
-            "The file msh1 could not be removed: Directory not empty.\nThe message was not "
-            "deleted.");
+            "Message 2 could not be read from the file msh1: Is a directory.\nThe message was "
+            "not deleted.");
   EXPECT_EQ(x.s.currentMessage, 1);
   EXPECT_EQ(countMessages(e.profile), 2);
   EXPECT_EQ(x.textOf(1), "M1");

@@ -1,10 +1,9 @@
 // signtool delete N and signtool move N M: the message list changed from a
-// script as the editor changes it (message_order.h), with every other
-// message's files kept byte for byte.
-#include <cstdio>
-
+// script as the editor changes it, with every message's files kept byte for
+// byte and all of them renumbered as one step (a file that cannot be read or
+// written leaves the list as it was).
 #include "editor/store/message_files.h"
-#include "tools/signtool/message_order.h"
+#include "editor/store/renumbering.h"
 #include "tools/signtool/signtool.h"
 
 namespace signtool {
@@ -23,35 +22,27 @@ int existingMessages(SignTool& tool, std::size_t words, int (&indexes)[2]) {
   return kOk;
 }
 
-int changeFailed(const std::string& problem) {
-  std::fprintf(stderr,
-               "signtool: %s; the change stopped there (signtool list shows where the messages "
-               "stand)\n",
-               problem.c_str());
-  return kFailure;
-}
+constexpr char kNothingChanged[] = "No file was changed.";
 
 }  // namespace
 
 int deleteCommand(SignTool& tool) {
   int n[2] = {};
   if (const int status = existingMessages(tool, 1, n); status != kOk) return status;
-  const orvex::DisplayProfile& profile = tool.editor.edit.profile;
-  const int count = orvex::countMessages(profile) + 1;
-  if (const std::string problem = deleteMessageFiles(profile, n[0], count); !problem.empty())
-    return changeFailed(problem);
-  sayDone(tool, "message %d deleted; %s left\n", shownNumber(n[0]),
-          countOf(count - 1, "message").c_str());
+  orvex::EditSession& edit = tool.editor.edit;
+  const int last = orvex::countMessages(edit.profile);
+  // The message goes to the end of the list and the last number goes.
+  if (!orvex::renumberMessages(edit, n[0], last, &orvex::kNoFiles, kNothingChanged))
+    return kFailure;
+  sayDone(tool, "message %d deleted; %s left\n", shownNumber(n[0]), countOf(last, "message").c_str());
   return kOk;
 }
 
 int moveCommand(SignTool& tool) {
   int n[2] = {};
   if (const int status = existingMessages(tool, 2, n); status != kOk) return status;
-  const orvex::DisplayProfile& profile = tool.editor.edit.profile;
-  const int count = orvex::countMessages(profile) + 1;
-  if (const std::string problem = moveMessageFiles(profile, n[0], n[1], count); !problem.empty())
-    return changeFailed(problem);
+  if (!orvex::renumberMessages(tool.editor.edit, n[0], n[1], nullptr, kNothingChanged))
+    return kFailure;
   sayDone(tool, "message %d is now message %d\n", shownNumber(n[0]), shownNumber(n[1]));
   return kOk;
 }
