@@ -1,6 +1,8 @@
 #include "serialport/network_driver.h"
 
 #include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -26,9 +28,12 @@ namespace {
 // Longest wait at close for the server to take what is still queued and
 // then to end the connection from its side.
 constexpr int kCloseMilliseconds = 1000;
-// A pause of the writer this long or longer lets the server's line catch up
-// (the sign link pauses 100 ms after every 100 bytes).
-constexpr int kBurstGapMilliseconds = 50;
+// How long the last bytes are in the server's hands before our end of the
+// connection follows them. ser2net can lose bytes that reach it just before
+// the end (seen with its serial side on a pseudo-terminal: a send's last
+// burst went missing a few times in a hundred under load, never with 5 ms
+// between them).
+constexpr int kLastBytesGraceMilliseconds = 10;
 
 struct NetworkPort {
   explicit NetworkPort(bool telnet) : reader(telnet) {}
@@ -37,14 +42,15 @@ struct NetworkPort {
   char url[SERIALPORT_DEVICE_PATH_SIZE] = {};
   TelnetReader reader;
   Bytes outgoing;  // bytes for the wire that the socket has not taken yet
+  // At most this many bytes wait in the socket unsent: what it said at the
+  // last count plus what it took since. That only shrinks on its own, so a
+  // write that fits below it needs no count.
+  int unsentAtMost = 0;
   Bytes received;  // data bytes that have arrived and are not read yet
   bool closedByServer = false;
   int connectionError = 0;  // the errno that ended the connection, 0 for an orderly end
   bool unanswered = false;  // the server left a request unanswered, or ended the connection
-  // When the server's line will have carried the writer's last burst of
-  // bytes, at the line's speed; the close waits for it.
-  std::int64_t lastWriteAt = 0;
-  std::int64_t burstOnLineUntil = 0;
+  std::int64_t lastWriteAt = 0;  // when the last bytes were written, on the monotonic clock
   // The line as last asked for.
   int baud = 0;
   char parity = 'N';
@@ -86,6 +92,7 @@ void sendOutgoing(NetworkPort& driver) {
                               MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent > 0) {
       driver.outgoing.erase(driver.outgoing.begin(), driver.outgoing.begin() + sent);
+      driver.unsentAtMost += static_cast<int>(sent);
     } else if (sent < 0 && errno == EINTR) {
       continue;
     } else {
@@ -93,6 +100,16 @@ void sendOutgoing(NetworkPort& driver) {
       return;
     }
   }
+}
+
+// Acknowledges what has arrived at once. A server that holds its next
+// segment until the last one is acknowledged (Nagle's rule: ser2net keeps
+// it) would otherwise wait for our delayed acknowledgement, 40 ms, before
+// each further part of an answer. The kernel drops quick mode again on its
+// own, so it is asked for after every receive.
+void acknowledgeNow(const NetworkPort& driver) {
+  const int on = 1;
+  setsockopt(driver.fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
 }
 
 // Reads what has arrived, as far as the receive queue has room; the rest
@@ -103,6 +120,7 @@ void receiveWaiting(NetworkPort& driver) {
     const std::size_t room = SERIALPORT_QUEUE_SIZE - driver.received.size();
     const ssize_t got = recv(driver.fd, bytes, room, MSG_DONTWAIT);
     if (got > 0) {
+      acknowledgeNow(driver);
       driver.reader.take(bytes, static_cast<std::size_t>(got), driver.received, driver.outgoing);
     } else if (got < 0 && errno == EINTR) {
       continue;
@@ -124,10 +142,17 @@ void exchange(NetworkPort& driver) {
 // Bytes written that have not left for the server: those the socket has not
 // taken, and those in the socket not sent yet (a server that stops reading
 // closes its window and they stay).
-int queuedBytes(const NetworkPort& driver) {
-  int unsent = 0;
-  if (ioctl(driver.fd, SIOCOUTQNSD, &unsent) != 0) unsent = 0;
-  return static_cast<int>(driver.outgoing.size()) + unsent;
+int queuedBytes(NetworkPort& driver) {
+  if (ioctl(driver.fd, SIOCOUTQNSD, &driver.unsentAtMost) != 0) driver.unsentAtMost = 0;
+  return static_cast<int>(driver.outgoing.size()) + driver.unsentAtMost;
+}
+
+// Room in the transmit queue for `wanted` bytes, counted again only when
+// the last count does not already leave that much.
+int transmitRoom(NetworkPort& driver, int wanted) {
+  int queued = static_cast<int>(driver.outgoing.size()) + driver.unsentAtMost;
+  if (SERIALPORT_QUEUE_SIZE - queued < wanted) queued = queuedBytes(driver);
+  return std::max(0, SERIALPORT_QUEUE_SIZE - queued);
 }
 
 // Sleeps in poll until the socket has news or the deadline passes; true
@@ -260,20 +285,6 @@ int readChar(SerialPort* port) {
   return result < 0 ? result : byte;
 }
 
-// Start and stop bits, data bits and the parity bit of one character.
-int bitsPerCharacter(const NetworkPort& driver) {
-  const bool parityBit = std::toupper(static_cast<unsigned char>(driver.parity)) != 'N';
-  return 1 + driver.dataBits + (parityBit ? 1 : 0) + driver.stopBits;
-}
-
-void noteBurst(NetworkPort& driver, int bytes) {
-  const std::int64_t now = nowMilliseconds();
-  if (now - driver.lastWriteAt >= kBurstGapMilliseconds) driver.burstOnLineUntil = now;
-  driver.lastWriteAt = now;
-  const int baud = std::max(driver.baud, 50);
-  driver.burstOnLineUntil += (std::int64_t{bytes} * bitsPerCharacter(driver) * 1000 + baud - 1) / baud;
-}
-
 // The write side only sends: what the server says waits in the socket for
 // the next read, so that a byte costs no more system calls than on a local
 // port. A server that ended the connection shows at the next send.
@@ -282,7 +293,7 @@ int writeBuffer(SerialPort* port, const void* bytes, int n) {
   port->lastCount = 0;
   sendOutgoing(driver);
   if (driver.closedByServer) return reportConnectionEnd(port, SERIALPORT_ERROR_WRITE);
-  const int accepted = std::min(n, std::max(0, SERIALPORT_QUEUE_SIZE - queuedBytes(driver)));
+  const int accepted = std::min(n, transmitRoom(driver, n));
   if (accepted > 0) {
     const auto* data = static_cast<const std::uint8_t*>(bytes);
     if (isTelnet(driver)) {
@@ -292,7 +303,7 @@ int writeBuffer(SerialPort* port, const void* bytes, int n) {
     }
     port->lastCount = accepted;
     sendOutgoing(driver);
-    noteBurst(driver, accepted);
+    driver.lastWriteAt = nowMilliseconds();
   }
   if (port->lastCount < n) return storeStatus(port, SERIALPORT_ERROR_WRITE);
   return 0;
@@ -361,30 +372,36 @@ int dumpPort(SerialPort* port, SerialPortPrintLine printLine) {
   return 0;
 }
 
-// Lets the server take what is still queued and gives its line the time the
-// last burst of bytes needs there: a server may discard what its serial side
-// has not sent when the connection ends (ser2net flushes its device at
-// close). Then it ends our side of the connection and waits a moment for the
-// server to end its side, so that the server is free for the next
-// connection when this one is gone. Closing with unread bytes in the socket
-// would instead reset the connection and could drop data on the server.
+// Reads and drops what the server sends, until `until` or until it ends
+// the connection.
+void discardArrivalsUntil(NetworkPort& driver, std::int64_t until) {
+  while (!driver.closedByServer && waitForSocket(driver, until)) {
+    driver.received.clear();
+    receiveWaiting(driver);
+  }
+}
+
+// Lets the server take what is still queued and gives it a moment with the
+// last bytes, ends our side of the connection and waits a moment for the
+// server to end its side. The server reads our end only behind every byte
+// before it, so its end says that it has passed everything to its serial
+// side, and that it is free for the next connection when this one is gone.
+// What its serial line still has to send is the server's to finish: ser2net,
+// for one, waits at close while its device's queue keeps draining. Closing
+// with unread bytes in the socket would instead reset the connection and
+// could drop data on the server.
 void shutDown(NetworkPort& driver) {
   const std::int64_t deadline = nowMilliseconds() + kCloseMilliseconds;
+  std::int64_t lastBytesSent = driver.lastWriteAt;
   while (!driver.closedByServer && queuedBytes(driver) > 0 && waitForSocket(driver, deadline)) {
     sendOutgoing(driver);
     driver.received.clear();
     receiveWaiting(driver);
+    lastBytesSent = nowMilliseconds();
   }
-  const std::int64_t lineDone = std::min(driver.burstOnLineUntil, deadline);
-  while (!driver.closedByServer && waitForSocket(driver, lineDone)) {
-    driver.received.clear();
-    receiveWaiting(driver);
-  }
+  discardArrivalsUntil(driver, std::min(lastBytesSent + kLastBytesGraceMilliseconds, deadline));
   shutdown(driver.fd, SHUT_WR);
-  while (!driver.closedByServer && waitForSocket(driver, deadline)) {
-    driver.received.clear();
-    receiveWaiting(driver);
-  }
+  discardArrivalsUntil(driver, deadline);
   close(driver.fd);
   driver.fd = -1;
 }

@@ -70,10 +70,14 @@ bool isPseudoTerminal(int fd) {
 
 // Adds the kinds of line error whose totals grew since the last look. Most
 // pseudo-terminals and many USB adapters keep no totals; they then never
-// report a line error.
+// report a line error, and after the first look they are not asked again.
 void collectLineErrors(TermiosPort& driver) {
   serial_icounter_struct totals{};
-  if (ioctl(driver.fd, TIOCGICOUNT, &totals) != 0) return;
+  if (!driver.keepsErrorTotals) return;
+  if (ioctl(driver.fd, TIOCGICOUNT, &totals) != 0) {
+    driver.keepsErrorTotals = false;
+    return;
+  }
   LineErrorTotals& last = driver.errorTotals;
   if (totals.frame > last.frame) driver.errorBits |= kErrorFrame;
   if (totals.overrun > last.overrun) driver.errorBits |= kErrorOverrun;
@@ -81,6 +85,18 @@ void collectLineErrors(TermiosPort& driver) {
   if (totals.brk > last.breaks) driver.errorBits |= kErrorBreak;
   if (totals.buf_overrun > last.bufferOverrun) driver.errorBits |= kErrorRxOver;
   last = {totals.frame, totals.overrun, totals.parity, totals.brk, totals.buf_overrun};
+}
+
+// The bytes in the system's transmit queue, kept as the bound for the next
+// writes; or the stored error.
+int countTransmitQueue(SerialPort* port) {
+  TermiosPort& driver = termiosPort(port);
+  int queued = 0;
+  if (ioctl(driver.fd, TIOCOUTQ, &queued) != 0) {
+    return deviceError(port, SERIALPORT_ERROR_SYSTEM, "transmit queue count");
+  }
+  driver.queuedAtMost = queued;
+  return queued;
 }
 
 int changeModemLines(SerialPort* port, int lines, bool on) {
@@ -117,18 +133,27 @@ int readChar(SerialPort* port) {
   return result < 0 ? result : byte;
 }
 
+// Room in the transmit queue for `wanted` bytes, counted again only when
+// the last count does not already leave that much. A failed count leaves
+// the queue taken as empty; the write then meets the same fault and reports
+// it.
+int transmitRoom(SerialPort* port, int wanted) {
+  TermiosPort& driver = termiosPort(port);
+  if (queueSpace(driver.txQueueSize, driver.queuedAtMost) < wanted &&
+      refreshTransmitQueue(port) < 0)
+    driver.queuedAtMost = 0;
+  return queueSpace(driver.txQueueSize, driver.queuedAtMost);
+}
+
 int writeBuffer(SerialPort* port, const void* bytes, int n) {
   TermiosPort& driver = termiosPort(port);
   port->lastCount = 0;
-  // A failed count leaves the queue taken as empty; the write then meets the
-  // same fault and reports it.
-  QueueCounts counts{};
-  refreshQueues(port, counts);
-  int accepted = std::min(n, queueSpace(driver.txQueueSize, counts.queued));
+  int accepted = std::min(n, transmitRoom(port, n));
   if (accepted > 0) {
     ssize_t put = write(driver.fd, bytes, static_cast<std::size_t>(accepted));
     if (put >= 0) {
       port->lastCount = static_cast<int>(put);
+      driver.queuedAtMost += static_cast<int>(put);
     } else if (errno != EAGAIN) {
       deviceError(port, SERIALPORT_ERROR_WRITE, "write");
     }
@@ -186,11 +211,7 @@ int useDtrDsr(SerialPort* port, int on) {
   return setDtr(port, 0);
 }
 
-int txCount(SerialPort* port) {
-  QueueCounts counts{};
-  int result = refreshQueues(port, counts);
-  return result < 0 ? result : counts.queued;
-}
+int txCount(SerialPort* port) { return refreshTransmitQueue(port); }
 
 int rxCount(SerialPort* port) {
   QueueCounts counts{};
@@ -348,6 +369,7 @@ int openDevice(SerialPort* port, TermiosPort& driver) {
   driver.pseudoTerminal = isPseudoTerminal(fd);
   driver.dtrControl = kControlEnabled;  // opening a tty raises DTR and RTS
   driver.rtsControl = kControlEnabled;
+  driver.keepsErrorTotals = true;
   collectLineErrors(driver);  // errors from before this open are not ours
   driver.errorBits = 0;
   makeRawLine(settings);
@@ -367,10 +389,15 @@ int refreshQueues(SerialPort* port, QueueCounts& counts) {
   if (ioctl(driver.fd, FIONREAD, &counts.received) != 0) {
     return deviceError(port, SERIALPORT_ERROR_SYSTEM, "receive queue count");
   }
-  if (ioctl(driver.fd, TIOCOUTQ, &counts.queued) != 0) {
-    return deviceError(port, SERIALPORT_ERROR_SYSTEM, "transmit queue count");
-  }
+  const int queued = countTransmitQueue(port);
+  if (queued < 0) return queued;
+  counts.queued = queued;
   return 0;
+}
+
+int refreshTransmitQueue(SerialPort* port) {
+  collectLineErrors(termiosPort(port));
+  return countTransmitQueue(port);
 }
 
 int modemLineBits(const TermiosPort& driver) {

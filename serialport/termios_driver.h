@@ -34,6 +34,11 @@ struct TermiosPort {
   termios settings;          // line settings as the device last reported them
   std::uint32_t errorBits;   // kError* bits seen since clearLineStatus
   LineErrorTotals errorTotals;  // totals at the last look, to see new errors
+  bool keepsErrorTotals;     // the device counts its line errors (a pseudo-terminal does not)
+  // At most this many bytes wait in the system's transmit queue: what it
+  // said at the last count plus what was written since. The queue only
+  // shrinks on its own, so a write that fits below it needs no count.
+  int queuedAtMost;
   int fd;
   LineControl dtrControl;
   LineControl rtsControl;
@@ -58,6 +63,8 @@ inline int queueSpace(std::uint32_t size, int used) {
 // Asks the system for both queue counts and for new line errors (OR-ed into
 // errorBits). 0, or the stored error of a failed count query.
 int refreshQueues(SerialPort* port, QueueCounts& counts);
+// The same for the transmit queue alone: its count, or the stored error.
+int refreshTransmitQueue(SerialPort* port);
 
 // The SERIALPORT_MODEM_* bits, or -1 when the device has no modem lines.
 int modemLineBits(const TermiosPort& driver);

@@ -41,9 +41,26 @@ bool sameName(const LoadedVersion& v, const char* name) {
 
 }  // namespace
 
+// One step: xor, an odd multiplier and the high half folded into the low.
+// Each is one-to-one, so for a given hash two different words never give
+// the same result, and the fold carries the high bits, which a multiplier
+// only moves upwards, into the later steps.
+std::uint64_t mixWord(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 32);
+}
+
+// Eight bytes a step: a send-all fingerprints every message it loads, a
+// dozen kilobytes each time.
 std::uint64_t mixFingerprint(std::uint64_t hash, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    hash = mixWord(hash, word);
+  }
+  for (; i < size; ++i) hash = mixWord(hash, bytes[i]);
   return hash;
 }
 

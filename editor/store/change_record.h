@@ -48,8 +48,8 @@ SaveCheck checkBeforeSave(const EditSession& session, const char* name);
 // by another program: then the buffers should be loaded again.
 bool changedOnDiskOnly(const EditSession& session);
 
-// FNV-1a, the fingerprint of the buffers: `hash` (kFingerprintStart at
-// first) with `size` bytes at `data` mixed in.
+// The fingerprint of the buffers: `hash` (kFingerprintStart at first) with
+// `size` bytes at `data` mixed in. It lives only as long as the program.
 constexpr std::uint64_t kFingerprintStart = 14695981039346656037ull;
 std::uint64_t mixFingerprint(std::uint64_t hash, const void* data, std::size_t size);
 

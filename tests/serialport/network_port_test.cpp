@@ -107,6 +107,27 @@ TEST(NetworkPort, RawSocketNegotiatesNothingAndPassesEveryByte) {
   EXPECT_EQ(heard, Bytes(out, out + 3));
 }
 
+// The close leaves the server a moment with the last bytes before the end
+// of the connection follows them: ser2net can lose bytes that reach it just
+// before the end.
+TEST(NetworkPort, TheEndOfTheConnectionFollowsTheLastBytesAfterAMoment) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point lastByte, end;
+  FakeServer server([&](int fd, FakeServer&) {
+    if (FakeServer::receive(fd, 1, 2000).empty()) return;
+    lastByte = Clock::now();
+    while (!FakeServer::receive(fd, 1, 2000).empty()) {
+    }
+    end = Clock::now();
+  });
+  SerialPort* port = openUrl(url("socket", server.port()));
+  ASSERT_EQ(port->status, 0) << port->systemErrorText;
+  ASSERT_EQ(port->operations.writeChar(port, 'A'), 0);
+  port->operations.close(port);
+  server.finish();
+  EXPECT_GE(end - lastByte, std::chrono::milliseconds(9));
+}
+
 // The line settings of the open are checked before the network is touched,
 // with the codes of the termios driver.
 TEST(NetworkPort, IllegalLineSettingsKeepTheirCodes) {
