@@ -37,9 +37,11 @@ class StayingProcess final : public platform::ProcessControl {
 
 int scaledToDots(double units) { return scaledLength(kOnePixelADot, units); }
 
-// What of the buffers a picture shows.
-std::uint64_t picturedParts(const MessageStore& s) {
+// What of the buffers (and of the header kept beside them) a picture shows.
+std::uint64_t picturedParts(const EditSession& e) {
+  const MessageStore& s = e.store;
   std::uint64_t hash = mixFingerprint(kFingerprintStart, &s.chars, sizeof s.chars);
+  hash = mixFingerprint(hash, &e.view.header, sizeof e.view.header);
   hash = mixFingerprint(hash, &s.length, sizeof s.length);
   hash = mixFingerprint(hash, &s.headerLineCount, sizeof s.headerLineCount);
   hash = mixFingerprint(hash, &s.penFont, sizeof s.penFont);
@@ -106,7 +108,7 @@ const MessageThumbnail& MessageThumbnails::picture(int number, bool checkFiles) 
   Kept& k = kept_[static_cast<std::size_t>(std::clamp(number, 0, kMaxMessages - 1))];
   const MessageStore& s = editor_.store;
   if (number == s.currentMessage && !s.editingHeader) {
-    const std::uint64_t parts = picturedParts(s);
+    const std::uint64_t parts = picturedParts(editor_);
     if (!k.valid || !k.fromBuffers || k.fingerprint != parts) {
       drawFromBuffers(k);
       k.fingerprint = parts;
@@ -142,6 +144,7 @@ void MessageThumbnails::drawFromBuffers(Kept& k) {
   t.penFont = s.penFont;
   t.editingHeader = 0;
   std::memcpy(t.lineJustifyRecord, s.lineJustifyRecord, sizeof t.lineJustifyRecord);
+  w.view.header = editor_.view.header;
   // The lines start where they do at one pixel a dot: the eight-line signs
   // centre by other steps at the preview's zoom of 75 %.
   updatePageGeometry(w.metrics, w.profile, false, t.headerLineCount);
@@ -172,6 +175,9 @@ void MessageThumbnails::drawWorkPage(MessageThumbnail& picture) {
   MessageStore& t = w.store;
   player::DotFrame& f = work_->frame;
   updatePageGeometry(w.metrics, w.profile, false, t.headerLineCount);
+  // At one pixel a dot the preview's pages would overlap: the second page
+  // goes below the picture.
+  w.metrics.pageStep = kUnitsPerColumn * (work_->top + rows_);
   t.cursor = t.selAnchor = t.selEnd = 0;
   w.view.scrollOffset = 0;
   // Only the first page's lines are drawn: the pass draws the lines that
