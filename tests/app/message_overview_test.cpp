@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -261,6 +262,31 @@ TEST_F(Overview, ScrollsThroughAFullListDrawingOnlyTheCellsShown) {
   settle();
   EXPECT_EQ(e().edit.store.currentMessage, 254);
   EXPECT_EQ(overview().firstShown(), 255 - shown);
+}
+
+// A three-line sign whose header takes two lines: the picture shows the
+// header in the upper two thirds and the text's line below, for the message
+// in the buffers and for one drawn from its files.
+TEST_F(Overview, AHeaderOfTwoLinesStandsAboveTheTextsLine) {
+  ASSERT_TRUE(startWith([&](std::string& ini) {
+    replace(ini, "COM=1", "COM=0");
+    replace(ini, "Display=OV2416", "Display=OV3224");
+    testing_support::writeFile("Editor.ini", ini);
+    for (const char* n : {"1", "2"})
+      for (const std::string& arguments :
+           {std::string(n) + " BODY", std::string(n) + " --header 'TOP\\nHEAD'"}) {
+        const testing_support::CommandRun run = testing_support::runCommand(
+            std::string(SIGNTOOL_PATH) + " --folder . set " + arguments);
+        ASSERT_EQ(run.status, 0) << run.output;
+      }
+  }));
+  for (const int number : {0, 1}) {
+    int headerDots = 0, textDots = 0;
+    for (const DotRun& run : overview().thumbnails().picture(number).dots)
+      (run.row < 16 ? headerDots : textDots) += std::popcount(run.columns);
+    EXPECT_GT(headerDots, 20) << "message " << number + 1;
+    EXPECT_GT(textDots, 20) << "message " << number + 1;
+  }
 }
 
 // One centred line "MWM" on each shipped sign: the picture holds the whole
