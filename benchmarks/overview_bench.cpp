@@ -21,71 +21,37 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "editor/app/editor_run.h"
-#include "platform/headless/headless_document_viewer.h"
-#include "platform/headless/headless_message_boxes.h"
-#include "platform/program_files.h"
-#include "platform/qt/qt_windows.h"
+#include "benchmarks/desktop_editor.h"
 #include "platform/regular_file.h"
-#include "tests/support/test_folder.h"
 
 namespace {
 
 constexpr int kMessages = 255, kSamples = 6;
 constexpr std::int32_t kBackspace = 8;
 
-QApplication& application() {
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "overview_bench";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using bench_support::application;
 
-class StillClock final : public platform::Clock {
- public:
-  std::int64_t steadyMilliseconds() override { return 0; }
-  void sleepMilliseconds(int) override {}
-  std::tm localTime() override { return {}; }
-};
-
-struct OverviewEditor {
-  testing_support::TestFolder folder;
-  platform::QtWindows windows{platform::resourceFolder()};
-  platform::HeadlessMessageBoxes boxes;
-  platform::HeadlessProcess process;
-  StillClock clock;
-  platform::HeadlessDocumentViewer viewer;
-  std::unique_ptr<orvex::EditorRun> run;
-
-  OverviewEditor() {
-    testing_support::copyShippedData();
-    std::string ini = testing_support::readFile("Editor.ini");
-    ini.replace(ini.find("COM=1"), 5, "COM=0");
-    ini.replace(ini.find("WindowDX=760"), 12, "WindowDX=1400");
-    ini.replace(ini.find("WindowDY=520"), 12, "WindowDY=900");
-    testing_support::writeFile("Editor.ini", ini);
-    const std::string import = std::string(SIGNTOOL_PATH) + " -q --folder . import " +
-                               ORVEX_SOURCE_DIR + "/data/samples.json";
-    if (std::system(import.c_str()) != 0) std::abort();
-    for (int n = kSamples; n < kMessages; ++n)
-      for (const char* stem : {"msg", "msh"}) {
-        const std::string from = stem + std::to_string(n % kSamples);
-        if (std::filesystem::exists(from))
-          std::filesystem::copy_file(from, stem + std::to_string(n));
-      }
-    run = std::make_unique<orvex::EditorRun>(orvex::EditorServices{
-        windows, boxes, process, clock, viewer, platform::resourceFolder(), "help.html"});
-    if (!run->start() || !overview().shown()) std::abort();
+struct OverviewEditor : bench_support::DesktopEditor {
+  OverviewEditor()
+      : bench_support::DesktopEditor([](std::string& ini) {
+          ini.replace(ini.find("WindowDX=760"), 12, "WindowDX=1400");
+          ini.replace(ini.find("WindowDY=520"), 12, "WindowDY=900");
+          const std::string import = std::string(SIGNTOOL_PATH) + " -q --folder . import " +
+                                     ORVEX_SOURCE_DIR + "/data/samples.json";
+          if (std::system(import.c_str()) != 0) std::abort();
+          for (int n = kSamples; n < kMessages; ++n)
+            for (const char* stem : {"msg", "msh"}) {
+              const std::string from = stem + std::to_string(n % kSamples);
+              if (std::filesystem::exists(from))
+                std::filesystem::copy_file(from, stem + std::to_string(n));
+            }
+        }) {
+    if (!overview().shown()) std::abort();
     paint();
   }
   orvex::MessageOverview& overview() { return run->screen().overview; }
