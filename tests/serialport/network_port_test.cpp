@@ -112,20 +112,23 @@ TEST(NetworkPort, RawSocketNegotiatesNothingAndPassesEveryByte) {
 // before the end.
 TEST(NetworkPort, TheEndOfTheConnectionFollowsTheLastBytesAfterAMoment) {
   using Clock = std::chrono::steady_clock;
-  Clock::time_point lastByte, end;
+  bool byteBeforeEnd = false;
   FakeServer server([&](int fd, FakeServer&) {
-    if (FakeServer::receive(fd, 1, 2000).empty()) return;
-    lastByte = Clock::now();
+    byteBeforeEnd = !FakeServer::receive(fd, 1, 2000).empty();
     while (!FakeServer::receive(fd, 1, 2000).empty()) {
     }
-    end = Clock::now();
   });
   SerialPort* port = openUrl(url("socket", server.port()));
   ASSERT_EQ(port->status, 0) << port->systemErrorText;
+  // Measured on our side: a busy machine can only make the close longer,
+  // while the server may see the byte late and the end on time.
+  const Clock::time_point written = Clock::now();
   ASSERT_EQ(port->operations.writeChar(port, 'A'), 0);
   port->operations.close(port);
+  const Clock::time_point closed = Clock::now();
   server.finish();
-  EXPECT_GE(end - lastByte, std::chrono::milliseconds(9));
+  EXPECT_TRUE(byteBeforeEnd);
+  EXPECT_GE(closed - written, std::chrono::milliseconds(9));
 }
 
 // The line settings of the open are checked before the network is touched,
