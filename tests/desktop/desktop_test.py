@@ -282,6 +282,54 @@ def _spin():
         pass
 
 
+class MenuKeyTest(DesktopCase):
+    """F10 and the menus by keyboard alone, keys typed into the window that
+    has the X focus, as a user types them."""
+
+    def open_menu(self, window, what, right_of=None):
+        # A menu of the bar is a window of its own just below the bar's
+        # titles, which stand at the top of the main window.
+        return self.next_window(5, what, lambda ident, w: (
+            self.x.title(ident) == 'editor' and w.height > 40
+            and window.client_top < w.client_top < window.client_top + 60
+            and (right_of is None or w.client_left > right_of.client_left)))
+
+    def gone(self, shown):
+        return self.x._wait(lambda: shown.ident not in self.x.windows_named(''), 5)
+
+    def typed_text(self, folder):
+        listing = subprocess.run([os.path.join(BIN, 'signtool'), '--folder', folder.path, 'list'],
+                                 capture_output=True, text=True, check=True).stdout
+        return re.search(r'^\s*1 .*length\s+\d+\s+(.*)$', listing, re.M).group(1)
+
+    def test_typing_and_f10_reach_the_editor_after_a_box_and_after_escape_from_a_menu(self):
+        folder = self.folder(message='AB')
+        window = self.start_editor(folder)
+        self.x.point_at(1, 1)  # no tip comes up beside the menus
+        self.x.key('F10')
+        file_menu = self.open_menu(window, 'File menu after F10')
+        # Left goes round to the last menu, Help; Up to its last item, About.
+        self.x.key('Left')
+        self.open_menu(window, 'Help menu after Left', right_of=file_menu)
+        self.x.key('Up')
+        self.x.key('Return')
+        box = self.next_box(10, ('Maintenance',))
+        self.assertTrue(self.x._wait(lambda: self.x.focused() == box.ident, 5),
+                        'the About box did not get the keyboard')
+        self.x.key('Return')
+        self.assertTrue(self.gone(box), 'Return did not answer the About box')
+        # Straight after the box the keyboard is back in the text.
+        self.x.type('Q')
+        self.x.key('F10')
+        menu = self.open_menu(window, 'menu after F10 once the About box was answered')
+        self.x.key('Escape')
+        self.assertTrue(self.gone(menu), 'Escape left the menu open')
+        self.x.type('Z')
+        self.x.key('alt+F4')
+        self.assertEqual(0, self.editor.wait(20))
+        self.assertEqual('QZAB', self.typed_text(folder))
+
+
 class OverviewTest(DesktopCase):
     """The message overview beside the text window, on the six samples."""
 
