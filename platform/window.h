@@ -11,6 +11,7 @@
 // nothing; where the call has a result it reports the failure.
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -49,6 +50,11 @@ struct TextExtent {
   std::int32_t width = 0, height = 0;
   friend bool operator==(const TextExtent&, const TextExtent&) = default;
 };
+
+// What a file chooser asks the user for: a file that exists, to open, or a
+// name to save under (the chooser asks before it lets an existing file be
+// replaced).
+enum class FileChoice { Open, Save };
 
 struct SystemMetrics {
   std::int32_t screenWidth = 0, screenHeight = 0;

@@ -75,6 +75,15 @@ PLATFORM_WINDOW_OPERATION(std::int32_t, runModalDialog,
                           (const DialogTemplate& dialog, WindowId owner, WindowProcedure procedure))
 PLATFORM_WINDOW_OPERATION(void, endDialog, (WindowId dialog, std::int32_t result))
 
+// A file chooser, modal over `owner`: it starts in the current folder and
+// shows the files that match `pattern` ("*.json"), offering `suggested` as
+// the name for a save. The title is Windows-1252. True, with the path the
+// user chose (absolute, in the system's own bytes), when they chose one;
+// false when they cancelled, and for an owner that does not exist.
+PLATFORM_WINDOW_OPERATION(bool, chooseFile,
+                          (WindowId owner, FileChoice choice, const char* title,
+                           const char* pattern, const char* suggested, std::string& path))
+
 // Controls of a dialog, by identifier. A disabled or hidden control sends
 // no commands.
 PLATFORM_WINDOW_OPERATION(void, enableControl, (WindowId dialog, std::int32_t id, bool enabled))

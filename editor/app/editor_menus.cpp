@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/app/editor_screen.h"
+#include "editor/app/folder_commands.h"
 #include "editor/app/message_dump.h"
 #include "editor/app/message_play.h"
 #include "editor/store/caret_view.h"
@@ -37,12 +38,12 @@ struct MenuRun {
   MenuText title;
   std::size_t first, count;
 };
-constexpr MenuRun kFileMenu{MenuText::File, 0, 1};
-constexpr MenuRun kEditMenu{MenuText::Edit, 1, 5};
-constexpr MenuRun kMessageMenu{MenuText::Message, 6, 8};
-constexpr MenuRun kSignMenu{MenuText::Sign, 14, 4};
-constexpr MenuRun kHelpMenu{MenuText::Help, 18, 2};
-constexpr std::size_t kFirstClipboardEntry = 2, kClipboardEntries = 3;  // Cut, Copy, Paste
+constexpr MenuRun kFileMenu{MenuText::File, 0, 3};
+constexpr MenuRun kEditMenu{MenuText::Edit, 3, 5};
+constexpr MenuRun kMessageMenu{MenuText::Message, 8, 8};
+constexpr MenuRun kSignMenu{MenuText::Sign, 16, 4};
+constexpr MenuRun kHelpMenu{MenuText::Help, 20, 2};
+constexpr std::size_t kFirstClipboardEntry = 4, kClipboardEntries = 3;  // Cut, Copy, Paste
 
 std::int32_t modeListId() { return static_cast<std::int32_t>(ToolbarList::Mode); }
 
@@ -201,6 +202,8 @@ platform::MenuHandler handlerFor(EditorScreen& screen) {
 
 const std::vector<MenuCommandEntry> kMenuCommandEntries = {
     // File
+    {MenuText::Import, kImportCommand, {}, false},
+    {MenuText::Export, kExportCommand, {}, false},
     {MenuText::Quit, kQuitCommand, control('Q'), false},
     // Edit
     {MenuText::Undo, kUndoCommand, control('Z'), true},
@@ -285,6 +288,10 @@ void menuCommand(EditorScreen& screen, std::int32_t command) {
       return configureSign(screen);
     case kAboutCommand:
       return showAboutBox(e.edit.boxes);
+    case kImportCommand:
+      return importMessages(screen);
+    case kExportCommand:
+      return exportMessages(screen);
     default:
       break;
   }

@@ -32,6 +32,8 @@ constexpr std::int32_t kPlayCommand = 41005;
 constexpr std::int32_t kConfigureCommand = 41006;
 constexpr std::int32_t kGuideCommand = 41007;
 constexpr std::int32_t kAboutCommand = 41008;
+constexpr std::int32_t kImportCommand = 41009;
+constexpr std::int32_t kExportCommand = 41010;
 // Display mode m of the mode list: kFirstModeCommand + m. Colour slot k is
 // its palette swatch's identifier, kFirstPaletteButton + k.
 constexpr std::int32_t kFirstModeCommand = 41100;

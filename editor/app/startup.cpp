@@ -18,6 +18,7 @@ bool loadConfiguration(EditSession& e) {
   buildTimeDateSamples(e.settings);
   e.boxes.setLanguage(e.settings.countryLetter);
   e.metrics = computeLayoutMetrics(e.profile);
+  e.metrics.headerInPanels = e.settings.headerAboveText;
   // An interrupted import is finished first: its staged files are not
   // leftovers of a save.
   finishInterruptedImports();

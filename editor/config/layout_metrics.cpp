@@ -65,8 +65,13 @@ void updatePageGeometry(LayoutMetrics& m, const DisplayProfile& profile, bool ed
                         std::int32_t headerLineCount) {
   // A header that would leave the text no line is not shown by the sign.
   const std::int32_t header = headerLineCount < m.signLineCount ? headerLineCount : 0;
-  const std::int32_t shown = editingHeader ? m.signLineCount : m.signLineCount - header;
-  setPageGeometry(m, shown, profile.protocol);
+  if (editingHeader || (m.headerInPanels && header > 0)) {
+    setPageGeometry(m, m.signLineCount, profile.protocol);
+    // Scrolling by lines keeps pace with the pages the text's lines fill.
+    if (!editingHeader) m.lineStep = m.pageStep / (m.signLineCount - header);
+    return;
+  }
+  setPageGeometry(m, m.signLineCount - header, profile.protocol);
 }
 
 std::int32_t shownBandWidth(const LayoutMetrics& m, std::int32_t dotPitch) {

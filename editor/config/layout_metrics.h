@@ -51,6 +51,9 @@ struct LayoutMetrics {
   std::int32_t pageStep = 0;
   std::int32_t lineStep = 0;
   std::int32_t signLineCount = 1;
+  // The page panels show the header above the text lines, as the sign
+  // does: while the text is edited they are as tall as the whole sign.
+  bool headerInPanels = false;
   std::int32_t sampleWidth = 0, sampleHeight = 0;
   std::int32_t paletteWidth = 123, paletteHeight = 94;
 };
@@ -59,6 +62,8 @@ LayoutMetrics computeLayoutMetrics(const DisplayProfile& profile);
 
 // Sets pageHeight, pageStep and lineStep from the number of lines shown: all
 // the sign's lines while the header is edited, else those the header leaves.
+// When the panels show the header above the text, a page is the whole sign
+// and a line the page's share of each of the text lines it holds.
 // Runs whenever that number changes: header editing begins or ends, the
 // header's lines are counted again, a new message is inserted.
 void updatePageGeometry(LayoutMetrics& metrics, const DisplayProfile& profile, bool editingHeader,

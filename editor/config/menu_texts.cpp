@@ -13,6 +13,8 @@ constexpr int kMenuTextCount = static_cast<int>(MenuText::Count);
 // Italian, Spanish. Within a menu every letter after "&" differs.
 const char* const kMenuTexts[kMenuTextCount][kLanguageCount] = {
     {"&File", "&Fichier", "&Datei", "&File", "&Archivo"},
+    {"&Import...", "&Importer...", "&Importieren...", "&Importa...", "&Importar..."},
+    {"&Export...", "&Exporter...", "&Exportieren...", "E&sporta...", "&Exportar..."},
     {"&Quit", "&Quitter", "&Beenden", "&Esci", "&Salir"},
     {"&Edit", "É&dition", "&Bearbeiten", "&Modifica", "&Edición"},
     {"&Undo", "&Annuler", "&Rückgängig", "&Annulla", "&Deshacer"},
@@ -70,6 +72,40 @@ const char* const kMenuTexts[kMenuTextCount][kLanguageCount] = {
      "Avviate Orvex Messaging Software Configuration dal menu del desktop.",
      "No se pudo iniciar el programa de configuración:\n%s\n"
      "Inicie Orvex Messaging Software Configuration desde el menú del escritorio."},
+    {"Import messages", "Importer des messages", "Mitteilungen importieren", "Importa messaggi",
+     "Importar mensajes"},
+    {"Export the messages", "Exporter les messages", "Mitteilungen exportieren",
+     "Esporta i messaggi", "Exportar los mensajes"},
+    {"Messages in %s: %d.\nReplace every message of this folder by them?\n"
+     "The messages now in the folder are lost unless you exported them.",
+     "Messages dans %s : %d.\nRemplacer tous les messages de ce dossier par eux ?\n"
+     "Les messages actuels du dossier sont perdus si vous ne les avez pas exportés.",
+     "Mitteilungen in %s: %d.\nAlle Mitteilungen dieses Ordners durch sie ersetzen?\n"
+     "Die jetzigen Mitteilungen des Ordners gehen verloren, wenn Sie sie nicht exportiert haben.",
+     "Messaggi in %s: %d.\nSostituire tutti i messaggi di questa cartella con essi?\n"
+     "I messaggi attuali della cartella vanno persi se non li avete esportati.",
+     "Mensajes en %s: %d.\n¿Sustituir todos los mensajes de esta carpeta por ellos?\n"
+     "Los mensajes actuales de la carpeta se pierden si no los ha exportado."},
+    {"%s cannot be imported:\n%s\nNo message was changed.",
+     "%s ne peut pas être importé :\n%s\nAucun message n'a été modifié.",
+     "%s kann nicht importiert werden:\n%s\nKeine Mitteilung wurde geändert.",
+     "%s non può essere importato:\n%s\nNessun messaggio è stato modificato.",
+     "%s no se puede importar:\n%s\nNingún mensaje ha cambiado."},
+    {"The import did not succeed:\n%s", "L'importation n'a pas abouti :\n%s",
+     "Der Import ist nicht gelungen:\n%s", "L'importazione non è riuscita:\n%s",
+     "La importación no se ha completado:\n%s"},
+    {"Messages imported: %d. Message 1 is shown.", "Messages importés : %d. Le message 1 est affiché.",
+     "Importierte Mitteilungen: %d. Mitteilung 1 wird angezeigt.",
+     "Messaggi importati: %d. È mostrato il messaggio 1.",
+     "Mensajes importados: %d. Se muestra el mensaje 1."},
+    {"Messages written: %d, to %s.", "Messages écrits : %d, dans %s.",
+     "Geschriebene Mitteilungen: %d, in %s.", "Messaggi scritti: %d, in %s.",
+     "Mensajes escritos: %d, en %s."},
+    {"The messages could not be written to %s:\n%s\nNothing was exported.",
+     "Les messages n'ont pas pu être écrits dans %s :\n%s\nRien n'a été exporté.",
+     "Die Mitteilungen konnten nicht in %s geschrieben werden:\n%s\nNichts wurde exportiert.",
+     "Impossibile scrivere i messaggi in %s:\n%s\nNon è stato esportato nulla.",
+     "No se pudieron escribir los mensajes en %s:\n%s\nNo se ha exportado nada."},
 };
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace orvex {
 
 enum class MenuText {
   File,
+  Import,
+  Export,
   Quit,
   Edit,
   Undo,
@@ -37,6 +39,14 @@ enum class MenuText {
   DeleteQuestion,  // printf format: the message's number as the editor shows it
   SetupStarted,
   SetupFailed,  // printf format: the reason
+  ImportTitle,
+  ExportTitle,
+  ImportQuestion,  // printf format: the file's name, its number of messages
+  ImportRefused,   // printf format: the file's name, what is wrong
+  ImportFailed,    // printf format: what failed
+  ImportDone,      // printf format: the number of messages
+  ExportDone,      // printf format: the number of messages, the file's path
+  ExportFailed,    // printf format: the file's path, the reason
   Count
 };
 

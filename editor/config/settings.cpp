@@ -277,6 +277,7 @@ bool loadSettings(Boxes& boxes, EditorSettings& s, DisplayProfile& p) {
   readCharacterMap(ini, s);
   ini.optionalInteger("Time", "Time format", s.timeFormat);
   ini.optionalInteger("Date", "Date format", s.dateFormat);
+  s.headerAboveText = ini.file().readInt("Preview", "Header above text", 1) != 0;
   if (ini.failed()) return false;
 
   char profilePath[kReadBufferSize + 16];

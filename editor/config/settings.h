@@ -39,6 +39,10 @@ struct EditorSettings {
   std::int32_t zoomIndex = 1;
   std::int32_t timeFormat = 0;
   std::int32_t dateFormat = 0;
+  // The preview shows the message's header, dimmed, above the text lines of
+  // every page, as the sign shows them together (section Preview, key
+  // "Header above text": 0 shows the text's pages alone).
+  bool headerAboveText = true;
 
   CharacterPair characterMap[kCharacterMapSize] = {};
 

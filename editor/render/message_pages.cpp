@@ -49,6 +49,13 @@ PageRoom editedRoom(const EditSession& e) {
   return textRoom(e.profile, e.store.headerLineCount);
 }
 
+std::int32_t headerRowsAboveText(const EditSession& e) {
+  constexpr std::int32_t kEightLineProtocol = 2;
+  if (!e.metrics.headerInPanels || e.store.editingHeader || e.profile.protocol >= kEightLineProtocol)
+    return 0;
+  return textRoom(e.profile, e.store.headerLineCount).top;
+}
+
 void layOutPages(const EditSession& e, MessagePages& pages) {
   std::vector<LineShape> shapes;
   shapeLines(e, shapes);

@@ -32,4 +32,10 @@ PageRoom editedRoom(const EditSession& session);
 // Lays the lines of the buffers out on the sign's pages, into `pages`.
 void layOutPages(const EditSession& session, MessagePages& pages);
 
+// The dot rows that the page panels show the header in above the text's
+// lines (the sign's rows its header takes); 0 while the header is edited,
+// when the message has none the sign shows, when the panels show the text
+// alone, and on the eight-line signs.
+std::int32_t headerRowsAboveText(const EditSession& session);
+
 }  // namespace orvex

@@ -23,7 +23,11 @@ void RowClipCanvas::drawPicture(const platform::Picture& picture, int left, int 
 // A dot belongs to the row it begins in.
 void RowClipCanvas::fillDotRow(int x, int y, std::uint64_t columns, int pitch, int size,
                                platform::Rgb colour) {
-  if (y >= top_ && y < bottom_) target_.fillDotRow(x, y, columns, pitch, size, colour);
+  if (y < top_ || y >= bottom_) return;
+  if (dimmed_) colour = {static_cast<std::uint8_t>(colour.red / 2),
+                         static_cast<std::uint8_t>(colour.green / 2),
+                         static_cast<std::uint8_t>(colour.blue / 2)};
+  target_.fillDotRow(x, y, columns, pitch, size, colour);
 }
 
 }  // namespace orvex

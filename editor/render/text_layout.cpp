@@ -1,6 +1,7 @@
 #include "editor/render/text_layout.h"
 
 #include "editor/render/animation_pictures.h"
+#include "editor/render/header_above_text.h"
 #include "editor/render/led_renderer.h"
 #include "editor/render/message_pages.h"
 #include "editor/render/row_clip_canvas.h"
@@ -129,22 +130,14 @@ struct PagePlaces {
   std::int32_t page = 0;  // of the line being laid out
 };
 
-// The pixel row at the top of dot row `row` of page `page`, before scrolling.
-std::int32_t pageRowY(const EditSession& e, std::int32_t page, std::int32_t row) {
-  std::int32_t y = page * scaled(e, e.metrics.pageStep) + scaled(e, e.metrics.textTop) +
-                   row * e.preview.metrics.dotPitch;
-  // At three quarters the pages drift: pull every thousand pixels back by one.
-  if (e.preview.metrics.scale == 0.75) y -= y / 1000;
-  return y;
-}
-
 // The characters of line k are drawn at its row, and only within the rows
 // of the sign on its page.
 void enterLine(LayoutPass& pass, PagePlaces& places, int k) {
   const LinePlace& line = places.pages.lines[k];
   places.page = line.page;
   pass.y = pageLineY(pass.e, line);
-  const std::int32_t top = pageRowY(pass.e, line.page, 0) + kCharacterDotTop - pass.scroll;
+  const std::int32_t top =
+      pageRowY(pass.e, line.page, headerRowsAboveText(pass.e)) + kCharacterDotTop - pass.scroll;
   pass.clip.setRows(top, top + places.pages.room.rows * pass.pitch);
 }
 
@@ -163,7 +156,10 @@ void drawPagePanel(LayoutPass& pass, std::int32_t page) {
 void pageBreak(LayoutPass& pass, PagePlaces& places, int i, int& previousMode) {
   const std::int32_t page = places.page;
   enterLine(pass, places, pass.breaks + 1);
-  if (places.page != page) drawPagePanel(pass, places.page);
+  if (places.page != page) {
+    drawPagePanel(pass, places.page);
+    drawHeaderAboveText(pass.e, pass.target, places.page);
+  }
   const int nextMode = pass.s.pageMode[i + 1];
   if (isRotateMode(previousMode) && isRotateMode(nextMode)) drawArrow(pass, kArrowAtBreak);
   previousMode = nextMode;
@@ -201,8 +197,16 @@ void eightLineBreak(LayoutPass& pass) {
 
 }  // namespace
 
+std::int32_t pageRowY(const EditSession& e, std::int32_t page, std::int32_t row) {
+  std::int32_t y = page * scaled(e, e.metrics.pageStep) + scaled(e, e.metrics.textTop) +
+                   row * e.preview.metrics.dotPitch;
+  // At three quarters the pages drift: pull every thousand pixels back by one.
+  if (e.preview.metrics.scale == 0.75) y -= y / 1000;
+  return y;
+}
+
 std::int32_t pageLineY(const EditSession& e, const LinePlace& line) {
-  return pageRowY(e, line.page, line.row);
+  return pageRowY(e, line.page, headerRowsAboveText(e) + line.row);
 }
 
 std::int32_t arrowY(EditSession& e) {
@@ -258,6 +262,7 @@ void paintMessageText(EditSession& e, platform::Canvas& canvas) {
   const MessageStore& s = e.store;
   PagePlaces places;
   layOutPages(e, places.pages);
+  drawHeaderAboveText(e, canvas, 0);
   enterLine(pass, places, 0);
   e.view.caretY = pass.y;
   int previousMode = s.pageMode[1];

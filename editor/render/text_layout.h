@@ -32,8 +32,12 @@ void paintMessageTextEightLines(EditSession& session, platform::Canvas& canvas);
 // "HEADER" band.
 void paintTextBackground(EditSession& session, platform::Canvas& canvas);
 
+// The pixel row (before scrolling) at the top of the sign's dot row `row` on
+// page `page` of the page layout.
+std::int32_t pageRowY(const EditSession& session, std::int32_t page, std::int32_t row);
+
 // The y (before scrolling) at which the page layout draws a line the sign
-// shows at `line`.
+// shows at `line`: below the header's rows when the panels show the header.
 std::int32_t pageLineY(const EditSession& session, const LinePlace& line);
 
 // The y of a rotating-mode arrow for the pen font and the line count that

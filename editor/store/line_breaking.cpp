@@ -33,12 +33,7 @@ bool pitchFour(const EditSession& e) { return e.preview.metrics.dotPitch == 4; }
 // Start of a line in layout units, from the x reached at its end and the
 // position q of its closing break (or of the end of the text).
 std::int32_t lineStartFor(const EditSession& e, std::int32_t x, int q) {
-  if (e.store.lineJustify[q] != 0) return kLineStartUnits;  // left justified
-  const std::int32_t h = (lineLimit(e.metrics) - x) / 2;
-  if (e.profile.protocol != 2) return h + kLineStartUnits;
-  // The eight-line signs centre in steps of whole character cells.
-  const std::int32_t k = h / 36;
-  return (pitchFour(e) ? 32 : 36) * k + kLineStartUnits;
+  return lineStartAfter(e, x, e.store.lineJustify[q] != 0);
 }
 
 void recordLineStart(EditSession& e, int line, std::int32_t x) {
@@ -211,6 +206,15 @@ void checkLength(EditSession& e) {
 }
 
 }  // namespace
+
+std::int32_t lineStartAfter(const EditSession& e, std::int32_t endX, bool leftJustified) {
+  if (leftJustified) return kLineStartUnits;
+  const std::int32_t h = (lineLimit(e.metrics) - endX) / 2;
+  if (e.profile.protocol != 2) return h + kLineStartUnits;
+  // The eight-line signs centre in steps of whole character cells.
+  const std::int32_t k = h / 36;
+  return (pitchFour(e) ? 32 : 36) * k + kLineStartUnits;
+}
 
 std::int32_t lineLimit(const LayoutMetrics& metrics) {
   return metrics.wrapWidth + metrics.leftMargin + kLineStartUnits;

@@ -25,6 +25,11 @@ void reflow(EditSession& session);
 // advance stays at or below it.
 std::int32_t lineLimit(const LayoutMetrics& metrics);
 
+// Start of a line in layout units: at kLineStartUnits when it is left
+// justified, else centred, from the x its characters reach (from
+// kLineStartUnits on, the break that ends it left out).
+std::int32_t lineStartAfter(const EditSession& session, std::int32_t endX, bool leftJustified);
+
 // Advance of the character at position p in layout units: 6 per dot column of
 // its glyph in its own font slot and aspect, plus the gap behind it (1 for
 // the blank glyph, 12 for the double wide aspects, 6 otherwise).

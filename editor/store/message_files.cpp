@@ -419,6 +419,7 @@ bool loadMessage(EditSession& e, int number) {
   MessageStore& s = e.store;
   const bool headerRead = loadMessageHeader(e, number);
   s.headerLineCount = lineCount(s);
+  keepShownHeader(s, e.view.header);
 
   s.length = 0;
   const int count = readMessage(e, kTextLayout, number);

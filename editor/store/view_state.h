@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "editor/store/line_breaking.h"
+#include "editor/store/shown_header.h"
 #include "editor/store/view_changes.h"
 #include "platform/geometry.h"
 
@@ -45,6 +46,9 @@ struct ViewState {
   std::int32_t lineCount = 1;
   platform::Rect caretBox;
   platform::Rect caretRow;
+
+  // The current message's header, for the page panels of its text.
+  ShownHeader header;
 
   ViewChanges changes;
 };

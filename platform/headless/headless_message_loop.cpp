@@ -3,6 +3,7 @@
 // test queues.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/headless/headless_windows.h"
 
@@ -282,6 +283,18 @@ bool HeadlessWindows::userTurnsWheel(WindowId window, std::int32_t notches) {
 
 void HeadlessWindows::onNextModalDialog(std::function<void(WindowId dialog)> script) {
   modalScripts_.push_back(std::move(script));
+}
+
+bool HeadlessWindows::chooseFile(WindowId owner, FileChoice choice, const char* title,
+                                 const char* pattern, const char* suggested, std::string& path) {
+  if (find(owner, "chooseFile") == nullptr) return false;
+  fileChoosers_.push_back({owner, choice, title, pattern, suggested});
+  if (fileAnswers_.empty()) return false;
+  path = std::move(fileAnswers_.front());
+  fileAnswers_.pop_front();
+  // The chooser names what it chose from the root, as a desktop's does.
+  if (!path.empty() && path.front() != '/') path = std::filesystem::current_path() / path;
+  return true;
 }
 
 std::int32_t HeadlessWindows::runModalDialog(const DialogTemplate& dialog, WindowId owner,

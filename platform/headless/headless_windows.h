@@ -167,6 +167,15 @@ class HeadlessWindows final : public Windows {
   // Runs `script` with the dialog of the next modal dialog once it has
   // received Create, before its loop starts; the script plays the user.
   void onNextModalDialog(std::function<void(WindowId dialog)> script);
+  // The path the user picks in the next file chooser; a chooser with no
+  // answer waiting is cancelled. The choosers shown so far, in order.
+  void answerNextFileChoice(std::string path) { fileAnswers_.push_back(std::move(path)); }
+  struct ShownFileChooser {
+    WindowId owner = kNoWindow;
+    FileChoice choice = FileChoice::Open;
+    std::string title, pattern, suggested;
+  };
+  const std::vector<ShownFileChooser>& fileChoosers() const { return fileChoosers_; }
   void setPointerPosition(Point position) { pointer_ = position; }
   // The screen and system font the program measures (kHeadlessMetrics
   // until set).
@@ -223,6 +232,8 @@ class HeadlessWindows final : public Windows {
   std::vector<WindowKind> kinds_;
   std::deque<QueuedMessage> queue_;
   std::deque<std::function<void(WindowId)>> modalScripts_;
+  std::deque<std::string> fileAnswers_;
+  std::vector<ShownFileChooser> fileChoosers_;
   std::vector<std::string> refusals_;
   WindowId focus_ = kNoWindow;
   std::int32_t focusedControl_ = 0;  // the control of focus_ that has the keys, 0: none

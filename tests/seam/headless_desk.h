@@ -4,7 +4,9 @@
 #include <deque>
 #include <functional>
 #include <span>
+#include <string>
 
+#include "platform/headless/headless_menus.h"
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/headless/headless_windows.h"
 
@@ -16,6 +18,7 @@ class HeadlessDesk {
 
   platform::Windows& windows() { return windows_; }
   platform::MessageBoxService& boxes() { return boxes_; }
+  platform::Menus& menus() { return menus_; }
 
   // Lets the backend finish what it has pending (the first paints).
   void settle() { windows_.runMessageLoop({}); }
@@ -50,10 +53,24 @@ class HeadlessDesk {
   }
   // The answer the user gives the next message box.
   void answerNextBox(platform::BoxAnswer answer) { boxes_.answerNext(answer); }
+  // The file the user picks in the next file chooser (by its name in the
+  // current folder), or that they cancel it.
+  void pickInNextFileChooser(const std::string& name) { windows_.answerNextFileChoice(name); }
+  void cancelNextFileChooser() {}
+  // The user opens the menu bar's menu that holds the item `text` and
+  // clicks the item; false when it is greyed out.
+  bool chooseMenuItem(platform::WindowId window, std::int32_t command, const char*) {
+    return menus_.userChooses(window, command);
+  }
+  // Whether the keyboard went to the window's menu bar.
+  bool menuBarHasTheKeyboard(platform::WindowId window) {
+    return menus_.menuBarOpenings(window) > 0;
+  }
 
  private:
   platform::HeadlessWindows windows_;
   platform::HeadlessMessageBoxes boxes_;
+  platform::HeadlessMenus menus_;
 };
 
 }  // namespace testing_support

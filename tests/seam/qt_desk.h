@@ -6,7 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -14,9 +17,12 @@
 #include <QWheelEvent>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "platform/program_files.h"
+#include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_message_boxes.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/windows1252.h"
@@ -32,12 +38,16 @@ class QtDesk {
 
   QtDesk() {
     // The user reads each box as it comes up and presses the answer.
-    QObject::connect(&boxReader_, &QTimer::timeout, [this] { answerShownBox(); });
+    QObject::connect(&boxReader_, &QTimer::timeout, [this] {
+      answerShownBox();
+      answerShownFileChooser();
+    });
     boxReader_.start(5);
   }
 
   platform::Windows& windows() { return windows_; }
   platform::MessageBoxService& boxes() { return boxes_; }
+  platform::Menus& menus() { return menus_; }
 
   void settle() {
     for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
@@ -111,6 +121,31 @@ class QtDesk {
     QCoreApplication::sendEvent(client, &wheel);
   }
   void answerNextBox(platform::BoxAnswer answer) { answers_.push_back(answer); }
+  void pickInNextFileChooser(const std::string& name) { fileAnswers_.push_back(name); }
+  void cancelNextFileChooser() { fileAnswers_.push_back(std::nullopt); }
+  // The user clicks the menu's title, which opens it, then the item.
+  bool chooseMenuItem(platform::WindowId window, std::int32_t, const char* text) {
+    QMenuBar* bar = menus_.menuBarWidget(window);
+    if (bar == nullptr) return false;
+    for (QAction* title : bar->actions()) {
+      QMenu* menu = title->menu();
+      if (menu == nullptr) continue;
+      for (QAction* item : menu->actions()) {
+        if (item->text() != QString::fromUtf8(text)) continue;
+        menu->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+        QCoreApplication::processEvents();
+        const bool enabled = item->isEnabled();
+        if (enabled) item->trigger();
+        menu->hide();
+        return enabled;
+      }
+    }
+    return false;
+  }
+  bool menuBarHasTheKeyboard(platform::WindowId window) {
+    QMenuBar* bar = menus_.menuBarWidget(window);
+    return bar != nullptr && bar->activeAction() != nullptr;
+  }
 
  private:
   struct Key {
@@ -164,10 +199,28 @@ class QtDesk {
         ->click();
   }
 
+  // The user types the name into the chooser and presses its button, or
+  // cancels it.
+  void answerShownFileChooser() {
+    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (chooser == nullptr || fileAnswers_.empty()) return;
+    const std::optional<std::string> answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    if (!answer) {
+      chooser->reject();
+      return;
+    }
+    chooser->selectFile(QString::fromStdString(*answer));
+    // The chooser's button: its accept() checks the name, as a click does.
+    QMetaObject::invokeMethod(chooser, "accept");
+  }
+
   QApplication& application_ = qtApplication();
   platform::QtWindows windows_{platform::resourceFolder()};
   platform::QtMessageBoxes boxes_{windows_};
+  platform::QtMenus menus_{windows_};
   std::deque<platform::BoxAnswer> answers_;
+  std::deque<std::optional<std::string>> fileAnswers_;
   QTimer boxReader_;
 };
 

@@ -14,6 +14,7 @@
 #include "tests/seam/headless_desk.h"
 #include "tests/seam/qt_desk.h"
 #include "tests/support/message_text.h"
+#include "tests/support/test_folder.h"
 
 namespace platform {
 namespace {
@@ -22,7 +23,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing_support::describe;
 
-constexpr std::int32_t kEnter = 0x0D, kEscape = 0x1B, kLeft = 0x25, kF1 = 0x70;
+constexpr std::int32_t kEnter = 0x0D, kEscape = 0x1B, kLeft = 0x25, kF1 = 0x70, kF10 = 0x79;
 constexpr std::int32_t kHelpCommand = 40002;
 constexpr std::int32_t kNext = 1001, kName = 1005;
 
@@ -297,6 +298,12 @@ TYPED_TEST(Seam, ACallOnAWindowThatDoesNotExistIsRefusedAndDeliversNothing) {
          char text[4] = "abc";
          return windows.controlText(plain, 5, text, sizeof text) == -1;
        }},
+      {"FileChooserOfAnOwnerNeverMade",
+       [&] {
+         std::string path = "kept";
+         return !windows.chooseFile(99, FileChoice::Open, "Import", "*.json", "", path) &&
+                path == "kept";
+       }},
       {"FocusOnNoWindowLeavesTheFocus",
        [&] {
          windows.setFocus(plain);
@@ -311,6 +318,78 @@ TYPED_TEST(Seam, ACallOnAWindowThatDoesNotExistIsRefusedAndDeliversNothing) {
   EXPECT_THAT(this->takeLog(), IsEmpty());
   // No refused call made a window on the way.
   EXPECT_EQ(this->make(), gone + 1);
+}
+
+// A menu bar of two menus for the menu cases: File (Open, Quit) and Edit
+// (Undo); the handler logs the menus opening and the commands chosen.
+MenuItem menuItem(std::int32_t command, const char* text, std::vector<MenuItem> submenu = {}) {
+  MenuItem item;
+  item.command = command;
+  item.text = text;
+  item.submenu = std::move(submenu);
+  return item;
+}
+
+template <class Seam>
+WindowId withMenuBar(Seam& seam) {
+  const WindowId main = seam.make(kStyleCaption | kStyleSystemMenu);
+  const MenuItem file = menuItem(0, "&File", {menuItem(11, "&Open"), menuItem(12, "&Quit")});
+  const MenuItem edit = menuItem(0, "&Edit", {menuItem(21, "&Undo")});
+  seam.desk.menus().setMenuBar(main, {file, edit},
+                               {[&seam](std::int32_t c) { seam.log.push_back("chosen " + std::to_string(c)); },
+                                [&seam] { seam.log.push_back("opening"); }});
+  seam.startLog();
+  return main;
+}
+
+TYPED_TEST(Seam, AMenuItemChosenReachesTheHandlerOnceItsMenuHasOpened) {
+  const WindowId main = withMenuBar(*this);
+  EXPECT_TRUE(this->desk.chooseMenuItem(main, 12, "&Quit"));
+  EXPECT_TRUE(this->desk.chooseMenuItem(main, 21, "&Undo"));
+  EXPECT_THAT(this->takeLog(), ElementsAre("opening", "chosen 12", "opening", "chosen 21"));
+}
+
+TYPED_TEST(Seam, AGreyedOutItemChoosesNothingUntilItIsEnabledAgain) {
+  const WindowId main = withMenuBar(*this);
+  this->desk.menus().enableMenuItem(main, 11, false);
+  EXPECT_FALSE(this->desk.chooseMenuItem(main, 11, "&Open"));
+  this->desk.menus().enableMenuItem(main, 11, true);
+  EXPECT_TRUE(this->desk.chooseMenuItem(main, 11, "&Open"));
+  EXPECT_THAT(this->takeLog(), ElementsAre("opening", "opening", "chosen 11"));
+}
+
+// F10 is a key like any other for the window, which types nothing; the
+// program then sends the keyboard to its menu bar, whose first menu opens.
+TYPED_TEST(Seam, FTenReachesTheWindowAsAKeyAndTheProgramGivesTheMenuBarTheKeyboard) {
+  const WindowId main = withMenuBar(*this);
+  this->windows().setFocus(main);
+  this->startLog();
+  this->also = [&](const Message& m) {
+    if (m.kind == MessageKind::KeyDown && m.code == kF10) this->desk.menus().openMenuBar(main);
+  };
+  this->inLoop([&] { this->desk.pressKey(kF10); });
+  // The bar's first menu opens at once.
+  EXPECT_THAT(this->takeLog(), ElementsAre("w1 key-down 121", "opening", "w1 key-up 121"));
+  EXPECT_TRUE(this->desk.menuBarHasTheKeyboard(main));
+}
+
+TYPED_TEST(Seam, AFileChooserGivesThePathOfThePickedFileFromTheRootOrNothingWhenCancelled) {
+  testing_support::TestFolder folder;
+  testing_support::writeFile("messages.json", "{}");
+  const WindowId main = this->make(kStyleCaption | kStyleSystemMenu);
+  const std::string here = std::filesystem::current_path().string();
+  std::string path;
+  this->desk.pickInNextFileChooser("messages.json");
+  EXPECT_TRUE(this->windows().chooseFile(main, FileChoice::Open, "Import", "*.json", "", path));
+  EXPECT_EQ(path, here + "/messages.json");
+  this->desk.pickInNextFileChooser("new.json");
+  EXPECT_TRUE(
+      this->windows().chooseFile(main, FileChoice::Save, "Export", "*.json", "messages.json", path));
+  EXPECT_EQ(path, here + "/new.json");
+  path = "kept";
+  this->desk.cancelNextFileChooser();
+  EXPECT_FALSE(this->windows().chooseFile(main, FileChoice::Open, "Import", "*.json", "", path));
+  EXPECT_EQ(path, "kept");
 }
 
 }  // namespace

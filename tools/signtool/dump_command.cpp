@@ -6,7 +6,7 @@
 
 #include "editor/store/message_files.h"
 #include "editor/store/save_report.h"
-#include "tools/signtool/sign_characters.h"
+#include "editor/store/sign_characters.h"
 #include "tools/signtool/signtool.h"
 #include "tools/signtool/terminal_text.h"
 
@@ -27,7 +27,7 @@ std::string describeCharacter(std::uint8_t code) {
       break;
   }
   if (code < 32) return "<control>";
-  const std::string shown = signCharacter(code);
+  const std::string shown = orvex::signCharacter(code);
   return shown.empty() ? "<blank>" : "'" + shown + "'";
 }
 

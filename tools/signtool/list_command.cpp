@@ -5,7 +5,7 @@
 
 #include "editor/store/message_files.h"
 #include "editor/store/save_report.h"
-#include "tools/signtool/sign_characters.h"
+#include "editor/store/sign_characters.h"
 #include "tools/signtool/signtool.h"
 #include "tools/signtool/terminal_text.h"
 
@@ -20,7 +20,7 @@ std::string beginning(const orvex::MessageStore& s) {
   std::string text;
   for (int p = 0; p < s.length && p < kShownCharacters; ++p) {
     const std::uint8_t c = s.text[p];
-    const std::string shown = signCharacter(c);
+    const std::string shown = orvex::signCharacter(c);
     text += orvex::isBreak(c)                   ? "|"
             : c == orvex::kAnimationPlaceholder ? "*"
             : shown.empty()                     ? "?"

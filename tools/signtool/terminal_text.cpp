@@ -63,4 +63,11 @@ bool windows1252FromTerminal(const std::string& typed, std::string& out, std::st
   return platform::utf8ToWindows1252(utf8, out, bad);
 }
 
+int terminalColumns(const std::string& utf8) {
+  int columns = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++columns;
+  return columns;
+}
+
 }  // namespace signtool

@@ -19,4 +19,8 @@ std::string terminalTextFromUtf8(const std::string& utf8);
 // character has no Windows-1252 code (`bad` then holds it, in UTF-8).
 bool windows1252FromTerminal(const std::string& typed, std::string& out, std::string& bad);
 
+// The columns a UTF-8 text takes on a terminal, one per character (every
+// character that signCharacter gives is one column wide).
+int terminalColumns(const std::string& utf8);
+
 }  // namespace signtool

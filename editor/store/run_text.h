@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace signtool {
+namespace orvex {
 
 std::string runText(const std::vector<std::uint8_t>& codes);
 
@@ -17,4 +17,4 @@ std::string runText(const std::vector<std::uint8_t>& codes);
 // is none of the sign's.
 bool codesOfRunText(const std::string& text, std::vector<std::uint8_t>& codes);
 
-}  // namespace signtool
+}  // namespace orvex

@@ -1,8 +1,8 @@
-#include "tools/signtool/sign_characters.h"
+#include "editor/store/sign_characters.h"
 
 #include "platform/windows1252.h"
 
-namespace signtool {
+namespace orvex {
 namespace {
 
 constexpr int kFirstExtended = 0x80;
@@ -27,11 +27,4 @@ std::string signCharacter(std::uint8_t code) {
   return platform::windows1252ToUtf8(one);
 }
 
-int terminalColumns(const std::string& utf8) {
-  int columns = 0;
-  for (unsigned char c : utf8)
-    if ((c & 0xC0) != 0x80) ++columns;
-  return columns;
-}
-
-}  // namespace signtool
+}  // namespace orvex

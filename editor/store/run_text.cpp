@@ -1,19 +1,19 @@
-#include "tools/signtool/run_text.h"
+#include "editor/store/run_text.h"
 
 #include <map>
 
 #include "editor/store/message_store.h"
-#include "tools/signtool/sign_characters.h"
+#include "editor/store/sign_characters.h"
 
-namespace signtool {
+namespace orvex {
 namespace {
 
 constexpr char kAnimationMark[] = "◆";
 
 std::string shownCode(std::uint8_t code) {
-  if (code == orvex::kHardBreak) return "\n";
-  if (code == orvex::kSoftBreak) return "\f";
-  if (code == orvex::kAnimationPlaceholder) return kAnimationMark;
+  if (code == kHardBreak) return "\n";
+  if (code == kSoftBreak) return "\f";
+  if (code == kAnimationPlaceholder) return kAnimationMark;
   return signCharacter(code);
 }
 
@@ -56,4 +56,4 @@ bool codesOfRunText(const std::string& text, std::vector<std::uint8_t>& codes) {
   return true;
 }
 
-}  // namespace signtool
+}  // namespace orvex

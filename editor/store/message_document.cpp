@@ -1,31 +1,30 @@
-#include "tools/signtool/message_document.h"
+#include "editor/store/message_document.h"
 
 #include <cstdio>
 
-#include "editor/app/editor.h"
-#include "tools/signtool/profile_names.h"
-#include "tools/signtool/run_text.h"
-#include "tools/signtool/sign_characters.h"
+#include "editor/config/attribute_names.h"
+#include "editor/store/edit_session.h"
+#include "editor/store/run_text.h"
 
-namespace signtool {
+namespace orvex {
 namespace {
 
 using json = nlohmann::ordered_json;
 
-constexpr int kHeaderSlots = orvex::kMaxHeaderLength;  // array slots of a header file
+constexpr int kHeaderSlots = kMaxHeaderLength;  // array slots of a header file
 constexpr int kFontSlots = 10;
 constexpr int kAspects = 5;
 constexpr int kJustifications = 2;
 
-int slotsOf(bool header) { return header ? kHeaderSlots : orvex::kSlots; }
-int recordSlotsOf(bool header) { return header ? orvex::kHeaderRecordSlots : orvex::kOnOffSlot; }
-int capacityOf(bool header) { return header ? kHeaderSlots : orvex::kSlots - 1; }
+int slotsOf(bool header) { return header ? kHeaderSlots : kSlots; }
+int recordSlotsOf(bool header) { return header ? kHeaderRecordSlots : kOnOffSlot; }
+int capacityOf(bool header) { return header ? kHeaderSlots : kSlots - 1; }
 
 // The line starts of the text: 0, and every break from position 1 on.
-std::vector<int> lineStarts(const orvex::MessageStore& s) {
+std::vector<int> lineStarts(const MessageStore& s) {
   std::vector<int> starts;
   for (int p = 0; p < s.length; ++p)
-    if (p == 0 || orvex::isBreak(s.text[p])) starts.push_back(p);
+    if (p == 0 || isBreak(s.text[p])) starts.push_back(p);
   return starts;
 }
 
@@ -88,9 +87,9 @@ constexpr const char* kCharacterArrays[] = {"text", "colorFlash", "font", "aspec
 constexpr const char* kRecords[] = {"anim", "mode", "speed", "justify"};
 
 bool isFieldMark(int mark) {
-  return mark == orvex::kPlainCharacter || mark == orvex::kTimeFieldMark ||
-         mark == orvex::kDateFieldMark || mark == orvex::kBreakBeforeAnimation ||
-         mark == orvex::kAnimationMark || mark == orvex::kBreakAfterAnimation;
+  return mark == kPlainCharacter || mark == kTimeFieldMark ||
+         mark == kDateFieldMark || mark == kBreakBeforeAnimation ||
+         mark == kAnimationMark || mark == kBreakAfterAnimation;
 }
 
 // A whole number of `object`[key] from `lowest` to `highest`; otherwise
@@ -115,17 +114,17 @@ constexpr const char* kAspectNames[kAspects] = {"normal", "wide", "double wide",
                                                 "shadow"};
 
 // Whether the characters at p and q carry the same attributes.
-bool sameAttributes(const orvex::MessageStore& s, int p, int q) {
+bool sameAttributes(const MessageStore& s, int p, int q) {
   return s.colorFlash[p] == s.colorFlash[q] && s.font[p] == s.font[q] &&
          s.aspect[p] == s.aspect[q] && s.fieldMark[p] == s.fieldMark[q];
 }
 
 // The text as runs of characters with the same attributes: the run's text,
 // then each attribute by its number and, where the sign has one, its name.
-json runsOf(const orvex::Editor& e) {
-  const orvex::MessageStore& s = e.edit.store;
-  const std::vector<NamedValue> colours = colourNames(e.edit.settings);
-  const std::vector<NamedValue> sizes = sizeNames(e.edit.profile);
+json runsOf(const EditSession& e) {
+  const MessageStore& s = e.store;
+  const std::vector<NamedValue> colours = colourNames(e.settings);
+  const std::vector<NamedValue> sizes = sizeNames(e.profile);
   json runs = json::array();
   for (int start = 0; start < s.length;) {
     int end = start + 1;
@@ -136,10 +135,10 @@ json runsOf(const orvex::Editor& e) {
     // A code the text cannot tell apart stays as the codes themselves.
     if (!codesOfRunText(run["text"].get<std::string>(), read) || read != codes)
       run["codes"] = codes;
-    const int colour = s.colorFlash[start] & orvex::kColorBits;
+    const int colour = s.colorFlash[start] & kColorBits;
     run["color"] = colour;
     run["colorName"] = nameOf(colours, colour);
-    run["flash"] = (s.colorFlash[start] & orvex::kFlashBit) != 0;
+    run["flash"] = (s.colorFlash[start] & kFlashBit) != 0;
     run["font"] = s.font[start];
     run["fontName"] = nameOf(sizes, s.font[start]);
     run["aspect"] = s.aspect[start];
@@ -204,19 +203,19 @@ json expanded(const json& part, std::string& problem) {
 
 }  // namespace
 
-json partDocument(const orvex::Editor& e, bool header) {
-  const orvex::MessageStore& s = e.edit.store;
+json partDocument(const EditSession& e, bool header) {
+  const MessageStore& s = e.store;
   json part;
   part["length"] = s.length;
   part["runs"] = runsOf(e);
   const std::vector<int> starts = lineStarts(s);
   const int recorded = std::min<int>(static_cast<int>(starts.size()), recordSlotsOf(header));
-  const std::vector<NamedValue> speeds = speedNames(e.edit.profile);
+  const std::vector<NamedValue> speeds = speedNames(e.profile);
   json lines = json::array();
   for (int k = 0; k < recorded; ++k) {
     const int mode = s.lineModeRecord[k];
     lines.push_back({{"mode", mode},
-                     {"modeName", mode < orvex::kModeCount ? modeName(mode) : "?"},
+                     {"modeName", mode < kModeCount ? modeName(mode) : "?"},
                      {"speed", s.lineSpeedRecord[k]},
                      {"speedName", nameOf(speeds, s.lineSpeedRecord[k])},
                      {"justify", s.lineJustifyRecord[k]},
@@ -233,7 +232,7 @@ json partDocument(const orvex::Editor& e, bool header) {
   return part;
 }
 
-std::string checkPart(const orvex::Editor& e, const json& given, bool header) {
+std::string checkPart(const EditSession& e, const json& given, bool header) {
   std::string problem;
   const json part = expanded(given, problem);
   if (!problem.empty()) return problem;
@@ -248,9 +247,9 @@ std::string checkPart(const orvex::Editor& e, const json& given, bool header) {
     const std::string where = "characters[" + std::to_string(p) + "]";
     int value = 0;
     if (!number(c, "code", 1, 255, where, value, problem) ||
-        !number(c, "color", 0, orvex::kColorCount - 1, where, value, problem))
+        !number(c, "color", 0, kColorCount - 1, where, value, problem))
       return problem;
-    if (!e.edit.profile.colorEnabled[value])
+    if (!e.profile.colorEnabled[value])
       return where + ".color: " + std::to_string(value) + " is not a colour of this sign";
     if (!number(c, "font", 0, kFontSlots - 1, where, value, problem) ||
         !number(c, "aspect", 0, kAspects - 1, where, value, problem) ||
@@ -268,8 +267,8 @@ std::string checkPart(const orvex::Editor& e, const json& given, bool header) {
     const json& l = part["lines"][k];
     const std::string where = "lines[" + std::to_string(k) + "]";
     int mode = 0, value = 0;
-    if (!number(l, "mode", 0, orvex::kModeCount - 1, where, mode, problem) ||
-        !number(l, "speed", 0, orvex::kSpeedCount - 1, where, value, problem) ||
+    if (!number(l, "mode", 0, kModeCount - 1, where, mode, problem) ||
+        !number(l, "speed", 0, kSpeedCount - 1, where, value, problem) ||
         !number(l, "justify", 0, kJustifications - 1, where, value, problem) ||
         !number(l, "anim", 0, 255, where, value, problem))
       return problem;
@@ -280,7 +279,7 @@ std::string checkPart(const orvex::Editor& e, const json& given, bool header) {
     for (auto& [key, value] : part["rest"].items()) {
       const bool record = key.rfind("lines.", 0) == 0;
       const int room = record ? recordSlotsOf(header) - lines : slotsOf(header) - length;
-      std::uint8_t scratch[orvex::kSlots];
+      std::uint8_t scratch[kSlots];
       if (!value.is_string() || !readHex(value.get<std::string>(), scratch, room))
         return "rest." + key + ": at most " + std::to_string(room) +
                " bytes in pairs of hexadecimal digits (and *XX) are wanted";
@@ -289,17 +288,17 @@ std::string checkPart(const orvex::Editor& e, const json& given, bool header) {
   return "";
 }
 
-void fillPart(orvex::Editor& e, const json& given, bool header) {
+void fillPart(EditSession& e, const json& given, bool header) {
   std::string unused;
   const json part = expanded(given, unused);
-  orvex::MessageStore& s = e.edit.store;
+  MessageStore& s = e.store;
   const int length = part["length"].get<int>();
   s.length = length;
   for (int p = 0; p < length; ++p) {
     const json& c = part["characters"][static_cast<std::size_t>(p)];
     s.text[p] = c["code"].get<std::uint8_t>();
     s.colorFlash[p] = static_cast<std::uint8_t>(c["color"].get<int>() |
-                                                (c["flash"].get<bool>() ? orvex::kFlashBit : 0));
+                                                (c["flash"].get<bool>() ? kFlashBit : 0));
     s.font[p] = c["font"].get<std::uint8_t>();
     s.aspect[p] = c["aspect"].get<std::uint8_t>();
     s.fieldMark[p] = c["field"].get<std::uint8_t>();
@@ -333,4 +332,4 @@ void fillPart(orvex::Editor& e, const json& given, bool header) {
   }
 }
 
-}  // namespace signtool
+}  // namespace orvex

@@ -1,6 +1,6 @@
 #pragma once
-// The messages of a working folder as one JSON document, for signtool
-// export and import:
+// The messages of a working folder as one JSON document, for the export and
+// import of the editor and of signtool:
 //
 //   {"format": "orvex-messages", "version": 2, "display": "OV2416",
 //    "messages": [{"number": 1, "on": true,
@@ -26,20 +26,18 @@
 #include <string>
 
 namespace orvex {
-struct Editor;
-}
 
-namespace signtool {
+struct EditSession;
 
 // The part the buffers hold (a text, or a header when `header`) as JSON.
-nlohmann::ordered_json partDocument(const orvex::Editor& editor, bool header);
+nlohmann::ordered_json partDocument(const EditSession& session, bool header);
 
 // Checks a part against the profile; empty when it is good, else what is
 // wrong, e.g. "characters[3].color: 12 is not a colour of this sign".
-std::string checkPart(const orvex::Editor& editor, const nlohmann::ordered_json& part, bool header);
+std::string checkPart(const EditSession& session, const nlohmann::ordered_json& part, bool header);
 
 // Puts a checked part into the buffers (emptied first) so that the editor's
 // save writes the file it came from.
-void fillPart(orvex::Editor& editor, const nlohmann::ordered_json& part, bool header);
+void fillPart(EditSession& session, const nlohmann::ordered_json& part, bool header);
 
-}  // namespace signtool
+}  // namespace orvex

@@ -7,13 +7,9 @@
 #include <cstdint>
 #include <string>
 
-namespace signtool {
+namespace orvex {
 
 // "" for a code below 32 or one that draws nothing.
 std::string signCharacter(std::uint8_t code);
 
-// The columns a UTF-8 text takes on a terminal, one per character (every
-// character signCharacter gives is one column wide).
-int terminalColumns(const std::string& utf8);
-
-}  // namespace signtool
+}  // namespace orvex
