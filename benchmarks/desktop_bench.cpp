@@ -10,60 +10,23 @@
 //                       beside the one after the start
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "editor/app/editor_run.h"
+#include "benchmarks/desktop_editor.h"
 #include "editor/store/editing.h"
-#include "platform/headless/headless_document_viewer.h"
-#include "platform/headless/headless_message_boxes.h"
-#include "platform/program_files.h"
-#include "platform/qt/qt_windows.h"
-#include "tests/support/test_folder.h"
 
 namespace {
 
-QApplication& application() {
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "desktop_bench";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using bench_support::application;
 
-class StillClock final : public platform::Clock {
- public:
-  std::int64_t steadyMilliseconds() override { return 0; }
-  void sleepMilliseconds(int) override {}
-  std::tm localTime() override { return {}; }
-};
-
-// The shipped OV2416 folder without a COM port, at zoom index 2, and an
-// editor started on it on the desktop backend.
-struct DesktopEditor {
-  testing_support::TestFolder folder;
-  platform::QtWindows windows{platform::resourceFolder()};
-  platform::HeadlessMessageBoxes boxes;
-  platform::HeadlessProcess process;
-  StillClock clock;
-  platform::HeadlessDocumentViewer viewer;
-  std::unique_ptr<orvex::EditorRun> run;
-
-  DesktopEditor() {
-    testing_support::copyShippedData();
-    std::string ini = testing_support::readFile("Editor.ini");
-    ini.replace(ini.find("COM=1"), 5, "COM=0");
-    ini.replace(ini.find("Zoom=2"), 6, "Zoom=3");
-    testing_support::writeFile("Editor.ini", ini);
-    run = std::make_unique<orvex::EditorRun>(orvex::EditorServices{
-        windows, boxes, process, clock, viewer, platform::resourceFolder(), "help.html"});
-    if (!run->start()) std::abort();
+// The shipped OV2416 folder at zoom index 2, and an editor started on it.
+struct DesktopEditor : bench_support::DesktopEditor {
+  DesktopEditor()
+      : bench_support::DesktopEditor(
+            [](std::string& ini) { ini.replace(ini.find("Zoom=2"), 6, "Zoom=3"); }) {
     paintText();
   }
   void paintText() {

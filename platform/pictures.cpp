@@ -43,14 +43,18 @@ bool PictureLibrary::load(const char* folder, std::int32_t id) {
   Picture picture;
   if (!readPngPicture(path, picture)) return false;
   picture.id = id;
+  keep(std::move(picture));
+  return true;
+}
+
+void PictureLibrary::keep(Picture picture) {
   for (Picture& kept : pictures_) {
-    if (kept.id == id) {
+    if (kept.id == picture.id) {
       kept = std::move(picture);
-      return true;
+      return;
     }
   }
   pictures_.push_back(std::move(picture));
-  return true;
 }
 
 const Picture* PictureLibrary::find(std::int32_t id) const {

@@ -35,6 +35,9 @@ class PictureLibrary {
   // Reads "<folder>/bitmap_<id>.png" and keeps it under `id`, replacing a
   // picture of the same number. False when the file could not be read.
   bool load(const char* folder, std::int32_t id);
+  // Keeps a copy of a picture under its own number, replacing one of the
+  // same number.
+  void keep(Picture picture);
   // The picture of that number, or nullptr when it was never loaded.
   const Picture* find(std::int32_t id) const;
 

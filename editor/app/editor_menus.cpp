@@ -146,12 +146,8 @@ void selectAll(EditSession& session) {
 // gives back the message as it was shown.
 void deleteMessage(EditSession& e) {
   if (e.store.editingHeader) return;
-  char question[256];
-  std::snprintf(question, sizeof question, menuText(e.settings.countryLetter, MenuText::DeleteQuestion),
-                e.store.currentMessage + 1);
-  const platform::BoxAnswer answer = e.boxes.showBox(
-      question, e.boxes.infoText(0), platform::BoxButtons::YesNo, platform::BoxIcon::Exclamation);
-  if (answer == platform::BoxAnswer::Yes) deleteMessageNumber(e, e.store.currentMessage);
+  const int current = e.store.currentMessage;
+  if (askToDeleteMessage(e, current)) deleteMessageNumber(e, current);
 }
 
 // Starts setup, which lies beside the editor, and says what happens next.
@@ -298,6 +294,14 @@ void menuCommand(EditorScreen& screen, std::int32_t command) {
   if (command >= kFirstModeCommand && command < kFirstModeCommand + kModeCount)
     return chooseMode(screen, command - kFirstModeCommand);
   if (isMenuControl(command)) clickControl(screen, command);
+}
+
+bool askToDeleteMessage(EditSession& e, int number) {
+  char question[256];
+  std::snprintf(question, sizeof question, menuText(e.settings.countryLetter, MenuText::DeleteQuestion),
+                number + 1);
+  return e.boxes.showBox(question, e.boxes.infoText(0), platform::BoxButtons::YesNo,
+                         platform::BoxIcon::Exclamation) == platform::BoxAnswer::Yes;
 }
 
 void enableMenuItems(EditorScreen& screen) {

@@ -20,6 +20,7 @@
 
 namespace orvex {
 
+struct EditSession;
 struct Editor;
 struct EditorScreen;
 
@@ -73,6 +74,10 @@ void menuBarKey(EditorScreen& screen, std::int32_t key);
 
 // Runs a menu command; a command of no item does nothing.
 void menuCommand(EditorScreen& screen, std::int32_t command);
+
+// Asks whether message `number` (from 0) is to be deleted, as the menu's
+// Delete does; true for Yes.
+bool askToDeleteMessage(EditSession& session, int number);
 
 // Greys out the items whose control is greyed out, and Delete while the
 // header is edited (emptying a header deletes nothing).

@@ -51,14 +51,17 @@ void closePopUpsOnClick(EditorScreen& screen, const platform::Message& m) {
 }
 
 // Every procedure of the editor's windows: the message is handled, then the
-// windows and bars show what it changed in the store. Nothing is shown once
-// the main window has gone, nor while the windows are still being made.
+// windows, the bars and the message overview show what it changed in the
+// store. Nothing is shown once the main window has gone, nor while the
+// windows are still being made.
 template <typename Procedure>
 platform::WindowProcedure showingChanges(EditorScreen& screen, Procedure procedure) {
   return [&screen, procedure](const platform::Message& m) {
     procedure(screen, m);
     if (screen.main.destroyed || screen.editor.edit.view.changes == ViewChanges{}) return;
+    const ViewChanges changes = screen.editor.edit.view.changes;
     showViewChanges(screen.windows, screen.editor.edit);
+    screen.overview.noteChanges(changes);
   };
 }
 
@@ -70,6 +73,11 @@ void mainProcedure(EditorScreen& screen, const platform::Message& m) {
 void textProcedure(EditorScreen& screen, const platform::Message& m) {
   closePopUpsOnClick(screen, m);
   textWindowProcedure(screen, m);
+}
+
+void overviewProcedure(EditorScreen& screen, const platform::Message& m) {
+  closePopUpsOnClick(screen, m);
+  messageOverviewProcedure(screen, m);
 }
 
 void sampleProcedure(EditorScreen& screen, const platform::Message& m) {
@@ -97,7 +105,8 @@ EditorScreen::EditorScreen(Editor& e, platform::Windows& windowSystem,
               e.edit.settings.windowTitle, e.edit.preview.pictureSet),
       tips(windowSystem, e.panels, windows.mainWindow, windows.messageBar, windows.toolbarBar,
            e.edit.settings.countryLetter, status.font),
-      progress(windowSystem, windows.mainWindow, e.sign.signLink, e.edit.settings.countryLetter) {
+      progress(windowSystem, windows.mainWindow, e.sign.signLink, e.edit.settings.countryLetter),
+      overview(windowSystem, windows.mainWindow, e.edit, showingChanges(*this, overviewProcedure)) {
   windows.attach(editor.edit);
   tips.palette = windows.popUps.panel(PopUp::Palette);
   tips.profile = &e.edit.profile;

@@ -6,6 +6,7 @@
 
 #include "editor/app/editor.h"
 #include "editor/app/main_window.h"
+#include "editor/app/message_overview.h"
 #include "editor/app/play_window.h"
 #include "editor/app/send_progress.h"
 #include "editor/app/status_line.h"
@@ -38,6 +39,7 @@ struct EditorScreen {
   // to the protocol).
   SendProgress progress;
   PlayWindow playWindow{windows.windows, editor.sign.clock};  // F9 (message_play.h)
+  MessageOverview overview;  // right of the text entry window
   // The menus (editor_menus.h) and what starts setup; none for a run without them.
   platform::Menus* menus = nullptr;
   platform::ProgramStarter* programs = nullptr;

@@ -161,6 +161,10 @@ void layOutMainWindow(EditorScreen& screen, std::int32_t clientWidth, std::int32
   if (textWidth > widest - kTextWindowBeyondBand) textWidth = widest;
   w.moveWindow(set.textWindow, {kTextWindowLeft, kTextWindowTop, textWidth,
                                 clientHeight - kBelowTextWindow});
+  // The overview takes what the text entry window leaves on the right.
+  const std::int32_t overviewLeft = kTextWindowLeft + textWidth + kTextWindowLeft;
+  screen.overview.place({overviewLeft, kTextWindowTop, clientWidth - overviewLeft - kTextWindowLeft,
+                         clientHeight - kBelowTextWindow});
   w.moveWindow(set.sampleWindow, {kSampleLeft, clientHeight - kSampleAboveBottom,
                                   metrics.sampleWidth, metrics.sampleHeight});
   w.moveWindow(set.messageBar, {kBarLeft, clientHeight - kMessageBarAboveBottom,

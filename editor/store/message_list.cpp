@@ -112,6 +112,10 @@ void lastMessage(EditSession& e) {
   goToMessage(e, last > 0 ? last : 0);
 }
 
+void openListedMessage(EditSession& e, int number) {
+  if (leaveMessage(e)) goToMessage(e, number);
+}
+
 void newMessage(EditSession& e) {
   MessageStore& s = e.store;
   const bool headerShown = s.editingHeader != 0;

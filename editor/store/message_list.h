@@ -37,6 +37,9 @@ void firstMessage(EditSession& session);
 void previousMessage(EditSession& session);
 void nextMessage(EditSession& session);
 void lastMessage(EditSession& session);
+// Goes to message `number` as those buttons go to theirs: header editing
+// ends and the text is saved first; a save that fails stays on the message.
+void openListedMessage(EditSession& session, int number);
 
 // Inserts an empty message at the current number; the messages from there
 // on move up by one number, headers with them. Nothing happens with 255

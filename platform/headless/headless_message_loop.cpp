@@ -272,6 +272,10 @@ bool HeadlessWindows::userPressesMouse(WindowId window) {
   return postMessage({.kind = MessageKind::MouseActivate, .window = window});
 }
 
+bool HeadlessWindows::userReleasesMouse(WindowId window, Point at, std::int32_t keyFlags) {
+  return userMovesMouse(window, at, keyFlags & ~kLeftButtonHeld);
+}
+
 bool HeadlessWindows::userTurnsWheel(WindowId window, std::int32_t notches) {
   const HeadlessWindow* w = find(window, "userTurnsWheel");
   if (w == nullptr || !(w->style & kStyleVerticalScrollBar)) return false;

@@ -158,6 +158,9 @@ class HeadlessWindows final : public Windows {
   // window before anything else.
   bool userMovesMouse(WindowId window, Point at, std::int32_t keyFlags);
   bool userPressesMouse(WindowId window);
+  // Letting the button go at `at` (with the keys of `keyFlags` held) reaches
+  // the window as a move without the button held.
+  bool userReleasesMouse(WindowId window, Point at, std::int32_t keyFlags = 0);
   // The wheel turned over a window with a vertical scroll bar by whole
   // notches, away from the user (positive) or towards: one line request a
   // notch. Refused for a window without the scroll bar.

@@ -1,9 +1,11 @@
 #include "platform/qt/qt_menus.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
@@ -62,8 +64,14 @@ void QtMenus::setMenuBar(WindowId window, const std::vector<MenuItem>& menus,
   auto* bar = new QMenuBar;
   for (const MenuItem& entry : menus) {
     QMenu* menu = bar->addMenu(toQString(entry.text.c_str()));
-    connect(menu, &QMenu::aboutToShow, this, [handler] {
+    connect(menu, &QMenu::aboutToShow, this, [this, window, handler] {
+      rememberKeyboard(window);
       if (handler.opening) handler.opening();
+    });
+    // The bar takes the keyboard as the menu closes by Escape; once the
+    // close is done, it goes back.
+    connect(menu, &QMenu::aboutToHide, this, [this, window] {
+      QTimer::singleShot(0, this, [this, window] { giveKeyboardBack(window); });
     });
     addItems(*menu, entry.submenu, handler, m.barActions);
     // The shortcuts work while the menu is closed: the window holds them.
@@ -101,8 +109,37 @@ void QtMenus::enableMenuItem(WindowId window, std::int32_t command, bool enabled
 void QtMenus::openMenuBar(WindowId window) {
   QMenuBar* bar = menuBarWidget(window);
   if (bar == nullptr || bar->actions().isEmpty()) return;
-  bar->setFocus(Qt::ShortcutFocusReason);
+  // Only the first menu opens, and the keyboard focus stays where it was:
+  // the open menu takes the keys while it is up (the arrows go on to the
+  // bar's other menus). Focusing the bar itself would keep the keyboard
+  // there once the menus are left, and again after any box a chosen item
+  // shows: the user's typing and the next F10 would go nowhere.
   bar->setActiveAction(bar->actions().first());
+}
+
+void QtMenus::rememberKeyboard(WindowId window) {
+  WindowMenus& m = menus_[window];
+  QWidget* now = QApplication::focusWidget();
+  if (now != nullptr && now != m.bar && qobject_cast<QMenu*>(now->window()) == nullptr)
+    m.keyboardBefore = now;
+}
+
+// A menu closed by Escape leaves the bar with the keyboard and its title
+// marked, a state the desktop's style does not show: the caret would stand
+// in the text while typing and the next F10 went to the bar. So a menu
+// left without a choice, and with no other menu of the bar opened in its
+// place, gives the keyboard back to the widget that had it when the menus
+// opened, and the bar leaves its keyboard state as it loses the focus.
+void QtMenus::giveKeyboardBack(WindowId window) {
+  const auto found = menus_.find(window);
+  if (found == menus_.end()) return;
+  WindowMenus& m = found->second;
+  if (m.bar.isNull() || !m.bar->hasFocus() || QApplication::activePopupWidget() != nullptr)
+    return;
+  if (m.keyboardBefore.isNull())
+    m.bar->clearFocus();
+  else
+    m.keyboardBefore->setFocus(Qt::MenuBarFocusReason);
 }
 
 QMenuBar* QtMenus::menuBarWidget(WindowId window) const {

@@ -43,6 +43,7 @@ class QtMenus final : public QObject, public Menus {
     QPointer<QMenu> context;
     MenuHandler contextHandler;
     QPointer<QWidget> contextClient;
+    QPointer<QWidget> keyboardBefore;  // had the keyboard when the bar's menus opened
     // The actions by command, of the bar and of the context menu.
     std::multimap<std::int32_t, QPointer<QAction>> barActions, contextActions;
   };
@@ -50,6 +51,8 @@ class QtMenus final : public QObject, public Menus {
 
   void addItems(QMenu& menu, const std::vector<MenuItem>& items, const MenuHandler& handler,
                 Actions& actions);
+  void rememberKeyboard(WindowId window);
+  void giveKeyboardBack(WindowId window);
 
   QtWindows& windows_;
   std::map<WindowId, WindowMenus> menus_;

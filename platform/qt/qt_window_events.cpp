@@ -148,7 +148,10 @@ bool QtWindows::handleClientEvent(WindowId window, QEvent* event) {
     case QEvent::Resize:
       reportGeometry(window);
       return false;
-    case QEvent::MouseMove: {
+    case QEvent::MouseMove:
+    // A button let go is a move without it, so that a drag ends where the
+    // button went up, not at the next move.
+    case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const QPoint at = mouse->position().toPoint();
       deliver({.kind = MessageKind::MouseMove,

@@ -282,6 +282,126 @@ def _spin():
         pass
 
 
+class MenuKeyTest(DesktopCase):
+    """F10 and the menus by keyboard alone, keys typed into the window that
+    has the X focus, as a user types them."""
+
+    def open_menu(self, window, what, right_of=None):
+        # A menu of the bar is a window of its own just below the bar's
+        # titles, which stand at the top of the main window.
+        return self.next_window(5, what, lambda ident, w: (
+            self.x.title(ident) == 'editor' and w.height > 40
+            and window.client_top < w.client_top < window.client_top + 60
+            and (right_of is None or w.client_left > right_of.client_left)))
+
+    def gone(self, shown):
+        return self.x._wait(lambda: shown.ident not in self.x.windows_named(''), 5)
+
+    def typed_text(self, folder):
+        listing = subprocess.run([os.path.join(BIN, 'signtool'), '--folder', folder.path, 'list'],
+                                 capture_output=True, text=True, check=True).stdout
+        return re.search(r'^\s*1 .*length\s+\d+\s+(.*)$', listing, re.M).group(1)
+
+    def test_typing_and_f10_reach_the_editor_after_a_box_and_after_escape_from_a_menu(self):
+        folder = self.folder(message='AB')
+        window = self.start_editor(folder)
+        self.x.point_at(1, 1)  # no tip comes up beside the menus
+        self.x.key('F10')
+        file_menu = self.open_menu(window, 'File menu after F10')
+        # Left goes round to the last menu, Help; Up to its last item, About.
+        self.x.key('Left')
+        self.open_menu(window, 'Help menu after Left', right_of=file_menu)
+        self.x.key('Up')
+        self.x.key('Return')
+        box = self.next_box(10, ('Maintenance',))
+        self.assertTrue(self.x._wait(lambda: self.x.focused() == box.ident, 5),
+                        'the About box did not get the keyboard')
+        self.x.key('Return')
+        self.assertTrue(self.gone(box), 'Return did not answer the About box')
+        # Straight after the box the keyboard is back in the text.
+        self.x.type('Q')
+        self.x.key('F10')
+        menu = self.open_menu(window, 'menu after F10 once the About box was answered')
+        self.x.key('Escape')
+        self.assertTrue(self.gone(menu), 'Escape left the menu open')
+        self.x.type('Z')
+        self.x.key('alt+F4')
+        self.assertEqual(0, self.editor.wait(20))
+        self.assertEqual('QZAB', self.typed_text(folder))
+
+
+class OverviewTest(DesktopCase):
+    """The message overview beside the text window, on the six samples."""
+
+    FRAME = (0, 120, 215)  # around the current message's cell
+    TEXT_AT = 4 + 4 * 256 + 3  # where a message file's text begins
+
+    def setUp(self):
+        super().setUp()
+        self.sign_folder = self.folder(window=(100, 40, 760, 520))
+        subprocess.run([os.path.join(BIN, 'signtool'), '--folder', self.sign_folder.path,
+                        'import', os.path.join(DATA, 'samples.json')],
+                       check=True, capture_output=True)
+        self.window = self.start_editor(self.sign_folder)
+
+    def text_of(self, number):
+        with open(os.path.join(self.sign_folder.path, 'msg%d' % number), 'rb') as f:
+            return f.read()[self.TEXT_AT:self.TEXT_AT + 5]
+
+    def current_cell(self, seconds=10):
+        """The screen rectangle of the current message's marked cell."""
+        w = self.window
+        found = []
+
+        def framed():
+            picture = self.x.screen()
+            xs, ys = [], []
+            for y in range(w.client_top, w.client_top + w.height - 120, 2):
+                for x in range(w.client_left + w.width // 3, w.client_left + w.width, 2):
+                    if picture.pixel(x, y) == self.FRAME:
+                        xs.append(x)
+                        ys.append(y)
+            found[:] = [(min(xs), min(ys), max(xs), max(ys))] if xs else []
+            return found
+
+        self.assertTrue(self.x._wait(framed, seconds), 'no current cell on the screen')
+        return found[0]
+
+    def wait_for(self, condition, what, seconds=10):
+        self.assertTrue(self.x._wait(condition, seconds), what)
+
+    def test_a_click_opens_and_a_drag_moves_which_ctrl_z_takes_back(self):
+        left, top, right, bottom = self.current_cell()
+        step = bottom - top + 8  # the cells stand 6 pixels apart (a frame pixel lies within 2)
+        middle = (left + right) // 2
+
+        def cell_middle(n):
+            return top + n * step + (bottom - top) // 2
+
+        # A click on the third cell opens message 3.
+        self.x.point_at(middle, cell_middle(2))
+        self.x.click()
+        self.wait_for(lambda: abs(self.current_cell()[1] - (top + 2 * step)) <= 4,
+                      'the third cell is not marked after the click')
+
+        # Message 1 dragged into the gap below message 3.
+        self.x.point_at(middle, cell_middle(0))
+        self.x._tool(['xdotool', 'mousedown', '1'])
+        for y in range(cell_middle(0), top + 3 * step - 3, 10):
+            self.x.point_at(middle, y)
+            time.sleep(0.02)
+        self.x.point_at(middle, top + 3 * step - 3)
+        self.x._tool(['xdotool', 'mouseup', '1'])
+        self.wait_for(lambda: self.text_of(2) == b'OPEN ', 'message 1 is not message 3 now')
+        self.assertEqual(b'FRESH', self.text_of(0))
+        self.assertTrue(os.path.exists(os.path.join(self.sign_folder.path, 'msh2')))
+
+        # Ctrl+Z while the overview has the keyboard takes the move back.
+        self.x.key('ctrl+z')
+        self.wait_for(lambda: self.text_of(0) == b'OPEN ', 'Ctrl+Z did not undo the move')
+        self.assertTrue(os.path.exists(os.path.join(self.sign_folder.path, 'msh0')))
+
+
 class GeometryTest(DesktopCase):
     def test_the_saved_rectangle_is_the_frame_the_desktop_reports(self):
         folder = self.folder(window=(100, 40, 760, 520))

@@ -215,6 +215,17 @@ class XDesktop:
         self._tool(['xdotool', 'click', '1'])
 
     def key(self, name, window=None):
+        """Presses a key as the keyboard does: into the window that has the
+        X focus, or into `window` once it is activated."""
         if window is not None:
             self._tool(['xdotool', 'windowactivate', '--sync', str(window)])
         self._tool(['xdotool', 'key', name])
+
+    def type(self, text):
+        """Types the text into the window that has the X focus."""
+        self._tool(['xdotool', 'type', text])
+
+    def focused(self):
+        """The window that has the X focus (0 for none)."""
+        answer = self._tool(['xdotool', 'getwindowfocus']).strip()
+        return int(answer) if answer.isdigit() else 0

@@ -48,6 +48,9 @@ class HeadlessDesk {
     windows_.userMovesMouse(window, at, keyFlags);
   }
   void pressMouse(platform::WindowId window) { windows_.userPressesMouse(window); }
+  void releaseMouse(platform::WindowId window, platform::Point at) {
+    windows_.userReleasesMouse(window, at);
+  }
   void turnWheel(platform::WindowId window, std::int32_t notches) {
     windows_.userTurnsWheel(window, notches);
   }

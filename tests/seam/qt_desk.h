@@ -113,6 +113,9 @@ class QtDesk {
   void pressMouse(platform::WindowId window) {
     sendMouse(window, QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton, {});
   }
+  void releaseMouse(platform::WindowId window, platform::Point at) {
+    sendMouse(window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, {});
+  }
   void turnWheel(platform::WindowId window, std::int32_t notches) {
     QWidget* client = windows_.clientWidget(window);
     const QPointF at(5, 5);

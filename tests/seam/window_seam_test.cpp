@@ -194,6 +194,20 @@ TYPED_TEST(Seam, AClickActivatesTheWindowBetweenTheMovesOfThePointer) {
                           "w1 mouse-move 30,9 keys 9"));
 }
 
+// A drag ends where the button goes up, also outside the window, without
+// waiting for the pointer to move on.
+TYPED_TEST(Seam, LettingTheButtonGoIsAMoveWithoutIt) {
+  const WindowId w = this->make();
+  this->startLog();
+  this->inLoop([&] {
+    this->desk.pressMouse(w);
+    this->desk.moveMouse(w, {30, 9}, kLeftButtonHeld);
+    this->desk.releaseMouse(w, {40, -6});
+  });
+  EXPECT_THAT(this->takeLog(), ElementsAre("w1 mouse-activate", "w1 mouse-move 30,9 keys 1",
+                                           "w1 mouse-move 40,-6 keys 0"));
+}
+
 TYPED_TEST(Seam, AWheelNotchIsOneLineRequestForAWindowWithAScrollBar) {
   const WindowId scrolled = this->make(kStyleVerticalScrollBar);
   const WindowId plain = this->make();

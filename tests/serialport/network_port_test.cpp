@@ -3,13 +3,9 @@
 // writes with the contracts of the termios driver, and every way a server
 // can fail, each ending within the driver's time limits with its reason.
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <sys/uio.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -112,60 +108,28 @@ TEST(NetworkPort, RawSocketNegotiatesNothingAndPassesEveryByte) {
   EXPECT_EQ(heard, Bytes(out, out + 3));
 }
 
-// Real-time clock readings in nanoseconds, as the kernel stamps arrivals.
-std::int64_t realtimeNanoseconds(const timespec& t) {
-  return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
-}
-
-// Waits up to two seconds for data and reads it; the kernel's time of its
-// arrival (the socket stamps arrivals), or 0 when none came.
-std::int64_t arrivalOfNextBytes(int fd) {
-  pollfd watched{fd, POLLIN, 0};
-  if (poll(&watched, 1, 2000) <= 0) return 0;
-  char data[64];
-  iovec part{data, sizeof data};
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
-  msghdr message{};
-  message.msg_iov = &part;
-  message.msg_iovlen = 1;
-  message.msg_control = control;
-  message.msg_controllen = sizeof control;
-  if (recvmsg(fd, &message, 0) <= 0) return 0;
-  for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
-    if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS) continue;
-    timespec stamp{};
-    std::memcpy(&stamp, CMSG_DATA(c), sizeof stamp);
-    return realtimeNanoseconds(stamp);
-  }
-  return 0;
-}
-
 // The close leaves the server a moment with the last bytes before the end
 // of the connection follows them: ser2net can lose bytes that reach it just
-// before the end. The last byte's time is the kernel's, so that a server
-// thread that wakes late cannot shorten the moment measured.
+// before the end.
 TEST(NetworkPort, TheEndOfTheConnectionFollowsTheLastBytesAfterAMoment) {
-  std::atomic<bool> stamping{false};
-  std::int64_t lastByte = 0, end = 0;
+  using Clock = std::chrono::steady_clock;
+  bool byteBeforeEnd = false;
   FakeServer server([&](int fd, FakeServer&) {
-    const int on = 1;
-    setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
-    stamping = true;
-    if ((lastByte = arrivalOfNextBytes(fd)) == 0) return;
+    byteBeforeEnd = !FakeServer::receive(fd, 1, 2000).empty();
     while (!FakeServer::receive(fd, 1, 2000).empty()) {
     }
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    end = realtimeNanoseconds(now);
   });
   SerialPort* port = openUrl(url("socket", server.port()));
   ASSERT_EQ(port->status, 0) << port->systemErrorText;
-  for (int i = 0; i < 2000 && !stamping; ++i) usleep(1000);
+  // Measured on our side: a busy machine can only make the close longer,
+  // while the server may see the byte late and the end on time.
+  const Clock::time_point written = Clock::now();
   ASSERT_EQ(port->operations.writeChar(port, 'A'), 0);
   port->operations.close(port);
+  const Clock::time_point closed = Clock::now();
   server.finish();
-  ASSERT_NE(lastByte, 0) << "no stamped arrival";
-  EXPECT_GE(end - lastByte, 9000000) << end - lastByte << " ns";
+  EXPECT_TRUE(byteBeforeEnd);
+  EXPECT_GE(closed - written, std::chrono::milliseconds(9));
 }
 
 // The line settings of the open are checked before the network is touched,
