@@ -285,13 +285,15 @@ int readChar(SerialPort* port) {
   return result < 0 ? result : byte;
 }
 
-// The write side only sends: what the server says waits in the socket for
-// the next read, so that a byte costs no more system calls than on a local
-// port. A server that ended the connection shows at the next send.
+// A write first looks whether the server has ended the connection, so that
+// bytes are never taken for a server that is gone: its end would otherwise
+// show only at the send after them, and a sender that writes a whole burst
+// and then pauses would take the last burst of a send as delivered. What
+// the server said meanwhile waits in the receive queue for the next read.
 int writeBuffer(SerialPort* port, const void* bytes, int n) {
   NetworkPort& driver = networkPort(port);
   port->lastCount = 0;
-  sendOutgoing(driver);
+  exchange(driver);
   if (driver.closedByServer) return reportConnectionEnd(port, SERIALPORT_ERROR_WRITE);
   const int accepted = std::min(n, transmitRoom(driver, n));
   if (accepted > 0) {
@@ -533,6 +535,7 @@ SerialPort* openNetworkPort(SerialPort* port, int portNumber, const char* url, i
     return port;
   }
   installNetworkOperations(port->operations);
+  port->takesBursts = 1;
   return port;
 }
 

@@ -4,7 +4,8 @@
 // contracts as the termios driver. The open connects within a few seconds
 // and, for rfc2217://, sets the server's line (RFC 2217) and waits for the
 // server to confirm it; reads return at once with what has arrived; writes
-// queue what fits in the layer's transmit queue and never wait; a server
+// queue what fits in the layer's transmit queue and never wait (the record
+// says the port takes bursts: the server paces its line itself); a server
 // that closes the connection makes the next operation fail with the reason
 // in the record's systemErrorText.
 #include "serialport/serialport.h"

@@ -135,6 +135,11 @@ struct SerialPort {
    * e.g. "/dev/ttyUSB0: open: Permission denied (...)", for messages. */
   int32_t systemError;
   char systemErrorText[SERIALPORT_ERROR_TEXT_SIZE];
+  /* 1 when the far end takes written bytes at once and sends them on at the
+   * line's speed itself (a serial device server): a writer that paces the
+   * line gains nothing by waiting for each byte to leave, and writes a run
+   * of bytes with one writeBuffer instead. 0 for a local serial device. */
+  int32_t takesBursts;
 };
 
 /* Opens port portNumber (0 = COM1) with the given line settings. Always

@@ -20,9 +20,14 @@ constexpr int kSyncLength = 5;
 constexpr std::uint8_t kSignatureQuery[] = {
     kSoh, kSignAddress[0], kSignAddress[1], kSignAddress[2], kStx, 'F', '"', kEot};
 
-// Pacing: the sign takes a breath after every 100 bytes.
+// Pacing: the sign takes a breath after every 100 bytes. A local line is
+// paced byte by byte, each waited for until it has left; a port whose far
+// end paces the line itself (a device server) gets the bytes up to the next
+// breath as one burst, waited for once.
 constexpr int kBytesPerPause = 100;
 constexpr int kPauseMilliseconds = 100;
+
+const char* const kWriteRefused = "write: the device takes no more data";
 
 // The answer is complete when its ETX has arrived (the checksum and EOT
 // behind it carry nothing the editor reads). An answer without one is
@@ -104,8 +109,23 @@ int SignLink::openLink(int selection) {
 
 bool SignLink::sendByte(std::uint8_t byte) {
   if (port == nullptr) return false;
-  if (port->operations.writeChar(port, byte) < 0)
-    return deviceFailed("write: the device takes no more data");
+  if (port->operations.writeChar(port, byte) < 0) return deviceFailed(kWriteRefused);
+  return awaitDrained();
+}
+
+bool SignLink::sendBytes(const std::uint8_t* bytes, int n) {
+  if (port == nullptr) return false;
+  if (port->takesBursts == 0) {
+    for (int i = 0; i < n; ++i)
+      if (!sendByte(bytes[i])) return false;
+    return true;
+  }
+  if (port->operations.writeBuffer(port, bytes, n) < 0 || port->lastCount < n)
+    return deviceFailed(kWriteRefused);
+  return awaitDrained();
+}
+
+bool SignLink::awaitDrained() {
   const std::int64_t deadline = clock_.steadyMilliseconds() + kDrainLimitMilliseconds;
   for (;;) {
     const int empty = library_->isTxEmpty(port);
@@ -118,9 +138,13 @@ bool SignLink::sendByte(std::uint8_t byte) {
 }
 
 bool SignLink::sendSync() {
-  for (int i = 0; i < kSyncLength; ++i)
-    if (!sendByte(0x00)) return false;
-  return true;
+  constexpr std::uint8_t kSync[kSyncLength] = {};
+  return sendBytes(kSync, kSyncLength);
+}
+
+int SignLink::burstLength(int sent, int total) const {
+  if (port == nullptr || port->takesBursts == 0) return 1;
+  return std::min(kBytesPerPause - sent % kBytesPerPause, total - sent);
 }
 
 void SignLink::closeLink() {
@@ -139,16 +163,17 @@ bool SignLink::transmit(const std::uint8_t* packet, int length) {
   std::FILE* copy = openPacketCopy(kPacketCopyPath);
   bool complete = true;
   bytesSent = 0;
-  for (int i = 0; i < length && complete; ++i) {
-    if (copy != nullptr) std::fputc(packet[i], copy);
-    complete = sendByte(packet[i]);
-    if (complete) bytesSent = i + 1;
+  while (bytesSent < length && complete) {
+    const int n = burstLength(bytesSent, length);
+    if (copy != nullptr) std::fwrite(packet + bytesSent, 1, static_cast<std::size_t>(n), copy);
+    complete = sendBytes(packet + bytesSent, n);
+    if (complete) bytesSent += n;
     if (complete && progress != nullptr) {
       progress->sending(bytesSent, length);
       stopped = progress->stopRequested();
       complete = !stopped;
     }
-    if (complete && (i + 1) % kBytesPerPause == 0) wait(kPauseMilliseconds);
+    if (complete && bytesSent % kBytesPerPause == 0) wait(kPauseMilliseconds);
   }
   closeLink();
   if (copy != nullptr) std::fclose(copy);
@@ -158,9 +183,9 @@ bool SignLink::transmit(const std::uint8_t* packet, int length) {
 
 int SignLink::querySign(int selection, std::uint8_t* buffer, int max) {
   const WaitCursor busy(windows);
-  if (openLink(selection) != 0 || !sendSync()) return 0;
-  for (std::uint8_t byte : kSignatureQuery)
-    if (!sendByte(byte)) return 0;
+  if (openLink(selection) != 0 || !sendSync() ||
+      !sendBytes(kSignatureQuery, static_cast<int>(sizeof kSignatureQuery)))
+    return 0;
 
   const std::int64_t start = clock_.steadyMilliseconds();
   AnswerSoFar answer{buffer, max};

@@ -2,6 +2,8 @@
 // The editor's only path to the wire. For each transmission or query it
 // opens the port, writes five NUL bytes and then the bytes one by one, waits
 // for each to leave, and closes the port again; no port is held in between.
+// A port whose far end paces the line itself (a serial device server) gets
+// each run of bytes between two pauses as one write, waited for once.
 //
 //   signature query   00 00 00 00 00  01 5A 30 30 02 46 22 04
 //   its answer (1840) 01 "000" 02 "E" 22 "00" "1840" 03 checksum 04
@@ -82,6 +84,10 @@ class SignLink final : public Transmitter {
   // Writes one byte and waits until it has left. False when the device
   // failed or the byte did not leave: that was reported and the port closed.
   bool sendByte(std::uint8_t byte);
+  // Writes n bytes: one by one as sendByte does, or, where the port takes
+  // bursts, with one block write and one wait until they have left. False
+  // as for sendByte.
+  bool sendBytes(const std::uint8_t* bytes, int n);
   // Five NUL bytes, when a port is open; false as for sendByte.
   bool sendSync();
   // Closes the port if one is open.
@@ -123,6 +129,12 @@ class SignLink final : public Transmitter {
   // Closes the port at once and reports the fault of the device: box 4 with
   // the port name, then the device path and the reason.
   bool deviceFailed(const char* what);
+  // Waits, sleeping, until the transmit queue is empty, at most a second;
+  // false as for sendByte.
+  bool awaitDrained();
+  // How many packet bytes go in the next write after `sent` of `total`:
+  // one, or where the port takes bursts those up to the next pause.
+  int burstLength(int sent, int total) const;
 
   // The answer to the signature query as far as it has arrived.
   struct AnswerSoFar {

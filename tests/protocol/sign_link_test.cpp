@@ -454,6 +454,81 @@ TEST_F(SignLinkTest, QueueThatNeverDrainsClosesThePortAfterASecond) {
   EXPECT_FALSE(testing_support::fileExists(kPacketCopyPath));
 }
 
+// A layer whose port takes bursts, as a device server's does: it keeps the
+// bytes and, in `log`, each block write ("w" and its length) and each
+// single byte ("c"); it takes at most `accepts` bytes a write.
+struct BurstLayer {
+  static SerialPort record;
+  static std::string log, bytes;
+  static int accepts;
+  static SerialPort* open(int, int, char, int, int) {
+    record = {};
+    record.takesBursts = 1;
+    record.operations.writeChar = [](SerialPort*, int c) {
+      log += "c ";
+      bytes += static_cast<char>(c);
+      return 0;
+    };
+    record.operations.writeBuffer = [](SerialPort* port, const void* data, int n) {
+      log += "w" + std::to_string(n) + " ";
+      port->lastCount = std::min(n, accepts);
+      bytes.append(static_cast<const char*>(data), static_cast<std::size_t>(port->lastCount));
+      return port->lastCount < n ? SERIALPORT_ERROR_WRITE : 0;
+    };
+    record.operations.close = [](SerialPort*) { return log += "close", 0; };
+    return &record;
+  }
+  static int isTxEmpty(SerialPort*) { return 1; }
+  static int setDevice(int, const char*) { return 0; }
+};
+SerialPort BurstLayer::record;
+std::string BurstLayer::log, BurstLayer::bytes;
+int BurstLayer::accepts = 0;
+
+// Shows in BurstLayer's log where the link reported progress ("d" and the
+// bytes done) and slept ("s" and the milliseconds).
+struct LoggedProgress final : LinkProgress {
+  void sending(int done, int) override { BurstLayer::log += "d" + std::to_string(done) + " "; }
+  void awaitingAnswer(int) override {}
+  bool stopRequested() override { return false; }
+};
+
+struct BurstLinkTest : SignLinkTest {
+  BurstLinkTest() {
+    layer.openPort = BurstLayer::open;
+    layer.isTxEmpty = BurstLayer::isTxEmpty;
+    layer.setPortDevice = BurstLayer::setDevice;
+    link.connect(layer, rig.editor->edit.settings);
+    link.progress = &progress;
+    link.selectedPort = 1;
+    clock.onSleep = [this](int) { BurstLayer::log += "s" + std::to_string(clock.sleeps.back()) + " "; };
+    BurstLayer::log.clear();
+    BurstLayer::bytes.clear();
+    BurstLayer::accepts = 1 << 20;
+  }
+  SerialLibrary layer;
+  LoggedProgress progress;
+};
+
+// The bytes between two pauses go as one write, with the pauses and the
+// copy as on a local line.
+TEST_F(BurstLinkTest, EachRunBetweenTwoPausesIsOneWrite) {
+  const std::string packet = packetOf250Bytes();
+  rig.transmit(packet);
+  EXPECT_EQ(BurstLayer::log, "w5 w100 d100 s100 w100 d200 s100 w50 d250 close");
+  EXPECT_EQ(BurstLayer::bytes, kSync + packet);
+  EXPECT_EQ(readFile(kPacketCopyPath), packet);
+  EXPECT_EQ(link.completedTransmissions, 1);
+  EXPECT_TRUE(rig.shown().empty());
+}
+
+TEST_F(BurstLinkTest, AWriteThatTakesPartOfABurstEndsTheTransmissionWithOneBox) {
+  BurstLayer::accepts = 60;
+  rig.transmit(packetOf250Bytes());
+  EXPECT_EQ(BurstLayer::log, "w5 w100 close");
+  expectOneReportAndTheRest(rig, "takes no more data");
+}
+
 // --- The signature query and the start-up check ---
 
 // The start-up's one box for a sign that does not answer: its code and

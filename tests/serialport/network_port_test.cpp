@@ -61,6 +61,7 @@ TEST(NetworkPort, Rfc2217SetsTheLineEscapesIacBothWaysAndRefusesOtherOptions) {
   SerialPort* port = openUrl(url("rfc2217", server.port()));
   ASSERT_EQ(port->status, 0) << port->systemErrorText;
   EXPECT_EQ(port->driverKind, SERIALPORT_DRIVER_NETWORK);
+  EXPECT_EQ(port->takesBursts, 1);
   // Nothing has arrived: a read answers at once.
   EXPECT_EQ(port->operations.readChar(port), SERIALPORT_ERROR_READ);
   EXPECT_EQ(IsRXEmpty(port), 1);

@@ -70,6 +70,8 @@ class SerialPortTest : public ::testing::Test {
 TEST_F(SerialPortTest, OpensTheConfiguredDeviceAsTheNewestListedRecord) {
   EXPECT_EQ(port->portNumber, 0);
   EXPECT_EQ(port->driverKind, SERIALPORT_DRIVER_SYSTEM);
+  // A local line is paced byte by byte by its writer.
+  EXPECT_EQ(port->takesBursts, 0);
   EXPECT_NE(port->driverData, nullptr);
   EXPECT_EQ(serialport::openPorts(), port);
   EXPECT_EQ(port->uartWord, 0u);

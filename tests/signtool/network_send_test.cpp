@@ -3,6 +3,8 @@
 // only where ser2net cannot start), and against servers played by the test
 // that fail in each way a device server can.
 #include <gtest/gtest.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -130,6 +132,35 @@ TEST_F(NetworkSendTest, QueryAndPreviewThroughSer2netAsOverALocalPort) {
   ASSERT_GE(raw.size(), packet.size());
   EXPECT_EQ(raw.substr(raw.size() - packet.size() - 5), std::string(5, '\0') + packet);
   EXPECT_EQ(count(raw, "WORLD"), 2) << readFile(folder + "/sign.txt");  // preview, send-all
+}
+
+// A device server paces its line itself, so the link hands it each run of
+// bytes between two pauses at once: the NUL bytes and every hundred bytes
+// of the packet arrive as one TCP segment each, not one per byte, and the
+// close still delivers the last run.
+TEST_F(NetworkSendTest, SendAllReachesADeviceServerInOneSegmentPerBurst) {
+  for (int n = 3; n < 12; ++n) save(n, "MESSAGE " + std::to_string(n) + " OF THE MORNING", true);
+  std::string heard;
+  unsigned segmentsIn = 0;
+  FakeServer server([&](int fd, FakeServer&) {
+    const serialport_test::Bytes got = FakeServer::receive(fd, SIZE_MAX, 8000);  // to the end
+    heard.assign(got.begin(), got.end());
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &size) == 0) segmentsIn = info.tcpi_segs_in;
+  });
+  useCom1("socket://127.0.0.1:" + std::to_string(server.port()));
+  const Measured send = signtool("send all --no-query");
+  ASSERT_EQ(send.run.status, 0) << send.run.output;
+  server.finish();
+  const std::string packet = readFile("out.txt");
+  ASSERT_GT(packet.size(), 500u);
+  EXPECT_EQ(heard, std::string(5, '\0') + packet);
+  // Besides the bursts: the last step of the handshake and the end of the
+  // connection with its acknowledgement, and room for a few more. One
+  // segment a byte would be hundreds.
+  const std::size_t bursts = 1 + (packet.size() + 99) / 100;
+  EXPECT_LE(segmentsIn, bursts + 6) << bursts << " bursts";
 }
 
 struct FaultRow {
