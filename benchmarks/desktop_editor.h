@@ -4,7 +4,6 @@
 // temporary folder with the shipped data and no COM port, on a clock that
 // never moves.
 #include <QApplication>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,20 +13,14 @@
 #include "platform/headless/headless_message_boxes.h"
 #include "platform/program_files.h"
 #include "platform/qt/qt_windows.h"
+#include "tests/qt/qt_application.h"
 #include "tests/support/test_folder.h"
 
 namespace bench_support {
 
-inline QApplication& application() {
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "orvex_bench";
-    static char* argv[] = {name, nullptr};
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+// The one Qt application of the benchmark program, on the offscreen platform
+// unless the environment names another.
+inline QApplication& application() { return testing_support::qtApplication(); }
 
 class StillClock final : public platform::Clock {
  public:
